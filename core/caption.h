@@ -1,0 +1,20 @@
+// The caption of a quantity: its long name, its maximum and its unit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// The caption of quantity q (0..7): name, " max ", " ", then the value text. `decimalSeparator`
+/// is the user's locale's.
+std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
+                            const PlateProblem& problem, std::string_view decimalSeparator);
+
+/// Window title of the graphics windows for quantity 1..7 ("Grafik Biegefläche w", ...); empty
+/// for any other value.
+std::string GraphicsTitle(Quantity q);
+
+}  // namespace tavik

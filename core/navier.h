@@ -1,0 +1,43 @@
+// Navier double sine series solution of the simply supported rectangular plate.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// Why a problem cannot be solved: the input concerned (a PlateProblem member name, or empty when
+/// no single input is to blame) and a German message for the user.
+struct Refusal {
+    std::string Input;
+    std::string Message;
+};
+
+/// Most output points the results table can number (its rows are 16-bit).
+inline constexpr int kMaxOutputPoints = 32765;
+/// Largest series count whose square fits a 16-bit integer.
+inline constexpr int kMaxSeriesTerms = 181;
+
+/// Checks what the formulas need before solving; nullopt when the problem can be solved.
+std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
+
+struct SolveOptions {
+    /// Worker threads for the evaluation; 0 takes one per hardware thread.
+    int threads = 1;
+    /// Called now and then with the share done, 0..1, from any worker thread.
+    std::function<void(double)> progress;
+};
+
+/// Solves the problem. On success replaces `results` completely and sets names 1..7; on a refusal
+/// (also when the solution would not be finite) leaves both untouched and returns it.
+std::optional<Refusal> SolveNavier(const PlateProblem& problem, PlateResults& results,
+                                   QuantityNames& names, const SolveOptions& options = {});
+
+/// The long names that every solution writes into entries 1..7.
+const QuantityNames& SolvedQuantityNames();
+
+}  // namespace tavik

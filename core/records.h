@@ -1,0 +1,155 @@
+// The records the program computes with: inputs, plot settings, results and the shared values of
+// the graphics windows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavik {
+
+inline constexpr const char* kProgramName = "Tavik";
+inline constexpr const char* kProgramVersion = "5.0";
+
+/// The input record; counts are 16-bit as the window stores them.
+struct PlateProblem {
+    std::string LengthUnit;
+    std::string ForceUnit;
+    std::string Project;
+    std::string Position;
+    std::string FilePath;
+    std::int16_t nx = 0;
+    std::int16_t ny = 0;
+    std::int16_t nzx = 0;
+    std::int16_t nzy = 0;
+    float E = 0;
+    float t = 0;
+    float mue = 0;
+    float pz = 0;
+    float lx = 0;
+    float ly = 0;
+    float c = 0;
+    float d = 0;
+    float u = 0;
+    float v = 0;
+};
+
+/// Settings of the surface plot; ShowLoad is 0 (off) or -1 (on).
+struct PlotSettings {
+    std::int16_t ShowLoad = 0;
+    float DistortionX = 0;
+    float DistortionY = 0;
+};
+
+/// Index over the seven result quantities, 1..7; 0 means "none" (the chart's pause state).
+using Quantity = std::int16_t;
+namespace quantity {
+inline constexpr Quantity pT = 1;
+inline constexpr Quantity w = 2;
+inline constexpr Quantity mx = 3;
+inline constexpr Quantity my = 4;
+inline constexpr Quantity mxy = 5;
+inline constexpr Quantity qx = 6;
+inline constexpr Quantity qy = 7;
+inline constexpr Quantity first = 1;
+inline constexpr Quantity last = 7;
+}  // namespace quantity
+
+/// Long names by quantity; entry 0 stays empty.
+using QuantityNames = std::array<std::string, 8>;
+
+/// A table of floats indexed (a, b) from 1, row-major with b running fastest.
+class FloatTable {
+public:
+    FloatTable() = default;
+    FloatTable(int rows, int cols)
+        : rows_(rows < 0 ? 0 : rows),
+          cols_(cols < 0 ? 0 : cols),
+          values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), 0.0f) {}
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    float& operator()(int a, int b) { return values_[index(a, b)]; }
+    float operator()(int a, int b) const { return values_[index(a, b)]; }
+    /// The b = 1..cols values of row a, contiguous.
+    float* row(int a) { return values_.data() + index(a, 1); }
+    const float* row(int a) const { return values_.data() + index(a, 1); }
+    const std::vector<float>& values() const { return values_; }
+
+private:
+    std::size_t index(int a, int b) const {
+        return static_cast<std::size_t>(a - 1) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(b - 1);
+    }
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<float> values_;
+};
+
+/// A matrix indexed (row, column) from 0.
+struct ChartMatrix {
+    int rows = 0;
+    int cols = 0;
+    std::vector<float> values;
+
+    float& at(int row, int col) {
+        return values[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(col)];
+    }
+    float at(int row, int col) const {
+        return values[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(col)];
+    }
+};
+
+/// Largest absolute value of a field and the output point (i, j) where it was found.
+struct QuantityMaximum {
+    float Value = 0;
+    std::int16_t XIndex = 0;
+    std::int16_t YIndex = 0;
+};
+
+/// Results of the last solution. The counts it was computed with are kept alongside, and every
+/// reader takes its loop bounds from them, never from the present inputs.
+struct PlateResults {
+    FloatTable LoadCoefficients;        // nx x ny, (m, n) from 1
+    FloatTable DeflectionCoefficients;  // nx x ny, (m, n) from 1
+    float dx = 0;
+    float dy = 0;
+    std::array<FloatTable, 8> Fields;  // by Quantity 1..7, each nzx x nzy, (i, j) from 1
+    std::array<QuantityMaximum, 8> Maxima{};  // by Quantity 1..7
+    ChartMatrix ChartData;                    // nzy rows by nzx columns, from 0
+
+    float D = 0;  // plate stiffness of the solution
+    std::int16_t nx = 0;
+    std::int16_t ny = 0;
+    std::int16_t nzx = 0;
+    std::int16_t nzy = 0;
+    bool HasSolution = false;
+
+    const FloatTable& field(Quantity q) const { return Fields[static_cast<std::size_t>(q)]; }
+    const QuantityMaximum& maximum(Quantity q) const {
+        return Maxima[static_cast<std::size_t>(q)];
+    }
+};
+
+/// Everything the program holds for its whole run; the application keeps exactly one.
+struct ProgramState {
+    PlateProblem Problem;
+    PlotSettings Plot;
+    PlateResults Results;
+    QuantityNames Names;
+    Quantity CurrentQuantity = 0;
+    std::int16_t GraphicsTarget = 0;
+};
+
+/// Sets every field of the problem and the plot settings to its default. `startFolder` is the
+/// folder the program was started from (it forms FilePath). Results and names stay untouched.
+void ApplyDefaults(PlateProblem& problem, PlotSettings& plot, const std::string& startFolder);
+
+/// Creates every result table anew, all zero, for the present counts of the problem, and records
+/// those counts in the results. dx, dy, Maxima and the names stay untouched.
+void AllocateResults(const PlateProblem& problem, PlateResults& results);
+
+}  // namespace tavik

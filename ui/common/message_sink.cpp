@@ -1,0 +1,13 @@
+// Real message boxes: OK only, no icon.
+#include "ui/common/message_sink.h"
+
+#include <QMessageBox>
+
+namespace tavik {
+
+void MessageBoxSink::ShowMessage(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace tavik
