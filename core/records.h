@@ -61,7 +61,7 @@ using QuantityNames = std::array<std::string, 8>;
 
 /// A table of floats indexed (a, b) from 1, row-major with b running fastest.
 class FloatTable {
-public:
+  public:
     FloatTable() = default;
     FloatTable(int rows, int cols)
         : rows_(rows < 0 ? 0 : rows),
@@ -77,7 +77,7 @@ public:
     const float* row(int a) const { return values_.data() + index(a, 1); }
     const std::vector<float>& values() const { return values_; }
 
-private:
+  private:
     std::size_t index(int a, int b) const {
         return static_cast<std::size_t>(a - 1) * static_cast<std::size_t>(cols_) +
                static_cast<std::size_t>(b - 1);
@@ -117,7 +117,7 @@ struct PlateResults {
     FloatTable DeflectionCoefficients;  // nx x ny, (m, n) from 1
     float dx = 0;
     float dy = 0;
-    std::array<FloatTable, 8> Fields;  // by Quantity 1..7, each nzx x nzy, (i, j) from 1
+    std::array<FloatTable, 8> Fields;         // by Quantity 1..7, each nzx x nzy, (i, j) from 1
     std::array<QuantityMaximum, 8> Maxima{};  // by Quantity 1..7
     ChartMatrix ChartData;                    // nzy rows by nzx columns, from 0
 
@@ -129,9 +129,7 @@ struct PlateResults {
     bool HasSolution = false;
 
     const FloatTable& field(Quantity q) const { return Fields[static_cast<std::size_t>(q)]; }
-    const QuantityMaximum& maximum(Quantity q) const {
-        return Maxima[static_cast<std::size_t>(q)];
-    }
+    const QuantityMaximum& maximum(Quantity q) const { return Maxima[static_cast<std::size_t>(q)]; }
 };
 
 /// Everything the program holds for its whole run; the application keeps exactly one.

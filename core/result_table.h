@@ -15,7 +15,7 @@ inline int TableRowOf(int i, int j, int nzy) { return (i - 1) * nzy + j + 1; }
 
 /// Rows 0 and 1 and columns 0 and 1 are headers; row TableRowOf(i, j) holds point (i, j).
 class ResultTable {
-public:
+  public:
     static constexpr int kColumns = 8;
     static constexpr int kHeaderRows = 2;
     static constexpr int kHeaderColumns = 2;
@@ -32,7 +32,7 @@ public:
     static ResultTable Build(const PlateProblem& problem, const PlateResults& results,
                              std::string_view decimalSeparator);
 
-private:
+  private:
     int rows_ = 0;
     std::vector<std::string> cells_;
 };

@@ -21,14 +21,14 @@ enum class DrawStyle { Solid = 0, Dotted = 2 };
 
 /// Thrown by a surface whose operation failed (a printer that went away, say).
 class SurfaceFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Coordinates have their origin at the top left, y growing downwards, in the unit of the scale
 /// mode. Every operation may throw SurfaceFailure.
 class DrawingSurface {
-public:
+  public:
     virtual ~DrawingSurface() = default;
 
     virtual void SetScaleMode(ScaleMode mode) = 0;

@@ -7,6 +7,19 @@ namespace {
 constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 constexpr double kTwipsPerPoint = 20.0;
 
+SurfaceOperation Op(const char* name) {
+    SurfaceOperation op;
+    op.name = name;
+    return op;
+}
+
+template <typename Fill>
+SurfaceOperation Op(const char* name, Fill fill) {
+    SurfaceOperation op = Op(name);
+    fill(op);
+    return op;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char ch : text) {
@@ -26,7 +39,8 @@ void RecordingSurface::record(SurfaceOperation op) {
 }
 
 void RecordingSurface::SetScaleMode(ScaleMode mode) {
-    record({.name = "SetScaleMode", .number = mode == ScaleMode::Millimetres ? 6.0 : 1.0});
+    record(Op("SetScaleMode",
+              [&](SurfaceOperation& o) { o.number = mode == ScaleMode::Millimetres ? 6.0 : 1.0; }));
     mode_ = mode;
 }
 
@@ -39,27 +53,27 @@ double RecordingSurface::ScaleHeight() const {
 }
 
 void RecordingSurface::SetFontName(std::string_view name) {
-    record({.name = "SetFontName", .text = std::string(name)});
+    record(Op("SetFontName", [&](SurfaceOperation& o) { o.text = std::string(name); }));
     font_ = name;
 }
 
 void RecordingSurface::SetFontSize(double points) {
-    record({.name = "SetFontSize", .number = points});
+    record(Op("SetFontSize", [&](SurfaceOperation& o) { o.number = points; }));
     size_ = points;
 }
 
 void RecordingSurface::SetFontBold(bool bold) {
-    record({.name = "SetFontBold", .flag = bold});
+    record(Op("SetFontBold", [&](SurfaceOperation& o) { o.flag = bold; }));
     bold_ = bold;
 }
 
 void RecordingSurface::SetCurrentX(double x) {
-    record({.name = "SetCurrentX", .number = x});
+    record(Op("SetCurrentX", [&](SurfaceOperation& o) { o.number = x; }));
     x_ = x;
 }
 
 void RecordingSurface::SetCurrentY(double y) {
-    record({.name = "SetCurrentY", .number = y});
+    record(Op("SetCurrentY", [&](SurfaceOperation& o) { o.number = y; }));
     y_ = y;
 }
 
@@ -74,8 +88,11 @@ double RecordingSurface::TextWidth(std::string_view text) {
 }
 
 void RecordingSurface::Print(std::string_view text, bool lineEnd) {
-    SurfaceOperation op{.name = "Print", .text = std::string(text), .x1 = x_, .y1 = y_,
-                        .flag = lineEnd};
+    SurfaceOperation op = Op("Print");
+    op.text = std::string(text);
+    op.x1 = x_;
+    op.y1 = y_;
+    op.flag = lineEnd;
     op.fontSize = size_;
     op.bold = bold_;
     op.fontName = font_;
@@ -89,45 +106,53 @@ void RecordingSurface::Print(std::string_view text, bool lineEnd) {
 }
 
 void RecordingSurface::SetDrawStyle(DrawStyle style) {
-    record({.name = "SetDrawStyle", .number = static_cast<double>(style)});
+    record(Op("SetDrawStyle", [&](SurfaceOperation& o) { o.number = static_cast<double>(style); }));
     style_ = style;
 }
 
 void RecordingSurface::SetDrawWidth(int pixels) {
-    record({.name = "SetDrawWidth", .number = static_cast<double>(pixels)});
+    record(
+        Op("SetDrawWidth", [&](SurfaceOperation& o) { o.number = static_cast<double>(pixels); }));
     drawWidth_ = pixels;
 }
 
 void RecordingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
-    SurfaceOperation op{.name = "Line", .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour};
+    SurfaceOperation op = Op("Line");
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
     op.style = style_;
     op.width = drawWidth_;
     record(std::move(op));
 }
 
 void RecordingSurface::Cls() {
-    record({.name = "Cls"});
+    record(Op("Cls"));
     x_ = 0;
     y_ = 0;
 }
 
 void RecordingSurface::SetBackColor(Colour colour) {
-    record({.name = "SetBackColor", .colour = colour});
+    record(Op("SetBackColor", [&](SurfaceOperation& o) { o.colour = colour; }));
 }
 
 void RecordingSurface::SetForeColor(Colour colour) {
-    record({.name = "SetForeColor", .colour = colour});
+    record(Op("SetForeColor", [&](SurfaceOperation& o) { o.colour = colour; }));
 }
 
-void RecordingSurface::SetAutoRedraw(bool on) { record({.name = "SetAutoRedraw", .flag = on}); }
+void RecordingSurface::SetAutoRedraw(bool on) {
+    record(Op("SetAutoRedraw", [&](SurfaceOperation& o) { o.flag = on; }));
+}
 
 void RecordingSurface::NewPage() {
-    record({.name = "NewPage"});
+    record(Op("NewPage"));
     x_ = 0;
     y_ = 0;
 }
 
-void RecordingSurface::EndDoc() { record({.name = "EndDoc"}); }
+void RecordingSurface::EndDoc() { record(Op("EndDoc")); }
 
 std::vector<SurfaceOperation> RecordingSurface::named(const std::string& name) const {
     std::vector<SurfaceOperation> found;

@@ -13,7 +13,7 @@ namespace tavik {
 /// the other fields hold its arguments and, for Print and Line, the state it was drawn with.
 struct SurfaceOperation {
     std::string name;
-    std::string text;  // Print, SetFontName, TextWidth
+    std::string text;                       // Print, SetFontName, TextWidth
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line; Print: position (x1, y1)
     double number = 0;                      // sizes, coordinates, widths
     bool flag = false;                      // Print: line end; SetFontBold; SetAutoRedraw
@@ -28,7 +28,7 @@ struct SurfaceOperation {
 /// Text widths are a fixed share of the font size per character, so layouts are predictable;
 /// line height is the font size in points converted to the present unit.
 class RecordingSurface : public DrawingSurface {
-public:
+  public:
     RecordingSurface(double width, double height) : width_(width), height_(height) {}
 
     std::vector<SurfaceOperation> operations;
@@ -67,7 +67,7 @@ public:
     DrawStyle drawStyle() const { return style_; }
     int drawWidth() const { return drawWidth_; }
 
-private:
+  private:
     void record(SurfaceOperation op);
     double width_, height_;  // in twips
     ScaleMode mode_ = ScaleMode::Twips;

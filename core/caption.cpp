@@ -1,0 +1,57 @@
+// The caption of a quantity, and the graphics windows' titles.
+#include "core/caption.h"
+
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
+                            const PlateProblem& problem, std::string_view decimalSeparator) {
+    const bool known = q >= 0 && q <= quantity::last;
+    const std::string name = known ? names[static_cast<std::size_t>(q)] : std::string();
+    std::string value;
+    if (known && q >= quantity::first) {
+        const float maximum = results.maximum(q).Value;
+        const std::string& L = problem.LengthUnit;
+        const std::string& F = problem.ForceUnit;
+        const auto number = [&](double v, std::string_view pattern) {
+            return FormatPattern(v, pattern, decimalSeparator);
+        };
+        value = "= ";
+        if (q == quantity::pT) {
+            value += number(maximum, "##0.00 ") + F + "/" + L + "²";
+        } else if (q == quantity::w && L == "m") {
+            value += number(static_cast<float>(maximum * 1000.0), "##0.00 mm");
+        } else if (q == quantity::w) {
+            value += number(maximum, "##0.00 ") + L;
+        } else if (q <= quantity::mxy) {
+            value += number(maximum, "##0.00 ") + F + L + "/" + L;
+        } else {
+            value += number(maximum, "##0.00 ") + F + "/" + L;
+        }
+    }
+    return name + " max " + " " + value;
+}
+
+std::string GraphicsTitle(Quantity q) {
+    switch (q) {
+        case quantity::pT:
+            return "Grafik Belastung pT";
+        case quantity::w:
+            return "Grafik Biegefläche w";
+        case quantity::mx:
+            return "Grafik Momentenfläche mx";
+        case quantity::my:
+            return "Grafik Momentenfläche my";
+        case quantity::mxy:
+            return "Grafik Drillmomentenfläche mxy";
+        case quantity::qx:
+            return "Grafik Querkraftfläche qx";
+        case quantity::qy:
+            return "Grafik Querkraftfläche qy";
+        default:
+            return "";
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,256 @@
+// The series solution: reference values of the defaults, the maxima rule, refusals, and the fast
+// evaluation against the literal one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <bit>
+#include <cstdint>
+
+#include "core/navier.h"
+#include "reference_solution.h"
+
+namespace tavik {
+namespace {
+
+PlateProblem Defaults() {
+    PlateProblem p;
+    PlotSettings s;
+    ApplyDefaults(p, s, ".");
+    return p;
+}
+
+struct Solved {
+    PlateResults results;
+    QuantityNames names;
+};
+
+Solved Solve(const PlateProblem& p, int threads = 1) {
+    Solved s;
+    SolveOptions options;
+    options.threads = threads;
+    const auto refusal = SolveNavier(p, s.results, s.names, options);
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    return s;
+}
+
+::testing::AssertionResult SameBits(const FloatTable& a, const FloatTable& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) {
+        return ::testing::AssertionFailure() << "shapes differ";
+    }
+    for (int r = 1; r <= a.rows(); ++r) {
+        for (int c = 1; c <= a.cols(); ++c) {
+            if (std::bit_cast<std::uint32_t>(a(r, c)) != std::bit_cast<std::uint32_t>(b(r, c))) {
+                return ::testing::AssertionFailure()
+                       << "(" << r << ", " << c << "): " << a(r, c) << " vs " << b(r, c);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SolveNavier, DefaultsGiveTheKnownStiffnessSpacingAndMaxima) {
+    const Solved s = Solve(Defaults());
+    const PlateResults& r = s.results;
+    EXPECT_NEAR(r.D, 14400.02, 0.01);
+    EXPECT_EQ(r.dx, static_cast<float>(10.0f / 9.0f));
+    EXPECT_EQ(r.dy, 1.0f);
+
+    struct Expected {
+        Quantity q;
+        double value, tolerance;
+        int i, j;
+    };
+    const Expected expected[] = {
+        {quantity::pT, 1.204, 0.0005, 6, 7},  {quantity::w, 4.542e-4, 5e-8, 5, 6},
+        {quantity::mx, 1.071, 0.0005, 5, 6},  {quantity::my, 1.208, 0.0005, 5, 6},
+        {quantity::mxy, 0.5970, 5e-5, 1, 10}, {quantity::qx, 0.5857, 5e-5, 4, 6},
+        {quantity::qy, 0.6744, 5e-5, 5, 5},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.q);
+        EXPECT_NEAR(r.maximum(e.q).Value, e.value, e.tolerance);
+        EXPECT_EQ(r.maximum(e.q).XIndex, e.i);
+        EXPECT_EQ(r.maximum(e.q).YIndex, e.j);
+    }
+    EXPECT_EQ(s.names[0], "");
+    EXPECT_EQ(s.names[1], "Belastung pT");
+    EXPECT_EQ(s.names[7], "Querkräfte qy");
+}
+
+TEST(SolveNavier, EdgesAtZeroAreExactlyZeroAndFarEdgesTiny) {
+    PlateProblem p = Defaults();
+    p.nzx = 2;
+    p.nzy = 2;
+    const PlateResults r = Solve(p).results;
+    for (Quantity q : {quantity::w, quantity::mx, quantity::my}) {
+        EXPECT_EQ(r.field(q)(1, 1), 0.0f);
+        EXPECT_EQ(r.field(q)(1, 2), 0.0f);
+        EXPECT_EQ(r.field(q)(2, 1), 0.0f);
+        EXPECT_NE(r.field(q)(2, 2), 0.0f);
+        EXPECT_LT(std::fabs(r.field(q)(2, 2)), 1e-4 * r.maximum(q).Value + 1e-9);
+    }
+}
+
+TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
+    PlateProblem p = Defaults();
+    p.nx = 0;
+    p.ny = 0;
+    const Solved first = Solve(p);
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        EXPECT_EQ(first.results.maximum(q).Value, 0.0f);
+        EXPECT_EQ(first.results.maximum(q).XIndex, 0);
+        EXPECT_EQ(first.results.maximum(q).YIndex, 0);
+    }
+    // An all-zero field after a real solution keeps that solution's positions.
+    PlateResults results;
+    QuantityNames names;
+    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    ASSERT_FALSE(SolveNavier(p, results, names));
+    EXPECT_EQ(results.maximum(quantity::w).Value, 0.0f);
+    EXPECT_EQ(results.maximum(quantity::w).XIndex, 5);
+    EXPECT_EQ(results.maximum(quantity::w).YIndex, 6);
+}
+
+TEST(SolveNavier, SmallerLoadGivesSmallerMaximaEverywhere) {
+    PlateResults results;
+    QuantityNames names;
+    PlateProblem p = Defaults();
+    ASSERT_FALSE(SolveNavier(p, results, names));
+    const auto before = results.Maxima;
+    p.pz = 0.5f;
+    ASSERT_FALSE(SolveNavier(p, results, names));
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        EXPECT_LT(results.maximum(q).Value, before[static_cast<std::size_t>(q)].Value);
+    }
+}
+
+TEST(SolveNavier, CentredPatchPutsTheDeflectionMaximumAtTheCentre) {
+    PlateProblem p = Defaults();
+    p.u = p.lx / 2;
+    p.v = p.ly / 2;
+    p.nzx = 11;
+    p.nzy = 9;
+    const PlateResults r = Solve(p).results;
+    for (Quantity q : {quantity::w, quantity::mx, quantity::my}) {
+        EXPECT_EQ(r.maximum(q).XIndex, 6);
+        EXPECT_EQ(r.maximum(q).YIndex, 5);
+    }
+}
+
+TEST(SolveNavier, NewCountsReplaceAllOldTables) {
+    PlateResults results;
+    QuantityNames names;
+    PlateProblem p = Defaults();
+    ASSERT_FALSE(SolveNavier(p, results, names));
+    p.nzx = 5;
+    ASSERT_FALSE(SolveNavier(p, results, names));
+    EXPECT_EQ(results.nzx, 5);
+    EXPECT_EQ(results.field(quantity::w).rows(), 5);
+    EXPECT_EQ(results.field(quantity::w).values().size(), 50u);
+    EXPECT_EQ(results.dx, 2.5f);
+}
+
+struct RefusalCase {
+    const char* name;
+    void (*change)(PlateProblem&);
+    const char* input;
+};
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
+    PlateResults results;
+    QuantityNames names;
+    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    const float w = results.maximum(quantity::w).Value;
+    PlateProblem p = Defaults();
+    GetParam().change(p);
+    const auto refusal = SolveNavier(p, results, names);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Input, GetParam().input);
+    EXPECT_FALSE(refusal->Message.empty());
+    EXPECT_EQ(results.maximum(quantity::w).Value, w);
+    EXPECT_EQ(results.nzx, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputs, Refusals,
+    ::testing::Values(RefusalCase{"lx0", [](PlateProblem& p) { p.lx = 0; }, "lx"},
+                      RefusalCase{"ly0", [](PlateProblem& p) { p.ly = 0; }, "ly"},
+                      RefusalCase{"E0", [](PlateProblem& p) { p.E = 0; }, "E"},
+                      RefusalCase{"t0", [](PlateProblem& p) { p.t = 0; }, "t"},
+                      RefusalCase{"mue1", [](PlateProblem& p) { p.mue = 1; }, "mue"},
+                      RefusalCase{"mueMinus1", [](PlateProblem& p) { p.mue = -1; }, "mue"},
+                      RefusalCase{"nx182", [](PlateProblem& p) { p.nx = 182; }, "nx"},
+                      RefusalCase{"nyNegative", [](PlateProblem& p) { p.ny = -1; }, "ny"},
+                      RefusalCase{"nzx1", [](PlateProblem& p) { p.nzx = 1; }, "nzx"},
+                      RefusalCase{"nzy0", [](PlateProblem& p) { p.nzy = 0; }, "nzy"},
+                      RefusalCase{"tooManyPoints",
+                                  [](PlateProblem& p) {
+                                      p.nzx = 182;
+                                      p.nzy = 181;
+                                  },
+                                  "nzx"},
+                      RefusalCase{"overflow",
+                                  [](PlateProblem& p) {
+                                      p.pz = 3e38f;
+                                      p.E = 1e-30f;
+                                  },
+                                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveNavier, LargestTableFitsAndNegativeLengthsAreAccepted) {
+    PlateProblem p = Defaults();
+    p.nx = 1;
+    p.ny = 1;
+    p.nzx = 181;
+    p.nzy = 181;  // 32761 points
+    PlateResults results;
+    QuantityNames names;
+    EXPECT_FALSE(SolveNavier(p, results, names));
+    p = Defaults();
+    p.lx = -3;
+    EXPECT_FALSE(SolveNavier(p, results, names));
+}
+
+struct Case {
+    const char* name;
+    std::int16_t nx, ny, nzx, nzy;
+};
+
+class MatchesReference : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchesReference, BitForBitWithOneAndManyThreads) {
+    PlateProblem p = Defaults();
+    p.nx = GetParam().nx;
+    p.ny = GetParam().ny;
+    p.nzx = GetParam().nzx;
+    p.nzy = GetParam().nzy;
+    PlateResults expected;
+    reference::Solve(p, expected);
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        const PlateResults r = Solve(p, threads).results;
+        EXPECT_EQ(r.D, expected.D);
+        EXPECT_TRUE(SameBits(r.LoadCoefficients, expected.LoadCoefficients));
+        EXPECT_TRUE(SameBits(r.DeflectionCoefficients, expected.DeflectionCoefficients));
+        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+            SCOPED_TRACE(q);
+            EXPECT_TRUE(SameBits(r.field(q), expected.field(q)));
+            EXPECT_EQ(r.maximum(q).Value, expected.maximum(q).Value);
+            EXPECT_EQ(r.maximum(q).XIndex, expected.maximum(q).XIndex);
+            EXPECT_EQ(r.maximum(q).YIndex, expected.maximum(q).YIndex);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, MatchesReference,
+                         ::testing::Values(Case{"defaults", 20, 20, 10, 10},
+                                           Case{"odd", 7, 13, 9, 11}, Case{"unequal", 31, 5, 12, 7},
+                                           Case{"corners", 20, 20, 2, 2},
+                                           Case{"largestSeries", 181, 181, 3, 5},
+                                           Case{"manyPoints", 4, 3, 181, 23}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavik
