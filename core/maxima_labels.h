@@ -1,0 +1,20 @@
+// The six maxima labels of the main window: "max w = 0,4542 mm" and so on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// The label text of quantity q (2..7, w to qy) for the maxima of `results` and the units of
+/// `problem` as they are now; empty for any other q.
+std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& problem,
+                         std::string_view decimalSeparator);
+
+/// The caption a maxima label shows before the first solution ("max w =   " ...), all ten
+/// characters long; empty for q outside 2..7.
+std::string InitialMaximumLabel(Quantity q);
+
+}  // namespace tavik
