@@ -10,18 +10,18 @@ namespace tavik {
 
 class PlotWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     /// Constructing the window is its load: it draws quantity 1 before it is shown.
     PlotWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr);
 
     /// Projects the grid anew and draws quantity q.
     void SetUpPlot(Quantity q);
 
-signals:
+  signals:
     /// "Zurück": the window wants to be closed and the main window shown again.
     void backRequested();
 
-private:
+  private:
     ProgramState& state_;
     MessageSink& messages_;
 };

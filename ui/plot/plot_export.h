@@ -1,0 +1,25 @@
+// Writing the surface plot of one quantity as a PNG picture, without any window.
+#pragma once
+
+#include <string>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// Canvas of the plot window in twips.
+inline constexpr double kPlotCanvasWidthTwips = 12975;
+inline constexpr double kPlotCanvasHeightTwips = 10095;
+/// Accepted range of the export scale, in twips per pixel.
+inline constexpr double kMinTwipsPerPixel = 2;
+inline constexpr double kMaxTwipsPerPixel = 1440;
+
+/// Draws quantity q (1..7) of `state` as the plot window does, on a canvas of 12975 x 10095
+/// twips at `twipsPerPixel`, black on white with its caption, and writes it to `path` as PNG.
+/// Needs a QGuiApplication (the offscreen platform will do). On failure returns false and, when
+/// `error` is given, says why.
+bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q,
+                  double twipsPerPixel = 15, const std::string& decimalSeparator = ",",
+                  std::string* error = nullptr);
+
+}  // namespace tavik
