@@ -1,0 +1,234 @@
+// The printed report laid out in millimetres on a drawing surface.
+#include "report/print_report.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "core/result_table.h"
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr const char* kFontName = "arial";
+constexpr double kHeadingPoints = 15;
+constexpr double kTextPoints = 12;
+constexpr double kGapPoints = 4;
+
+constexpr std::array<Quantity, 6> kTableQuantities = {quantity::w,   quantity::mx, quantity::my,
+                                                      quantity::mxy, quantity::qx, quantity::qy};
+
+}  // namespace
+
+void SetReportLayout(ReportLayout& layout) {
+    layout.ReportMargin = 20;
+    layout.ColumnStops = {0, 40, 55, 80, 105, 130, 155, 180};
+}
+
+std::array<std::string, 8> TableUnitRow(const PlateProblem& problem) {
+    const std::string& length = problem.LengthUnit;
+    const std::string moment = problem.ForceUnit + length + "/" + length;
+    const std::string shear = problem.ForceUnit + "/" + length;
+    return {length, length, DeflectionUnit(problem), moment, moment, moment, shear, shear};
+}
+
+std::pair<int, int> ReportedPoints(const PlateResults& results) {
+    if (!results.HasSolution || results.nzx < 1 || results.nzy < 1) return {0, 0};
+    int alongX = results.nzx;
+    int alongY = results.nzy;
+    for (Quantity q : kTableQuantities) {
+        alongX = std::min(alongX, results.field(q).rows());
+        alongY = std::min(alongY, results.field(q).cols());
+    }
+    if (alongX < 1 || alongY < 1) return {0, 0};
+    return {alongX, alongY};
+}
+
+ReportPrinter::ReportPrinter(DrawingSurface& surface, const PlateProblem& problem,
+                             const PlateResults& results, std::string_view decimalSeparator,
+                             std::function<void()> onFirstFailure)
+    : surface_(surface),
+      problem_(problem),
+      results_(results),
+      decimalSeparator_(decimalSeparator),
+      onFirstFailure_(std::move(onFirstFailure)) {}
+
+void ReportPrinter::NoteFailure() {
+    const bool first = !failed_;
+    failed_ = true;
+    if (first && onFirstFailure_) onFirstFailure_();
+}
+
+template <typename Operation>
+void ReportPrinter::Step(Operation&& operation) {
+    try {
+        operation();
+    } catch (const std::exception&) {
+        NoteFailure();
+    }
+}
+
+void ReportPrinter::Line(std::string_view text) {
+    Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
+    Step([&] { surface_.Print(text, true); });
+}
+
+void ReportPrinter::InputsLine(std::string_view label, const std::string& first,
+                               const std::string* second, bool emptyLineAfter) {
+    Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
+    Step([&] { surface_.Print(label, false); });
+    Step([&] { surface_.SetCurrentX(layout_.ColumnStops[3]); });
+    Step([&] { surface_.Print(first, second == nullptr); });
+    if (second != nullptr) {
+        Step([&] { surface_.SetCurrentX(layout_.ColumnStops[4]); });
+        Step([&] { surface_.Print(*second, true); });
+    }
+    if (emptyLineAfter) Step([&] { surface_.Print("", true); });
+}
+
+void ReportPrinter::PrintReport() {
+    SetReportLayout(layout_);
+
+    Step([&] { surface_.SetScaleMode(ScaleMode::Millimetres); });
+    Step([&] { surface_.SetFontName(kFontName); });
+    Step([&] { surface_.SetFontSize(kHeadingPoints); });
+    Step([&] { surface_.SetFontBold(true); });
+    Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
+    Step([&] { surface_.SetCurrentY(layout_.ReportMargin); });
+
+    Line(std::string("Programm ") + kProgramName + ", Version " + kProgramVersion);
+    Step([&] { surface_.Print("", true); });
+
+    Step([&] { surface_.SetFontSize(kHeadingPoints); });
+    Step([&] { surface_.SetFontBold(true); });
+    Line("*** Eingaben ***");
+    Step([&] { surface_.Print("", true); });
+    Step([&] { surface_.SetFontSize(kTextPoints); });
+    Step([&] { surface_.SetFontBold(false); });
+
+    // The units follow the record, as the table and the captions do; with "m" and "kN" the
+    // lines read kN/m² and m.
+    const std::string& sep = decimalSeparator_;
+    const std::string length = " " + problem_.LengthUnit;
+    const std::string stress = " " + problem_.ForceUnit + "/" + problem_.LengthUnit + "²";
+    const PlateProblem& p = problem_;
+    auto printed = [&](const char* name, float value) {
+        return std::string(name) + " = " + PrintedForm(value, sep) + length;
+    };
+    auto count = [](const char* name, std::int16_t value) {
+        return std::string(name) + " = " + PrintedForm(value);
+    };
+
+    InputsLine("E-Modul ", "E = " + FormatPattern(p.E, "scientific", sep) + stress, nullptr, false);
+    InputsLine("Plattendicke ", "t = " + FormatPattern(p.t, "#0.000", sep) + length, nullptr,
+               false);
+    InputsLine("Querdehnzahl ", "mue = " + FormatPattern(p.mue, "#0.000", sep), nullptr, true);
+    InputsLine("Belastung ", "pz = " + FormatPattern(p.pz, "#0.000", sep) + stress, nullptr, true);
+    const std::string ly = printed("ly", p.ly);
+    InputsLine("Plattenseitenlänge ", printed("lx", p.lx), &ly, true);
+    const std::string d = printed("d", p.d);
+    InputsLine("Seitenlänge Belastung", printed("c", p.c), &d, true);
+    const std::string v = printed("v", p.v);
+    InputsLine("Belastungsmittelpunkt", printed("u", p.u), &v, true);
+    const std::string ny = count("ny", p.ny);
+    InputsLine("Zahl der Reihenglieder ", count("nx", p.nx), &ny, false);
+    const std::string nzy = count("nzy", p.nzy);
+    InputsLine("Zahl der Ausgabestellen ", count("nzx", p.nzx), &nzy, true);
+
+    Step([&] { surface_.SetFontSize(kHeadingPoints); });
+    Step([&] { surface_.SetFontBold(true); });
+    Line("*** Ergebnisse ***");
+    Step([&] { surface_.Print("", true); });
+    Step([&] { surface_.SetFontSize(kTextPoints); });
+    Step([&] { surface_.SetFontBold(false); });
+
+    PageNumber = 1;
+    RowsOnPage = 0;
+    Step([&] { PrintTableHeadings(); });
+    PrintResultsTable();
+
+    Step([&] { surface_.EndDoc(); });
+}
+
+void ReportPrinter::PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds) {
+    const int last = std::clamp<int>(lastCell, 0, 7);
+    surface_.SetCurrentX(layout_.ReportMargin);
+    surface_.Print(RowCells[0], false);
+    for (int k = 1; k <= last; ++k) {
+        const std::string& cell = RowCells[static_cast<std::size_t>(k)];
+        surface_.SetCurrentX(layout_.ColumnStops[static_cast<std::size_t>(k)] -
+                             surface_.TextWidth(cell));
+        surface_.Print(cell, false);
+    }
+    if (lineEnds > 0) surface_.Print("", true);
+    if (lineEnds > 1) surface_.Print("", true);
+}
+
+void ReportPrinter::PrintTableHeadings() {
+    RowCells = {"x", "y", "w", "mx", "my", "mxy", "qx", "qy"};
+    PrintTableRow(7, 1);
+    RowCells = TableUnitRow(problem_);
+    PrintTableRow(7, 1);
+}
+
+void ReportPrinter::FillRow(int i, int j, float x) {
+    const std::string& sep = decimalSeparator_;
+    // Each cell is formed on its own; one that cannot be formed keeps its previous text.
+    auto form = [&](std::size_t cell, auto&& text) { Step([&] { RowCells[cell] = text(); }); };
+    form(0, [&] { return FormatPattern(x, "#0.00", sep); });
+    form(1, [&] {
+        const float y = static_cast<float>(static_cast<double>(j - 1) * results_.dy);
+        return FormatPattern(y, "#0.00", sep);
+    });
+    form(2, [&] {
+        return FormatPattern(DeflectionShown(results_.field(quantity::w)(i, j), problem_), "#0.000",
+                             sep);
+    });
+    for (std::size_t k = 1; k < kTableQuantities.size(); ++k) {
+        form(k + 2, [&] {
+            return FormatPattern(results_.field(kTableQuantities[k])(i, j), "#0.000", sep);
+        });
+    }
+}
+
+void ReportPrinter::PrintResultsTable() {
+    const auto [alongX, alongY] = ReportedPoints(results_);
+    for (int i = 1; i <= alongX; ++i) {
+        const float x = static_cast<float>(static_cast<double>(i - 1) * results_.dx);
+        Step([&] { surface_.SetFontSize(kGapPoints); });
+        Step([&] { surface_.Print("", true); });
+        Step([&] { surface_.SetFontSize(kTextPoints); });
+        for (int j = 1; j <= alongY; ++j) {
+            FillRow(i, j, x);
+            Step([&] { PrintTableRow(7, 1); });
+            ++RowsOnPage;
+            if (PageNumber == 1 && RowsOnPage == kRowsOnFirstPage) BreakPage();
+            if (PageNumber > 1 && RowsOnPage == kRowsOnLaterPages) BreakPage();
+        }
+    }
+}
+
+void ReportPrinter::BreakPage() {
+    Step([&] { surface_.NewPage(); });
+    RowsOnPage = 0;
+    ++PageNumber;
+    Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
+    Step([&] { surface_.SetCurrentY(layout_.ReportMargin); });
+    Step([&] {
+        surface_.Print(std::string("Programm ") + kProgramName + ", Seite " + SignBlank(PageNumber),
+                       true);
+    });
+    Step([&] { surface_.Print("", true); });
+    Step([&] { PrintTableHeadings(); });
+}
+
+bool PrintReport(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+                 std::string_view decimalSeparator, std::function<void()> onFirstFailure) {
+    ReportPrinter printer(surface, problem, results, decimalSeparator, std::move(onFirstFailure));
+    printer.PrintReport();
+    return !printer.failed();
+}
+
+}  // namespace tavik

@@ -1,0 +1,94 @@
+// The printed report laid out in millimetres on a drawing surface: title, inputs, and the results
+// table over as many pages as it needs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/records.h"
+#include "platform/drawing_surface.h"
+
+namespace tavik {
+
+/// Margin and column stops of the report, in millimetres.
+struct ReportLayout {
+    /// Left edge of every text line and top of every page.
+    std::int16_t ReportMargin = 0;
+    /// Index 1..7: right edges of the table columns; 3 and 4 are where the values of an inputs line
+    /// begin. Index 0 is unused.
+    std::array<std::int16_t, 8> ColumnStops{};
+};
+
+/// Sets the margin to 20 mm and the stops to 40, 55, 80, 105, 130, 155, 180 mm.
+void SetReportLayout(ReportLayout& layout);
+
+inline constexpr int kRowsOnFirstPage = 28;
+inline constexpr int kRowsOnLaterPages = 45;
+
+/// One print job of the report on one surface. Every step that fails is caught: the job goes on
+/// with the next step and still ends the document, and `onFirstFailure` is called once, at the
+/// first failure, so the user is told once per report rather than once per cell.
+class ReportPrinter {
+  public:
+    ReportPrinter(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+                  std::string_view decimalSeparator, std::function<void()> onFirstFailure);
+
+    /// The whole job: page set-up, title, inputs, results heading, table, end of document.
+    void PrintReport();
+
+    /// Prints cells 0..lastCell of RowCells as one row: cell 0 from the margin, the others ending
+    /// at their column stops; then `lineEnds` line ends (at most 2). A failing operation throws
+    /// and so ends the row; the caller treats the whole call as one step.
+    void PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds);
+    /// The name row and the unit row; a failure ends the headings, as with PrintTableRow.
+    void PrintTableHeadings();
+    /// All table rows with the gap line before each x group and the page breaks. Expects
+    /// PageNumber 1, RowsOnPage 0 and the first page's headings printed.
+    void PrintResultsTable();
+
+    /// True once any step has failed.
+    bool failed() const { return failed_; }
+    const ReportLayout& layout() const { return layout_; }
+
+    std::array<std::string, 8> RowCells;
+    std::int16_t PageNumber = 1;
+    std::int16_t RowsOnPage = 0;
+
+  private:
+    /// Runs one step; a failure is noted and swallowed.
+    template <typename Operation>
+    void Step(Operation&& operation);
+    void NoteFailure();
+    void Line(std::string_view text);
+    void InputsLine(std::string_view label, const std::string& first, const std::string* second,
+                    bool emptyLineAfter);
+    void BreakPage();
+    void FillRow(int i, int j, float x);
+
+    DrawingSurface& surface_;
+    const PlateProblem& problem_;
+    const PlateResults& results_;
+    std::string decimalSeparator_;
+    std::function<void()> onFirstFailure_;
+    ReportLayout layout_;
+    bool failed_ = false;
+};
+
+/// Prints the report of `problem` (the inputs as they are now) and `results` (the last solution,
+/// read with the counts it was computed with) on `surface`. Before any solution the table shows
+/// its two heading rows and no rows. Returns false when a step failed.
+bool PrintReport(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+                 std::string_view decimalSeparator, std::function<void()> onFirstFailure = {});
+
+/// The unit row of the table for the unit texts of `problem`.
+std::array<std::string, 8> TableUnitRow(const PlateProblem& problem);
+
+/// Output points along x and y that the table prints: the counts of the solution, limited to what
+/// its fields hold; 0 and 0 before any solution.
+std::pair<int, int> ReportedPoints(const PlateResults& results);
+
+}  // namespace tavik

@@ -1,0 +1,475 @@
+// The report's layout, pages and failure rule, checked on a recording surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "platform/recording_surface.h"
+#include "report/print_report.h"
+
+namespace tavik {
+namespace {
+
+// One printed line of a page: the texts with their left edges, the font it ended in.
+struct PrintedLine {
+    std::vector<std::pair<double, std::string>> cells;
+    double fontSize = 0;
+    bool bold = false;
+    double y = 0;
+};
+using Page = std::vector<PrintedLine>;
+
+std::vector<Page> PagesOf(const std::vector<SurfaceOperation>& operations) {
+    std::vector<Page> pages(1);
+    PrintedLine line;
+    for (const auto& op : operations) {
+        if (op.name == "NewPage") {
+            pages.emplace_back();
+            line = {};
+        } else if (op.name == "Print") {
+            if (line.cells.empty()) line.y = op.y1;
+            if (!op.text.empty()) line.cells.emplace_back(op.x1, op.text);
+            line.fontSize = op.fontSize;
+            line.bold = op.bold;
+            if (op.flag) {
+                pages.back().push_back(line);
+                line = {};
+            }
+        }
+    }
+    return pages;
+}
+
+std::vector<std::string> TextsOf(const PrintedLine& line) {
+    std::vector<std::string> texts;
+    for (const auto& cell : line.cells) texts.push_back(cell.second);
+    return texts;
+}
+
+bool IsGapLine(const PrintedLine& line) { return line.cells.empty() && line.fontSize == 4; }
+
+// A table row: eight cells, the first an x value.
+bool IsDataRow(const PrintedLine& line) {
+    static const std::regex number("-?[0-9]+[.,][0-9][0-9]");
+    return line.cells.size() == 8 && std::regex_match(line.cells[0].second, number);
+}
+
+int DataRows(const Page& page) {
+    int rows = 0;
+    for (const auto& line : page) rows += IsDataRow(line) ? 1 : 0;
+    return rows;
+}
+
+int GapLines(const Page& page) {
+    int gaps = 0;
+    for (const auto& line : page) gaps += IsGapLine(line) ? 1 : 0;
+    return gaps;
+}
+
+// Results as a solution of `nzx` x `nzy` points would leave them, with values that tell the
+// quantity and the point apart.
+PlateResults MadeResults(int nzx, int nzy, float dx, float dy) {
+    PlateProblem counts;
+    counts.nzx = static_cast<std::int16_t>(nzx);
+    counts.nzy = static_cast<std::int16_t>(nzy);
+    PlateResults results;
+    AllocateResults(counts, results);
+    results.dx = dx;
+    results.dy = dy;
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        for (int i = 1; i <= nzx; ++i) {
+            for (int j = 1; j <= nzy; ++j) {
+                results.Fields[static_cast<std::size_t>(q)](i, j) =
+                    static_cast<float>(q * 10 + i + j * 0.01);
+            }
+        }
+    }
+    results.HasSolution = true;
+    return results;
+}
+
+class ReportTest : public ::testing::Test {
+  protected:
+    ReportTest() {
+        ApplyDefaults(problem, plot, "/start");
+        results = MadeResults(10, 10, 10.0f / 9.0f, 1.0f);
+    }
+
+    std::vector<Page> Print(const std::string& separator = ",") {
+        failures = 0;
+        ok = PrintReport(surface, problem, results, separator, [this] { ++failures; });
+        return PagesOf(surface.operations);
+    }
+
+    PlateProblem problem;
+    PlotSettings plot;
+    PlateResults results;
+    RecordingSurface surface{11906, 16838};  // A4 in twips
+    int failures = 0;
+    bool ok = false;
+};
+
+TEST_F(ReportTest, FirstPageCarriesTitleAndInputsAtTheirPositions) {
+    const auto pages = Print(",");
+    ASSERT_FALSE(pages.empty());
+    const Page& page = pages[0];
+
+    struct Expected {
+        std::vector<std::pair<double, std::string>> cells;
+        double size;
+        bool bold;
+    };
+    const std::vector<Expected> expected = {
+        {{{20, "Programm Tavik, Version 5.0"}}, 15, true},
+        {{}, 15, true},
+        {{{20, "*** Eingaben ***"}}, 15, true},
+        {{}, 15, true},
+        {{{20, "E-Modul "}, {80, "E = 2,10E+07 kN/m²"}}, 12, false},
+        {{{20, "Plattendicke "}, {80, "t = 0,200 m"}}, 12, false},
+        {{{20, "Querdehnzahl "}, {80, "mue = 0,167"}}, 12, false},
+        {{}, 12, false},
+        {{{20, "Belastung "}, {80, "pz = 1,000 kN/m²"}}, 12, false},
+        {{}, 12, false},
+        {{{20, "Plattenseitenlänge "}, {80, "lx =  10  m"}, {105, "ly =  9  m"}}, 12, false},
+        {{}, 12, false},
+        {{{20, "Seitenlänge Belastung"}, {80, "c =  1,5  m"}, {105, "d =  1,25  m"}}, 12, false},
+        {{}, 12, false},
+        {{{20, "Belastungsmittelpunkt"}, {80, "u =  4,5  m"}, {105, "v =  5,25  m"}}, 12, false},
+        {{}, 12, false},
+        {{{20, "Zahl der Reihenglieder "}, {80, "nx =  20 "}, {105, "ny =  20 "}}, 12, false},
+        {{{20, "Zahl der Ausgabestellen "}, {80, "nzx =  10 "}, {105, "nzy =  10 "}}, 12, false},
+        {{}, 12, false},
+        {{{20, "*** Ergebnisse ***"}}, 15, true},
+        {{}, 15, true},
+        {{{20, "x"}}, 12, false},  // first cell of the name row; its other cells are right-aligned
+    };
+    ASSERT_GE(page.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        const auto& want = expected[k];
+        if (k + 1 == expected.size()) {
+            EXPECT_EQ(page[k].cells.front(), want.cells.front());
+        } else {
+            EXPECT_EQ(page[k].cells, want.cells);
+        }
+        EXPECT_EQ(page[k].fontSize, want.size);
+        EXPECT_EQ(page[k].bold, want.bold);
+    }
+    EXPECT_DOUBLE_EQ(page[0].y, 20);
+
+    const auto setUp = surface.operations.front();
+    EXPECT_EQ(setUp.name, "SetScaleMode");
+    EXPECT_EQ(setUp.number, 6);
+    const auto fonts = surface.named("SetFontName");
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0].text, "arial");
+}
+
+TEST_F(ReportTest, EnglishLocaleUsesThePointInBothValueForms) {
+    const auto page = Print(".")[0];
+    EXPECT_EQ(page[4].cells[1].second, "E = 2.10E+07 kN/m²");
+    EXPECT_EQ(page[5].cells[1].second, "t = 0.200 m");
+    EXPECT_EQ(page[12].cells[1].second, "c =  1.5  m");
+    EXPECT_EQ(page[12].cells[2].second, "d =  1.25  m");
+}
+
+TEST_F(ReportTest, NegativeValuesShowTheirSign) {
+    problem.pz = -2.5f;
+    problem.lx = -10.0f;
+    results.Fields[quantity::mx](1, 1) = -1.23456f;
+    const auto page = Print(",")[0];
+    EXPECT_EQ(page[8].cells[1].second, "pz = -2,500 kN/m²");
+    EXPECT_EQ(page[10].cells[1].second, "lx = -10  m");
+    const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
+    ASSERT_NE(first, page.end());
+    EXPECT_EQ(first->cells[3].second, "-1,235");
+}
+
+TEST_F(ReportTest, UnitsFollowTheRecord) {
+    struct Case {
+        std::string length, force;
+        std::string stress, thickness, side;
+        std::vector<std::string> unitRow;
+        std::string w;  // w cell of point (1, 1), whose w is 21.01
+    };
+    const std::vector<Case> cases = {
+        {"m",
+         "kN",
+         "E = 2,10E+07 kN/m²",
+         "t = 0,200 m",
+         "lx =  10  m",
+         {"m", "m", "mm", "kNm/m", "kNm/m", "kNm/m", "kN/m", "kN/m"},
+         "21010,000"},
+        {"cm",
+         "kN",
+         "E = 2,10E+07 kN/cm²",
+         "t = 0,200 cm",
+         "lx =  10  cm",
+         {"cm", "cm", "cm", "kNcm/cm", "kNcm/cm", "kNcm/cm", "kN/cm", "kN/cm"},
+         "21,010"},
+        {"mm",
+         "N",
+         "E = 2,10E+07 N/mm²",
+         "t = 0,200 mm",
+         "lx =  10  mm",
+         {"mm", "mm", "mm", "Nmm/mm", "Nmm/mm", "Nmm/mm", "N/mm", "N/mm"},
+         "21,010"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length + " " + c.force);
+        problem.LengthUnit = c.length;
+        problem.ForceUnit = c.force;
+        surface.operations.clear();
+        const auto page = Print(",")[0];
+        EXPECT_EQ(page[4].cells[1].second, c.stress);
+        EXPECT_EQ(page[5].cells[1].second, c.thickness);
+        EXPECT_EQ(page[10].cells[1].second, c.side);
+        EXPECT_EQ(TextsOf(page[22]), c.unitRow);
+        const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
+        ASSERT_NE(first, page.end());
+        EXPECT_EQ(first->cells[2].second, c.w);
+    }
+}
+
+TEST_F(ReportTest, CellsEndAtTheirColumnStops) {
+    const auto page = Print(",")[0];
+    const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
+    ASSERT_NE(first, page.end());
+    RecordingSurface measure(11906, 16838);
+    measure.SetScaleMode(ScaleMode::Millimetres);
+    measure.SetFontSize(12);
+    const double stops[] = {0, 40, 55, 80, 105, 130, 155, 180};
+    EXPECT_DOUBLE_EQ(first->cells[0].first, 20);
+    for (int k = 1; k <= 7; ++k) {
+        const auto& [x, text] = first->cells[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(x + measure.TextWidth(text), stops[k], 1e-9) << "cell " << k;
+    }
+    EXPECT_EQ(TextsOf(*first), (std::vector<std::string>{"0,00", "0,00", "21010,000", "31,010",
+                                                         "41,010", "51,010", "61,010", "71,010"}));
+}
+
+TEST_F(ReportTest, DefaultGridSplitsIntoThreePages) {
+    const auto pages = Print(",");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(DataRows(pages[0]), 28);
+    EXPECT_EQ(DataRows(pages[1]), 45);
+    EXPECT_EQ(DataRows(pages[2]), 27);
+    // Groups 1 to 3 start on page 1, 4 to 8 on page 2, 9 and 10 on page 3; the rest of a split
+    // group goes on without a gap line.
+    EXPECT_EQ(GapLines(pages[0]), 3);
+    EXPECT_EQ(GapLines(pages[1]), 5);
+    EXPECT_EQ(GapLines(pages[2]), 2);
+
+    for (int number : {2, 3}) {
+        const Page& page = pages[static_cast<std::size_t>(number - 1)];
+        SCOPED_TRACE("page " + std::to_string(number));
+        ASSERT_GE(page.size(), 5u);
+        EXPECT_EQ(TextsOf(page[0]),
+                  std::vector<std::string>{"Programm Tavik, Seite  " + std::to_string(number)});
+        EXPECT_DOUBLE_EQ(page[0].cells[0].first, 20);
+        EXPECT_DOUBLE_EQ(page[0].y, 20);
+        EXPECT_EQ(page[0].fontSize, 12);
+        EXPECT_FALSE(page[0].bold);
+        EXPECT_TRUE(page[1].cells.empty());
+        EXPECT_EQ(TextsOf(page[2]),
+                  (std::vector<std::string>{"x", "y", "w", "mx", "my", "mxy", "qx", "qy"}));
+        EXPECT_EQ(TextsOf(page[3]), (std::vector<std::string>{"m", "m", "mm", "kNm/m", "kNm/m",
+                                                              "kNm/m", "kN/m", "kN/m"}));
+    }
+    // Row 29 is point (3, 9), straight under the headings of page 2 and showing its x.
+    EXPECT_TRUE(IsDataRow(pages[1][4]));
+    EXPECT_EQ(pages[1][4].cells[0].second, "2,22");
+    EXPECT_EQ(pages[1][4].cells[1].second, "8,00");
+    EXPECT_EQ(pages[1][4].cells[3].second, "33,090");
+    EXPECT_EQ(surface.named("EndDoc").size(), 1u);
+    EXPECT_EQ(surface.operations.back().name, "EndDoc");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ReportTest, RowsPerPageForOtherGrids) {
+    struct Case {
+        int nzx, nzy;
+        std::vector<int> rows;  // data rows per page
+    };
+    const std::vector<Case> cases = {
+        {2, 2, {4}},  {4, 7, {28, 0}},  // a full first page still breaks: the last page holds
+                                        // headings only
+        {3, 9, {27}}, {73, 1, {28, 45, 0}}, {12, 7, {28, 45, 11}}, {2, 70, {28, 45, 45, 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
+        results = MadeResults(c.nzx, c.nzy, 1.0f, 1.0f);
+        surface.operations.clear();
+        const auto pages = Print(",");
+        ASSERT_EQ(pages.size(), c.rows.size());
+        for (std::size_t k = 0; k < pages.size(); ++k) EXPECT_EQ(DataRows(pages[k]), c.rows[k]);
+        if (c.rows.back() == 0) {
+            const Page& last = pages.back();
+            ASSERT_EQ(last.size(), 4u);
+            EXPECT_EQ(TextsOf(last[2]).front(), "x");
+            EXPECT_EQ(TextsOf(last[3]).front(), "m");
+        }
+    }
+}
+
+TEST_F(ReportTest, GapLineIsOneFourPointLineBeforeEachGroup) {
+    results = MadeResults(2, 3, 1.0f, 1.0f);
+    const auto page = Print(",")[0];
+    // After the two heading rows: gap, three rows, gap, three rows.
+    ASSERT_EQ(page.size(), 23u + 8u);
+    const std::vector<bool> gaps = {true, false, false, false, true, false, false, false};
+    for (std::size_t k = 0; k < gaps.size(); ++k) {
+        EXPECT_EQ(IsGapLine(page[23 + k]), gaps[k]) << k;
+        if (!gaps[k]) {
+            EXPECT_EQ(page[23 + k].fontSize, 12);
+        }
+    }
+}
+
+TEST_F(ReportTest, ReadsTheResultsWithTheirOwnCounts) {
+    problem.nzx = 30;  // typed after the solution
+    problem.nzy = 2;
+    auto pages = Print(",");
+    int rows = 0;
+    for (const auto& page : pages) rows += DataRows(page);
+    EXPECT_EQ(rows, 100);
+    EXPECT_EQ(pages[0][17].cells[1].second, "nzx =  30 ");  // the inputs as they are now
+
+    // Counts that claim more than the fields hold are cut to the fields.
+    results.nzx = 12;
+    results.nzy = 11;
+    surface.operations.clear();
+    pages = Print(",");
+    rows = 0;
+    for (const auto& page : pages) rows += DataRows(page);
+    EXPECT_EQ(rows, 100);
+}
+
+TEST_F(ReportTest, BeforeAnySolutionPrintsTheHeadingsAlone) {
+    results = PlateResults{};
+    const auto pages = Print(",");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(DataRows(pages[0]), 0);
+    EXPECT_EQ(GapLines(pages[0]), 0);
+    EXPECT_EQ(TextsOf(pages[0].back()).front(), "m");
+    EXPECT_EQ(surface.named("EndDoc").size(), 1u);
+    EXPECT_TRUE(ok);
+}
+
+// Fails every Print of one text, so a failure can be placed inside a row.
+class FailingOnText : public RecordingSurface {
+  public:
+    FailingOnText(std::string text) : RecordingSurface(11906, 16838), text_(std::move(text)) {}
+    void Print(std::string_view text, bool lineEnd) override {
+        if (text == text_) {
+            SurfaceOperation failed;
+            failed.name = "failed:Print";
+            failed.text = std::string(text);
+            operations.push_back(failed);
+            throw SurfaceFailure("no paper");
+        }
+        RecordingSurface::Print(text, lineEnd);
+    }
+
+  private:
+    std::string text_;
+};
+
+TEST_F(ReportTest, FailureInsideTheHeadingsEndsThemAndTheReportGoesOn) {
+    FailingOnText failing("mx");
+    int told = 0;
+    EXPECT_FALSE(PrintReport(failing, problem, results, ",", [&] { ++told; }));
+    EXPECT_EQ(told, 1);  // three headings fail (one per page), the user is told once
+    const auto pages = PagesOf(failing.operations);
+    ASSERT_EQ(pages.size(), 3u);
+    // Page 1: the name row stops before "mx" and runs into the first gap line; the unit row is
+    // not printed; all rows still are.
+    const Page& first = pages[0];
+    EXPECT_EQ(TextsOf(first[21]), (std::vector<std::string>{"x", "y", "w"}));
+    EXPECT_EQ(first[21].fontSize, 4);
+    EXPECT_EQ(DataRows(first), 28);
+    // On later pages nothing ends the broken name row, so the first row runs on in its line.
+    for (const Page* page : {&pages[1], &pages[2]}) {
+        const auto texts = TextsOf((*page)[2]);
+        ASSERT_EQ(texts.size(), 11u);
+        EXPECT_EQ(texts[2], "w");
+        EXPECT_EQ(texts[3], page == &pages[1] ? "2,22" : "7,78");
+    }
+    EXPECT_EQ(DataRows(pages[1]), 44);
+    EXPECT_EQ(DataRows(pages[2]), 26);
+    EXPECT_EQ(failing.operations.back().name, "EndDoc");
+}
+
+TEST_F(ReportTest, FailingStepsAreToldOnceAndEveryLaterStepIsTried) {
+    struct Case {
+        std::string name;
+        std::function<bool(const std::string&)> failWhen;
+    };
+    int prints = 0;
+    const std::vector<Case> cases = {
+        {"no printer", [](const std::string&) { return true; }},
+        {"every print", [](const std::string& op) { return op == "Print"; }},
+        {"one print", [&](const std::string& op) { return op == "Print" && ++prints == 40; }},
+        {"page set-up", [](const std::string& op) { return op == "SetScaleMode"; }},
+        {"new page", [](const std::string& op) { return op == "NewPage"; }},
+        {"end", [](const std::string& op) { return op == "EndDoc"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface failing(11906, 16838);
+        failing.failWhen = c.failWhen;
+        int told = 0;
+        EXPECT_FALSE(PrintReport(failing, problem, results, ",", [&] { ++told; }));
+        EXPECT_EQ(told, 1);
+        // Every group and page break is still attempted, and every row where its first cell can
+        // be seen: the x value at the margin.
+        const std::regex firstCell("-?[0-9]+,[0-9][0-9]");
+        int rowStarts = 0;
+        int gaps = 0;
+        int newPages = 0;
+        for (const auto& op : failing.operations) {
+            const std::string name = op.name.substr(op.name.rfind(':') + 1);
+            if (name == "Print" && op.x1 == 20 && std::regex_match(op.text, firstCell)) {
+                ++rowStarts;
+            }
+            if (name == "SetFontSize" && op.number == 4) ++gaps;
+            if (name == "NewPage") ++newPages;
+        }
+        if (c.name != "no printer") {
+            EXPECT_EQ(rowStarts, 100);
+        }
+        EXPECT_EQ(gaps, 10);
+        EXPECT_EQ(newPages, 2);
+        const std::string last = failing.operations.back().name;
+        EXPECT_TRUE(last == "EndDoc" || last == "failed:EndDoc") << last;
+    }
+}
+
+TEST_F(ReportTest, EachReportTellsItsOwnFailure) {
+    surface.failWhen = [](const std::string& op) { return op == "EndDoc"; };
+    int told = 0;
+    PrintReport(surface, problem, results, ",", [&] { ++told; });
+    PrintReport(surface, problem, results, ",", [&] { ++told; });
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(surface.named("failed:EndDoc").size(), 2u);
+}
+
+TEST_F(ReportTest, ReportChangesNeitherInputsNorResults) {
+    const PlateProblem before = problem;
+    const std::vector<float> w = results.field(quantity::w).values();
+    surface.failWhen = [](const std::string& op) { return op == "Print"; };
+    Print(",");
+    EXPECT_EQ(problem.nzx, before.nzx);
+    EXPECT_EQ(problem.LengthUnit, before.LengthUnit);
+    EXPECT_EQ(problem.E, before.E);
+    EXPECT_EQ(results.field(quantity::w).values(), w);
+    EXPECT_EQ(results.nzx, 10);
+}
+
+}  // namespace
+}  // namespace tavik
