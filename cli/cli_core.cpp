@@ -1,0 +1,334 @@
+// The batch program's work without any window.
+#include "cli/cli_core.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+#include "core/caption.h"
+#include "core/input_rule.h"
+#include "core/maxima_labels.h"
+#include "core/messages.h"
+#include "core/navier.h"
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+namespace {
+
+/// An input error: the German message for stderr.
+struct InputError {
+    std::string message;
+};
+
+const char* const kKeys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char ch : text) {
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (ch < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[ch >> 4];
+                    out += hex[ch & 15];
+                } else {
+                    out += static_cast<char>(ch);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(float value) { return ShortestFloat(value); }
+
+// Applies one NAME=VALUE by the rule of the window's field for that member.
+void Assign(const std::string& assignment, ProgramState& state) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos) {
+        throw InputError{"Unbekannte Angabe \"" + assignment + "\": erwartet wird NAME=WERT."};
+    }
+    const std::string name = assignment.substr(0, equals);
+    const std::string value = assignment.substr(equals + 1);
+    PlateProblem& p = state.Problem;
+
+    std::string* texts[] = {&p.LengthUnit, &p.ForceUnit, &p.Project, &p.Position};
+    const char* textNames[] = {"LengthUnit", "ForceUnit", "Project", "Position"};
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+        if (name == textNames[k]) {
+            *texts[k] = value;
+            return;
+        }
+    }
+
+    float* reals[] = {&p.E,
+                      &p.t,
+                      &p.mue,
+                      &p.pz,
+                      &p.lx,
+                      &p.ly,
+                      &p.c,
+                      &p.d,
+                      &p.u,
+                      &p.v,
+                      &state.Plot.DistortionX,
+                      &state.Plot.DistortionY};
+    const char* realNames[] = {"E", "t", "mue", "pz", "lx",          "ly",
+                               "c", "d", "u",   "v",  "DistortionX", "DistortionY"};
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        if (name == realNames[k]) {
+            if (!ParseInputNumber(value, *reals[k])) {
+                throw InputError{std::string(kMessageBadInput) + ": " + name + "=" + value};
+            }
+            return;
+        }
+    }
+
+    std::int16_t* counts[] = {&p.nx, &p.ny, &p.nzx, &p.nzy, &state.Plot.ShowLoad};
+    const char* countNames[] = {"nx", "ny", "nzx", "nzy", "ShowLoad"};
+    for (std::size_t k = 0; k < std::size(counts); ++k) {
+        if (name != countNames[k]) continue;
+        const auto count = ReadCount(value);
+        if (!count) throw InputError{std::string(kMessageBadInput) + ": " + name + "=" + value};
+        if ((name == "nzx" || name == "nzy") && BelowTwoOutputPoints(*count)) {
+            throw InputError{std::string(kMessageAtLeastTwo) + " (" + name + "=" + value + ")"};
+        }
+        // The check box knows only on and off.
+        *counts[k] = name == "ShowLoad" ? static_cast<std::int16_t>(*count != 0 ? -1 : 0) : *count;
+        return;
+    }
+    throw InputError{"Unbekannte Eingabe \"" + name + "\" (siehe --help)."};
+}
+
+void PrintMaxima(const ProgramState& s, std::ostream& out, std::string_view separator) {
+    out << QuantityCaption(quantity::pT, s.Names, s.Results, s.Problem, separator) << '\n';
+    for (Quantity q = quantity::w; q <= quantity::qy; ++q) {
+        out << MaximumLabel(q, s.Results, s.Problem, separator) << '\n';
+    }
+}
+
+void PrintJson(const ProgramState& s, bool fields, std::ostream& out) {
+    const PlateProblem& p = s.Problem;
+    const PlateResults& r = s.Results;
+    out << "{\"input\":{";
+    out << "\"LengthUnit\":" << JsonString(p.LengthUnit)
+        << ",\"ForceUnit\":" << JsonString(p.ForceUnit) << ",\"Project\":" << JsonString(p.Project)
+        << ",\"Position\":" << JsonString(p.Position) << ",\"FilePath\":" << JsonString(p.FilePath);
+    const std::pair<const char*, float> reals[] = {
+        {"E", p.E},   {"t", p.t}, {"mue", p.mue}, {"pz", p.pz}, {"lx", p.lx},
+        {"ly", p.ly}, {"c", p.c}, {"d", p.d},     {"u", p.u},   {"v", p.v}};
+    const std::pair<const char*, int> counts[] = {
+        {"nx", p.nx}, {"ny", p.ny}, {"nzx", p.nzx}, {"nzy", p.nzy}};
+    for (const auto& [name, value] : counts) out << ",\"" << name << "\":" << value;
+    for (const auto& [name, value] : reals) out << ",\"" << name << "\":" << Number(value);
+    out << "},\"D\":" << Number(r.D) << ",\"dx\":" << Number(r.dx) << ",\"dy\":" << Number(r.dy);
+    out << ",\"maxima\":{";
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        const QuantityMaximum& m = r.maximum(q);
+        out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":{\"value\":" << Number(m.Value)
+            << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex << '}';
+    }
+    out << '}';
+    if (fields) {
+        out << ",\"fields\":{";
+        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+            out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":[";
+            for (int i = 1; i <= r.nzx; ++i) {
+                out << (i > 1 ? "," : "") << '[';
+                for (int j = 1; j <= r.nzy; ++j) {
+                    out << (j > 1 ? "," : "") << Number(r.field(q)(i, j));
+                }
+                out << ']';
+            }
+            out << ']';
+        }
+        out << '}';
+    }
+    out << "}\n";
+}
+
+void PrintCsv(const PlateResults& r, std::ostream& out) {
+    out << "i,j,x,y,pT,w,mx,my,mxy,qx,qy\n";
+    for (int i = 1; i <= r.nzx; ++i) {
+        const float x = static_cast<float>((i - 1) * static_cast<double>(r.dx));
+        for (int j = 1; j <= r.nzy; ++j) {
+            const float y = static_cast<float>((j - 1) * static_cast<double>(r.dy));
+            out << i << ',' << j << ',' << Number(x) << ',' << Number(y);
+            for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+                out << ',' << Number(r.field(q)(i, j));
+            }
+            out << '\n';
+        }
+    }
+}
+
+const char* const kHelp =
+    "Aufruf: tavik-cli [--json | --csv] [--fields] [--plot Q DATEI.png [--scale N]]\n"
+    "                  [--report DATEI.pdf] [NAME=WERT ...]\n"
+    "\n"
+    "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
+    "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
+    "\n"
+    "Eingaben (NAME=WERT, gelesen wie im Eingabefeld des Fensters; sonst Vorgabewerte):\n"
+    "  LengthUnit, ForceUnit, Project, Position   Texte (Vorgaben m, kN, Test, 1)\n"
+    "  E, t, mue, pz, lx, ly, c, d, u, v          Zahlen, Dezimalkomma erlaubt\n"
+    "  nx, ny                                     Zahl der Reihenglieder (0 bis 181)\n"
+    "  nzx, nzy                                   Zahl der Ausgabestellen (mindestens 2)\n"
+    "  DistortionX, DistortionY, ShowLoad=1       Verzerrung und Lastdarstellung der Grafik\n"
+    "\n"
+    "Ausgabe:\n"
+    "  (ohne Option)     die sieben Maximalwerte\n"
+    "  --json            ein JSON-Objekt mit Eingaben, D, dx, dy und Maxima\n"
+    "  --fields          mit --json zusätzlich alle Felder\n"
+    "  --csv             eine Zeile je Ausgabestelle\n"
+    "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
+    "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
+    "  --report DATEI    Bericht als PDF (A4)\n"
+    "  --help, --version\n"
+    "\n"
+    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n";
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           std::string_view decimalSeparator, const std::string& startFolder,
+           const CliExports& exports) {
+    CLI::App app{"tavik-cli"};
+    app.set_help_flag();
+    bool help = false, version = false, json = false, csv = false, fields = false;
+    std::vector<std::string> plot;
+    std::string report;
+    double scale = 15;
+    std::vector<std::string> assignments;
+    app.add_flag("-h,--help", help);
+    app.add_flag("--version", version);
+    auto* jsonOption = app.add_flag("--json", json);
+    auto* csvOption = app.add_flag("--csv", csv);
+    app.add_flag("--fields", fields);
+    app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
+    app.add_option("--scale", scale);
+    app.add_option("--report", report);
+    app.add_option("assignments", assignments);
+    jsonOption->excludes(csvOption);
+
+    // Anything that looks like an option but is none is named before the parser sees it.
+    for (const std::string& argument : arguments) {
+        if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
+            static const char* const known[] = {"-h",       "--help",   "--version", "--json",
+                                                "--csv",    "--fields", "--plot",    "--scale",
+                                                "--report", "--"};
+            if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
+                err << "Unbekannte Option: " << argument << " (siehe --help)\n";
+                return kCliBadInput;
+            }
+        }
+    }
+    try {
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        const std::string what = e.what();
+        if (what.find("excludes") != std::string::npos) {
+            err << "--json und --csv schließen einander aus.\n";
+        } else if (what.find("--plot") != std::string::npos) {
+            err << "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.\n";
+        } else if (what.find("--scale") != std::string::npos) {
+            err << "--scale erwartet eine Zahl (Twips je Bildpunkt).\n";
+        } else if (what.find("--report") != std::string::npos) {
+            err << "--report erwartet den Namen der PDF-Datei.\n";
+        } else {
+            err << "Fehlerhafter Aufruf (siehe --help).\n";
+        }
+        return kCliBadInput;
+    }
+    if (help) {
+        out << kHelp;
+        return kCliOk;
+    }
+    if (version) {
+        out << "tavik-cli " << kProgramVersion << '\n';
+        return kCliOk;
+    }
+    if (fields && !json) {
+        err << "--fields gilt nur zusammen mit --json.\n";
+        return kCliBadInput;
+    }
+
+    Quantity plotQuantity = 0;
+    if (!plot.empty()) {
+        const std::string& q = plot[0];
+        int value = 0;
+        const auto parsed = std::from_chars(q.data(), q.data() + q.size(), value);
+        if (parsed.ec != std::errc() || parsed.ptr != q.data() + q.size() || value < 1 ||
+            value > 7) {
+            err << "Die Größe für --plot muss eine Zahl von 1 bis 7 sein, nicht \"" << q << "\".\n";
+            return kCliBadInput;
+        }
+        plotQuantity = static_cast<Quantity>(value);
+    }
+    if (!(scale >= 2 && scale <= 1440)) {
+        err << "--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.\n";
+        return kCliBadInput;
+    }
+
+    ProgramState state;
+    ApplyDefaults(state.Problem, state.Plot, startFolder);
+    try {
+        for (const std::string& assignment : assignments) Assign(assignment, state);
+    } catch (const InputError& e) {
+        err << e.message << '\n';
+        return kCliBadInput;
+    }
+
+    SolveOptions options;
+    options.threads = 0;
+    if (auto refusal = SolveNavier(state.Problem, state.Results, state.Names, options)) {
+        err << refusal->Message << '\n';
+        return kCliBadInput;
+    }
+
+    std::ostringstream text;
+    if (json) {
+        PrintJson(state, fields, text);
+    } else if (csv) {
+        PrintCsv(state.Results, text);
+    } else if (plot.empty() && report.empty()) {
+        PrintMaxima(state, text, decimalSeparator);
+    }
+
+    std::string error;
+    if (plotQuantity != 0) {
+        if (!exports.plot || !exports.plot(plot[1], state, plotQuantity, scale, &error)) {
+            err << (error.empty() ? "Die Grafik konnte nicht geschrieben werden." : error) << '\n';
+            return kCliExportFailed;
+        }
+    }
+    if (!report.empty()) {
+        if (!exports.report || !exports.report(report, state, &error)) {
+            err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
+            return kCliExportFailed;
+        }
+    }
+    out << text.str();
+    return kCliOk;
+}
+
+}  // namespace tavik

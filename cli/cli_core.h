@@ -1,0 +1,35 @@
+// The batch program's work without any window: reading NAME=VALUE inputs by the window's rules,
+// solving, and printing the maxima, JSON or CSV.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// Picture and report writers, provided by the program (they need Qt); each returns false with a
+/// German reason on failure.
+struct CliExports {
+    std::function<bool(const std::string& path, const ProgramState& state, Quantity q,
+                       double twipsPerPixel, std::string* error)>
+        plot;
+    std::function<bool(const std::string& path, const ProgramState& state, std::string* error)>
+        report;
+};
+
+inline constexpr int kCliOk = 0;
+inline constexpr int kCliExportFailed = 1;
+inline constexpr int kCliBadInput = 2;
+
+/// Runs the batch program on `arguments` (without the program name). `decimalSeparator` is the
+/// user's locale's, for the plain maxima output; `startFolder` forms FilePath.
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           std::string_view decimalSeparator, const std::string& startFolder,
+           const CliExports& exports = {});
+
+}  // namespace tavik

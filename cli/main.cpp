@@ -1,0 +1,52 @@
+// tavik-cli: the plate solution without windows, for scripts and quick checks.
+#include <QGuiApplication>
+#include <QLocale>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "cli/cli_core.h"
+#include "report/report_printing.h"
+#ifdef TAVIK_HAVE_PLOT_EXPORT
+#include "ui/plot/plot_export.h"
+#endif
+
+namespace {
+
+std::string ProgramFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+
+    // Drawing text into a picture or a PDF needs a GUI application; the offscreen platform lets
+    // it run on a machine without a display. Created only when something is to be drawn.
+    std::unique_ptr<QGuiApplication> application;
+    int applicationArgc = 1;
+    const auto ensureGui = [&] {
+        if (application) return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(applicationArgc, argv);
+    };
+
+    tavik::CliExports exports;
+#ifdef TAVIK_HAVE_PLOT_EXPORT
+    exports.plot = [&](const std::string& path, const tavik::ProgramState& state, tavik::Quantity q,
+                       double twipsPerPixel, std::string* error) {
+        ensureGui();
+        return tavik::WritePlotPng(path, state, q, twipsPerPixel, separator, error);
+    };
+#endif
+    exports.report = [&](const std::string& path, const tavik::ProgramState& state,
+                         std::string* error) {
+        ensureGui();
+        return tavik::WriteReportPdf(path, state, separator, error);
+    };
+    return tavik::RunCli(arguments, std::cout, std::cerr, separator, ProgramFolder(), exports);
+}
