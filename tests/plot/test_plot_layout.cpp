@@ -1,7 +1,5 @@
 // Geometry and drawing of the surface plot, checked operation by operation on the recording
 // surface.
-#include "ui/plot/plot_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "core/caption.h"
 #include "platform/recording_surface.h"
+#include "ui/plot/plot_layout.h"
 
 namespace tavik {
 namespace {
