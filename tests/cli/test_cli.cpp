@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{{"--json", "--csv"}, "--csv"}, ErrorCase{{"--fields"}, "--json"},
                       ErrorCase{{"--plot", "9", "x.png"}, "--plot"},
                       ErrorCase{{"--plot", "2"}, "--plot"},
-                      ErrorCase{{"--scale", "0", "--plot", "2", "x.png"}, "--scale"}));
+                      ErrorCase{{"--scale", "0", "--plot", "2", "x.png"}, "--scale"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Cli, HelpAndVersion) {
     const CliRun help = Cli({"--help"});

@@ -1,0 +1,54 @@
+// Fuzz target: the number readings and the batch program's argument handling over arbitrary bytes.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_core.h"
+#include "core/input_rule.h"
+
+namespace {
+
+// Keeps each solution small so that one input stays fast: count assignments beyond a few
+// points or terms are dropped (the solver's own size checks are tested elsewhere).
+bool CheapEnough(const std::string& argument) {
+    for (const char* name : {"nx=", "ny=", "nzx=", "nzy="}) {
+        if (argument.rfind(name, 0) == 0) {
+            const auto count =
+                tavik::ReadCount(std::string_view(argument).substr(std::string_view(name).size()));
+            return !count || (*count >= -40 && *count <= 12);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    float member = 1.5f;
+    if (tavik::ParseInputNumber(text, member) && member != member) __builtin_trap();  // no NaN
+    (void)tavik::ReadCount(text);
+    (void)tavik::ReadLeadingNumber(text);
+
+    // The same bytes as a command line, one argument per line.
+    std::vector<std::string> arguments;
+    std::string current;
+    for (char c : text) {
+        if (c == '\n') {
+            if (CheapEnough(current)) arguments.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (CheapEnough(current)) arguments.push_back(current);
+    arguments.push_back("nzx=3");
+    arguments.push_back("nzy=3");
+    std::ostringstream out, err;
+    const int status = tavik::RunCli(arguments, out, err, ",", "/fuzz");
+    if (status == tavik::kCliBadInput && !out.str().empty()) __builtin_trap();
+    return 0;
+}
