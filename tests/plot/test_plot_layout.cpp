@@ -78,11 +78,11 @@ class PlotLayout : public ::testing::Test {
     PlotState plot;
     ProgramState state = DefaultState();
 
-    void SetUp(Quantity q = quantity::w) { SetUpPlot(plot, canvas, state, q, ","); }
+    void Draw(Quantity q = quantity::w) { SetUpPlot(plot, canvas, state, q, ","); }
 };
 
 TEST_F(PlotLayout, DefaultInputsFitTheCanvasWithTheDocumentedScaleAndOffsets) {
-    SetUp();
+    Draw();
     EXPECT_EQ(plot.CanvasWidth, 12975);
     EXPECT_EQ(plot.CanvasHeight, 10095);
     EXPECT_EQ(plot.Margin, 1298);
@@ -94,7 +94,7 @@ TEST_F(PlotLayout, DefaultInputsFitTheCanvasWithTheDocumentedScaleAndOffsets) {
 }
 
 TEST_F(PlotLayout, DefaultCornerBasePointsLieWhereDocumented) {
-    SetUp();
+    Draw();
     EXPECT_EQ(BasePoint(plot, 1, 1), (Point{1298, 7108}));
     EXPECT_EQ(BasePoint(plot, 10, 1), (Point{8930, 7108}));
     EXPECT_EQ(BasePoint(plot, 1, 10), (Point{4045, 2987}));
@@ -112,7 +112,7 @@ TEST_F(PlotLayout, DefaultCornerBasePointsLieWhereDocumented) {
 TEST_F(PlotLayout, CaptionStartsInTheLowerLeftCornerInBoldArial) {
     state.Names[quantity::w] = "Biegelinie w";
     state.Results.Maxima[quantity::w].Value = 0.000454f;
-    SetUp(quantity::w);
+    Draw(quantity::w);
     const auto prints = canvas.named("Print");
     ASSERT_EQ(prints.size(), 1u);
     EXPECT_EQ(prints[0].x1, 649);
@@ -127,7 +127,7 @@ TEST_F(PlotLayout, CaptionStartsInTheLowerLeftCornerInBoldArial) {
 
 TEST_F(PlotLayout, LoadOutlineIsDrawnTwoPixelsWideAtTheDocumentedPatchCorners) {
     state.Plot.ShowLoad = -1;
-    SetUp();
+    Draw();
     const DrawnLines lines = Classify(canvas);
     ASSERT_EQ(lines.outline.size(), 4u);
     const Point fl{4809, 5276}, fr{7098, 5276}, bl{5572, 4132}, br{7861, 4132};
@@ -143,7 +143,7 @@ TEST_F(PlotLayout, LoadOutlineIsDrawnTwoPixelsWideAtTheDocumentedPatchCorners) {
 
 TEST_F(PlotLayout, WithoutLoadOutlineTheLineWidthIsNeverTouched) {
     state.Plot.ShowLoad = 0;
-    SetUp();
+    Draw();
     EXPECT_TRUE(Classify(canvas).outline.empty());
     EXPECT_TRUE(canvas.named("SetDrawWidth").empty());
 }
@@ -151,7 +151,7 @@ TEST_F(PlotLayout, WithoutLoadOutlineTheLineWidthIsNeverTouched) {
 TEST_F(PlotLayout, DrawingRunsBackToFrontAndEndsSolid) {
     state.Plot.ShowLoad = -1;
     Field(state, quantity::mx)(4, 4) = 1.0f;
-    SetUp(quantity::mx);
+    Draw(quantity::mx);
     // Order of the kinds of line: grid, outline, mesh, posts; each kind in one run.
     std::string order;
     for (const auto& op : canvas.named("Line")) {
@@ -174,7 +174,7 @@ TEST_F(PlotLayout, SurfaceColourFollowsTheQuantity) {
         {1, kGreen}, {2, kGreen}, {3, kRed}, {4, kRed}, {5, kRed}, {6, kBlue}, {7, kBlue}};
     for (const auto& [q, colour] : cases) {
         canvas.operations.clear();
-        SetUp(q);
+        Draw(q);
         const DrawnLines lines = Classify(canvas);
         ASSERT_FALSE(lines.mesh.empty()) << q;
         for (const auto& op : lines.mesh) EXPECT_EQ(op.colour, colour) << q;
@@ -184,7 +184,7 @@ TEST_F(PlotLayout, SurfaceColourFollowsTheQuantity) {
 
 TEST_F(PlotLayout, TwelveBySevenGridProjectsEveryPointAndDrawsEveryLine) {
     state = DefaultState(12, 7);
-    SetUp();
+    Draw();
     EXPECT_EQ(plot.ProjX.rows(), 12);
     EXPECT_EQ(plot.ProjX.cols(), 7);
     EXPECT_EQ(plot.ProjY.rows(), 12);
@@ -201,7 +201,7 @@ TEST_F(PlotLayout, TwelveBySevenGridProjectsEveryPointAndDrawsEveryLine) {
 TEST_F(PlotLayout, GridComesFromTheResultsNotFromCountsTypedSince) {
     state.Problem.nzx = 5;
     state.Problem.nzy = 3;
-    SetUp();
+    Draw();
     EXPECT_EQ(plot.ProjX.rows(), 10);
     EXPECT_EQ(plot.ProjX.cols(), 10);
     EXPECT_EQ(Classify(canvas).posts.size(), 100u);
@@ -209,7 +209,7 @@ TEST_F(PlotLayout, GridComesFromTheResultsNotFromCountsTypedSince) {
 
 TEST_F(PlotLayout, ZeroDistortionXDrawsTheYAxisStraightUp) {
     state.Plot.DistortionX = 0;
-    SetUp();
+    Draw();
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
             EXPECT_EQ(plot.ProjX(i, j), static_cast<float>((i - 1) * state.Results.dx));
@@ -220,7 +220,7 @@ TEST_F(PlotLayout, ZeroDistortionXDrawsTheYAxisStraightUp) {
 
 TEST_F(PlotLayout, ZeroDistortionYCollapsesTheGridOntoOneCentredLine) {
     state.Plot.DistortionY = 0;
-    SetUp();
+    Draw();
     EXPECT_EQ(plot.ProjYMin, 0.0f);
     EXPECT_EQ(plot.ProjYMax, 0.0f);
     // The range of zero counts as 1: the fit is the narrower of W / RX and H / 1.
@@ -235,7 +235,7 @@ TEST_F(PlotLayout, ZeroDistortionYCollapsesTheGridOntoOneCentredLine) {
 TEST_F(PlotLayout, NegativeDistortionKeepsTheGridInsideTheMargins) {
     state.Plot.DistortionX = -0.4f;
     state.Plot.DistortionY = -0.6f;
-    SetUp();
+    Draw();
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -270,7 +270,7 @@ TEST_F(PlotLayout, LargestMagnitudeStandsMarginLessFiveFromItsBasePoint) {
     FloatTable& my = Field(state, quantity::my);
     my(3, 4) = 2.0f;
     my(7, 6) = -3.0f;
-    SetUp(quantity::my);
+    Draw(quantity::my);
     EXPECT_EQ(plot.ValueScale, 431.0f);
     const auto lift = [&](int i, int j) {
         return BasePoint(plot, i, j).y - CanvasSurfaceY(plot, i, j, my(i, j));
@@ -282,14 +282,14 @@ TEST_F(PlotLayout, LargestMagnitudeStandsMarginLessFiveFromItsBasePoint) {
 
 TEST_F(PlotLayout, SmallFieldsAreScaledAsIfTheirMaximumWereOneThousandth) {
     Field(state, quantity::w)(5, 5) = 0.0005f;
-    SetUp(quantity::w);
+    Draw(quantity::w);
     EXPECT_EQ(plot.ValueScale, static_cast<float>(1293 / static_cast<double>(0.001f)));
     const double lift = BasePoint(plot, 5, 5).y - CanvasSurfaceY(plot, 5, 5, 0.0005f);
     EXPECT_NEAR(lift, 646.5, 0.5);
 }
 
 TEST_F(PlotLayout, ZeroFieldLiesFlatOnTheGridWithPostsOfZeroLength) {
-    SetUp(quantity::qx);
+    Draw(quantity::qx);
     const DrawnLines lines = Classify(canvas);
     ASSERT_EQ(lines.mesh.size(), lines.grid.size());
     for (std::size_t k = 0; k < lines.mesh.size(); ++k) {
@@ -302,7 +302,7 @@ TEST_F(PlotLayout, ZeroFieldLiesFlatOnTheGridWithPostsOfZeroLength) {
 }
 
 TEST_F(PlotLayout, RedrawingKeepsTheLastProjection) {
-    SetUp(quantity::w);
+    Draw(quantity::w);
     const auto before = canvas.named("Line");
     canvas.operations.clear();
     state.Plot.DistortionX = 0;
@@ -317,7 +317,7 @@ TEST_F(PlotLayout, RedrawingKeepsTheLastProjection) {
 }
 
 TEST_F(PlotLayout, QuantityOutsideTheRangeDrawsOnlyTheCaption) {
-    SetUp(quantity::w);
+    Draw(quantity::w);
     canvas.operations.clear();
     DrawPlot(plot, state, kCanvasTarget, 0, ",");
     EXPECT_TRUE(canvas.named("Line").empty());
@@ -354,7 +354,7 @@ TEST_F(PlotLayout, HostileNumbersGiveCoordinatesInsteadOfOverflow) {
     Field(state, quantity::w)(2, 2) = std::numeric_limits<float>::infinity();
     Field(state, quantity::w)(3, 3) = std::nanf("");
     Field(state, quantity::w)(4, 4) = -3e38f;
-    SetUp(quantity::w);
+    Draw(quantity::w);
     EXPECT_EQ(canvas.named("Line").size(), 90u + 90u + 90u + 90u + 100u);
 }
 
