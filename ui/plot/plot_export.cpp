@@ -18,27 +18,28 @@ bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q
     };
     // Text cannot be drawn before a QGuiApplication exists; Qt would abort the program.
     if (QGuiApplication::instance() == nullptr) {
-        return fail("drawing the plot needs a QGuiApplication");
+        return fail("Zum Zeichnen der Grafik fehlt die QGuiApplication.");
     }
     if (q < quantity::first || q > quantity::last) {
-        return fail("the quantity must be one of 1 to 7");
+        return fail("Die Größe muss eine Zahl von 1 bis 7 sein.");
     }
     if (!(twipsPerPixel >= kMinTwipsPerPixel && twipsPerPixel <= kMaxTwipsPerPixel)) {
-        return fail("the scale must lie between 2 and 1440 twips per pixel");
+        return fail("Der Maßstab muss zwischen 2 und 1440 Twips je Bildpunkt liegen.");
     }
     try {
         // A picture for a document: black on white, as after "Hintergrund" in the window.
         CanvasSurface canvas(kPlotCanvasWidthTwips, kPlotCanvasHeightTwips, twipsPerPixel,
                              QColor(Qt::white), QColor(Qt::black));
-        if (canvas.Image().isNull()) return fail("not enough memory for the picture");
+        if (canvas.Image().isNull()) return fail("Für das Bild fehlt der Speicher.");
         PlotState plot;
         SetUpPlot(plot, canvas, state, q, decimalSeparator);
         QImageWriter writer(QString::fromStdString(path), "png");
         if (!writer.write(canvas.Image())) {
-            return fail("cannot write " + path + ": " + writer.errorString().toStdString());
+            return fail("Die Grafik konnte nicht nach " + path + " geschrieben werden (" +
+                        writer.errorString().toStdString() + ").");
         }
     } catch (const std::exception& failure) {
-        return fail(std::string("the plot could not be drawn: ") + failure.what());
+        return fail(std::string("Die Grafik konnte nicht gezeichnet werden: ") + failure.what());
     }
     if (error) error->clear();
     return true;
