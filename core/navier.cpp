@@ -102,19 +102,21 @@ void AddTermToLine(int count, const double* front, const double* sinY, const dou
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
     int nzy = 0;
+    int stride = 0;  // nzy rounded up to whole vectors; the extra lanes are computed and dropped
     std::vector<double> sinY, cosY;  // [(l-1)*nzy + (j-1)]
 };
 
 YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     YTables t;
     t.nzy = res.nzy;
-    t.sinY.resize(static_cast<std::size_t>(res.ny) * res.nzy);
-    t.cosY.resize(t.sinY.size());
+    t.stride = (res.nzy + 7) / 8 * 8;
+    t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
+    t.cosY.assign(t.sinY.size(), 0.0);
     for (int j = 1; j <= res.nzy; ++j) {
         const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
         for (int l = 1; l <= res.ny; ++l) {
             const double arg = l * kPi * y / pr.ly;
-            const std::size_t at = static_cast<std::size_t>(l - 1) * res.nzy + (j - 1);
+            const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
             t.sinY[at] = static_cast<float>(std::sin(arg));
             t.cosY[at] = static_cast<float>(std::cos(arg));
         }
@@ -126,9 +128,10 @@ YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
 void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFactors& factors,
                   const YTables& y) {
     const int nzy = res.nzy;
-    std::vector<float> sums(static_cast<std::size_t>(kSums) * nzy, 0.0f);
+    const int stride = y.stride;
+    std::vector<float> sums(static_cast<std::size_t>(kSums) * stride, 0.0f);
     float* s[kSums];
-    for (int q = 0; q < kSums; ++q) s[q] = sums.data() + static_cast<std::size_t>(q) * nzy;
+    for (int q = 0; q < kSums; ++q) s[q] = sums.data() + static_cast<std::size_t>(q) * stride;
 
     const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
     double front[kSums];
@@ -142,8 +145,8 @@ void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFa
             front[0] = trigX[kSin] * c[0];
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
-            const std::size_t at = static_cast<std::size_t>(l - 1) * nzy;
-            AddTermToLine(nzy, front, y.sinY.data() + at, y.cosY.data() + at, s[0], s[1], s[2],
+            const std::size_t at = static_cast<std::size_t>(l - 1) * stride;
+            AddTermToLine(stride, front, y.sinY.data() + at, y.cosY.data() + at, s[0], s[1], s[2],
                           s[3], s[4], s[5], s[6]);
         }
     }
