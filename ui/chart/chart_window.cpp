@@ -1,18 +1,159 @@
-// The chart window (first outline; the window grows its controls next).
-#include "ui/plot/chart_window.h"
+// The chart window: its load, "Weiter", "Zurück", the button styling and the resize rule.
+#include "ui/chart/chart_window.h"
 
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/caption.h"
+#include "ui/chart/chart_data.h"
+#include "ui/common/twips.h"
 
 namespace tavik {
 
-ChartWindow::ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent)
+ChartWindow::ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent,
+                         ChartKind kind)
     : QMainWindow(parent), state_(state), messages_(messages) {
-    setObjectName("frm_Tavik_Chart");
-    setWindowTitle("Grafik Biegefläche w");
-    auto* back = new QPushButton("Zurück", this);
-    back->setObjectName("Command1");
-    connect(back, &QPushButton::clicked, this, &ChartWindow::backRequested);
+    setObjectName(QStringLiteral("frm_Tavik_Chart"));
+    BuildControls(kind);
+
+    setWindowTitle(Q(GraphicsTitle(quantity::w)));
+    FillChartData(quantity::w, state_.Results);
+    state_.GraphicsTarget = 2;
+    state_.CurrentQuantity = 0;
+    ShowQuantityCaption(2, 0);
+    ShowChartData();
+    label2_->setText(QString());
+    SchaltflächeG(this, 1, QStringLiteral("Zurück"));
+    SchaltflächeG(this, 2, QStringLiteral("Weiter"));
+    PlaceButtons();
 }
 
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::BuildControls(ChartKind kind) {
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea_);
+    clientArea_->installEventFilter(this);
+
+    chartArea_ = new QWidget(clientArea_);
+    chartArea_->setObjectName(QStringLiteral("MSChart1"));
+    PlaceInTwips(chartArea_, -360, 240, 15255, 10935);
+    chartArea_->setAutoFillBackground(true);
+    chartArea_->setBackgroundRole(QPalette::Base);
+    // The caption box stands on the lower left of the chart area; the chart keeps clear of that
+    // strip, so neither its labels nor a native OpenGL window cover the caption.
+    auto* chartLayout = new QVBoxLayout(chartArea_);
+    const double dpi = LogicalDpi(chartArea_);
+    chartLayout->setContentsMargins(0, 0, 0, TwipsToPixels((240 + 10935) - 10200, dpi));
+    chartStack_ = new QStackedWidget(chartArea_);
+    chartLayout->addWidget(chartStack_);
+    chart_ = MakeChartView(kind, chartStack_);
+    chartStack_->addWidget(chart_->Widget());
+    noResults_ =
+        new QLabel(QStringLiteral("Noch keine Ergebnisse: bitte zuerst berechnen."), chartStack_);
+    noResults_->setObjectName(QStringLiteral("NoResults"));
+    noResults_->setAlignment(Qt::AlignCenter);
+    chartStack_->addWidget(noResults_);
+
+    text1_ = new QLineEdit(clientArea_);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    PlaceInTwips(text1_, 360, 10200, 3855, 375);
+    // Native like the chart beside it, or a native chart area would be stacked over it.
+    text1_->setAttribute(Qt::WA_NativeWindow);
+    text1_->raise();
+
+    label2_ = new QLabel(clientArea_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    PlaceInTwips(label2_, 16080, 9120, 1815, 255);
+
+    command1_ = new QPushButton(clientArea_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(clientArea_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    connect(command1_, &QPushButton::clicked, this, &ChartWindow::backRequested);
+    connect(command2_, &QPushButton::clicked, this, &ChartWindow::StepQuantity);
+}
+
+void ChartWindow::SchaltflächeG(QWidget* form, std::int16_t number, const QString& caption) {
+    if (!form || (number != 1 && number != 2)) return;
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(number));
+    if (!button) return;
+    const double dpi = LogicalDpi(button);
+    button->resize(button->width(), TwipsToPixels(600, dpi));
+    button->resize(TwipsToPixels(1750, dpi), button->height());
+    QFont font = button->font();
+    font.setFamily(QStringLiteral("arial"));
+    font.setPointSize(14);
+    button->setFont(font);
+    button->setText(caption);
+}
+
+void ChartWindow::ShowQuantityCaption(std::int16_t target, Quantity q) {
+    if (target == 1) return;
+    const std::string text =
+        QuantityCaption(q, state_.Names, state_.Results, state_.Problem, LocaleDecimalSeparator());
+    QFont font = text1_->font();
+    font.setFamily(QStringLiteral("arial"));
+    font.setBold(true);
+    text1_->setFont(font);
+    text1_->setText(Q(text));
+    text1_->setCursorPosition(0);
+}
+
+void ChartWindow::ShowChartData() {
+    const PlateResults& results = state_.Results;
+    if (!results.HasSolution || results.ChartData.values.empty()) {
+        chartStack_->setCurrentWidget(noResults_);
+        return;
+    }
+    chart_->ShowMatrix(results.ChartData,
+                       MakeChartAxes(results, state_.Problem, LocaleDecimalSeparator()));
+    chartStack_->setCurrentWidget(chart_->Widget());
+}
+
+void ChartWindow::StepQuantity() {
+    Quantity& current = state_.CurrentQuantity;
+    current = NextChartQuantity(current);
+    if (current >= quantity::first && current <= quantity::last) {
+        setWindowTitle(Q(GraphicsTitle(current)));
+        FillChartData(current, state_.Results);
+    }
+    if (current <= 0) {
+        // The pause state: title, chart and caption keep showing the last quantity.
+        label2_->setText(QStringLiteral("Wiederholung?"));
+        return;
+    }
+    ShowQuantityCaption(state_.GraphicsTarget, current);
+    ShowChartData();
+    label2_->setText(QString());
+}
+
+void ChartWindow::PlaceButtons() {
+    const int scaleWidth = clientArea_->width();
+    const int scaleHeight = clientArea_->height();
+    // A minimized window has no client area to place in; that placement is skipped.
+    if (scaleWidth <= 0 || scaleHeight <= 0) return;
+    const auto pixels = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+    const int width = command1_->width();
+    const int height = command1_->height();
+    command1_->move(pixels(scaleWidth - 1.3 * width), command1_->y());
+    command1_->move(command1_->x(), pixels(scaleHeight - 1.6 * height));
+    command2_->move(pixels(scaleWidth - 1.3 * width), command2_->y());
+    command2_->move(command2_->x(), pixels(scaleHeight - 2.7 * height));
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == clientArea_ && event->type() == QEvent::Resize) PlaceButtons();
+    return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace tavik

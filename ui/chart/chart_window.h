@@ -1,26 +1,69 @@
-// The chart window.
+// The chart window: one result quantity at a time as a chart, stepped through by "Weiter".
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+#include <memory>
 
 #include "core/records.h"
+#include "ui/chart/chart_view.h"
 #include "ui/common/message_sink.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
 
 namespace tavik {
 
 class ChartWindow : public QMainWindow {
     Q_OBJECT
-public:
-    /// Constructing the window is its load: it fills the chart with -w.
-    ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr);
+  public:
+    /// Constructing the window is its load: it fills the chart with -w, sets GraphicsTarget to 2
+    /// and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need OpenGL and give way to 2D
+    /// lines where there is none.
+    ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr,
+                ChartKind kind = ChartKind::Automatic);
+    ~ChartWindow() override;
 
-signals:
+    /// Styles button `number` (1 "Command1", 2 "Command2") of `form`: 1750 x 600 twips, arial 14,
+    /// `caption`. Other numbers do nothing.
+    static void SchaltflächeG(QWidget* form, std::int16_t number, const QString& caption);
+
+    /// Writes the caption of quantity q into Text1. Target 1 is the surface plot's canvas, which
+    /// this window does not have; every other target is this window's text box.
+    void ShowQuantityCaption(std::int16_t target, Quantity q);
+
+    /// The chart shown in MSChart1.
+    ChartView& Chart() const { return *chart_; }
+
+  signals:
     /// "Zurück": the window wants to be closed and the main window shown again.
     void backRequested();
 
-private:
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls(ChartKind kind);
+    /// Hands ChartData to the chart (or the note that there is nothing to show yet).
+    void ShowChartData();
+    /// "Weiter": on to the next quantity, or into and out of the pause state.
+    void StepQuantity();
+    /// The resize rule: only the two buttons move, kept at the lower right corner.
+    void PlaceButtons();
+
     ProgramState& state_;
     MessageSink& messages_;
+    QWidget* clientArea_ = nullptr;
+    QWidget* chartArea_ = nullptr;  // MSChart1
+    QStackedWidget* chartStack_ = nullptr;
+    QLabel* noResults_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    std::unique_ptr<ChartView> chart_;
 };
 
 }  // namespace tavik

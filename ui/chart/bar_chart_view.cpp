@@ -1,0 +1,93 @@
+// 3D bars of the chart matrix: x along the columns, y along the rows, the value upwards.
+#include "ui/chart/bar_chart_view.h"
+
+#include <QLinearGradient>
+#include <QLocale>
+#include <QWidget>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QBar3DSeries>
+#include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QValue3DAxis>
+#include <algorithm>
+
+namespace tavik {
+namespace {
+
+QStringList ToQt(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(QString::fromStdString(text));
+    return list;
+}
+
+}  // namespace
+
+BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
+    : graph_(graph), series_(new QBar3DSeries), container_(nullptr) {
+    graph_->setLocale(QLocale());
+    graph_->activeTheme()->setType(Q3DTheme::ThemeQt);
+    graph_->activeTheme()->setLabelBackgroundEnabled(false);
+    graph_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    graph_->setSelectionMode(QAbstract3DGraph::SelectionItem);
+    graph_->setBarSpacing(QSizeF(0.25, 0.25));
+    // Flatter than the default, so the plate and the field's shape both fit the view.
+    graph_->setAspectRatio(3.0);
+
+    graph_->columnAxis()->setTitleVisible(true);
+    graph_->rowAxis()->setTitleVisible(true);
+    graph_->valueAxis()->setTitleVisible(false);
+
+    // Colour by value across the whole range, so the shape of the field reads at first glance.
+    QLinearGradient gradient;
+    gradient.setColorAt(0.0, QColor(0x1f, 0x4e, 0xa8));
+    gradient.setColorAt(0.5, QColor(0xe8, 0xe8, 0xd8));
+    gradient.setColorAt(1.0, QColor(0xc0, 0x30, 0x20));
+    series_->setBaseGradient(gradient);
+    series_->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+    series_->setMesh(QAbstract3DSeries::MeshBar);
+    series_->setItemLabelFormat(QStringLiteral("x = @colLabel, y = @rowLabel: @valueLabel"));
+    graph_->addSeries(series_);
+
+    container_ = QWidget::createWindowContainer(graph_, parent);
+    container_->setObjectName(QStringLiteral("BarChart"));
+    container_->setFocusPolicy(Qt::StrongFocus);
+    ShowWholePlate();
+}
+
+void BarChartView::ShowWholePlate() {
+    // From the front left corner (x = 0, y = 0) and somewhat above, far enough for the whole plate
+    // and its labels.
+    graph_->scene()->activeCamera()->setCameraPosition(30.0f, 40.0f, 90.0f);
+}
+
+void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) {
+    auto* rows = new QBarDataArray;
+    rows->reserve(matrix.rows);
+    for (int row = 0; row < matrix.rows; ++row) {
+        auto* line = new QBarDataRow(matrix.cols);
+        for (int column = 0; column < matrix.cols; ++column) {
+            (*line)[column].setValue(matrix.at(row, column));
+        }
+        rows->append(line);
+    }
+    series_->dataProxy()->resetArray(rows, ToQt(axes.RowLabels), ToQt(axes.ColumnLabels));
+
+    graph_->columnAxis()->setTitle(QString::fromStdString(axes.ColumnTitle));
+    graph_->rowAxis()->setTitle(QString::fromStdString(axes.RowTitle));
+    graph_->valueAxis()->setRange(axes.Values.Min, axes.Values.Max);
+    graph_->valueAxis()->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
+    graph_->valueAxis()->setSegmentCount(4);
+    // The bars stand on the bottom of the range, so their tops trace the field as a surface that
+    // reads from above whatever the sign of the values (a trough for the deflection).
+    graph_->setFloorLevel(axes.Values.Min);
+    // Bars as wide along x as the grid spacing is, so a long plate looks long.
+    graph_->setBarThickness(static_cast<float>(std::clamp(axes.ColumnToRowSpacing, 0.2, 5.0)));
+    graph_->clearSelection();
+}
+
+QImage BarChartView::Picture(QSize size) { return graph_->renderToImage(4, size); }
+
+}  // namespace tavik

@@ -1,0 +1,98 @@
+// The chart matrix, its axes and the stepping order of the chart window.
+#include "ui/chart/chart_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+void FillChartData(Quantity q, PlateResults& results) {
+    const int columns = std::max<int>(results.nzx, 0);
+    const int rows = std::max<int>(results.nzy, 0);
+    ChartMatrix& chart = results.ChartData;
+    chart.rows = rows;
+    chart.cols = columns;
+    chart.values.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0.0f);
+    if (q < quantity::first || q > quantity::last) return;
+
+    // A field smaller than the counts (results never solved) leaves the rest of the matrix zero.
+    const FloatTable& field = results.field(q);
+    const int iEnd = std::min(columns, field.rows());
+    const int jEnd = std::min(rows, field.cols());
+    const bool negate = q != quantity::pT;
+    for (int i = 1; i <= iEnd; ++i) {
+        for (int j = 1; j <= jEnd; ++j) {
+            const float value = field(i, j);
+            chart.at(j - 1, i - 1) = negate ? -value : value;
+        }
+    }
+}
+
+Quantity NextChartQuantity(Quantity current) {
+    const auto next = static_cast<Quantity>(current + 1);
+    return next == quantity::last + 1 ? Quantity{0} : next;
+}
+
+ValueRange ChartValueRange(const ChartMatrix& matrix) {
+    float low = 0;
+    float high = 0;
+    for (const float value : matrix.values) {
+        if (!std::isfinite(value)) continue;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    if (!(high > low)) return ValueRange{};
+    const float room = 0.05f * (high - low);
+    return ValueRange{low < 0 ? low - room : 0.0f, high > 0 ? high + room : 0.0f};
+}
+
+int ChartValueDecimals(const ValueRange& range) {
+    const double largest = std::max(std::fabs(range.Min), std::fabs(range.Max));
+    if (!(largest > 0) || !std::isfinite(largest)) return 2;
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(largest)));
+    return std::clamp(decimals, 0, 9);
+}
+
+std::vector<std::string> GridLabels(const std::vector<double>& positions,
+                                    std::string_view decimalSeparator) {
+    constexpr std::size_t kAllUpTo = 15;
+    const std::size_t count = positions.size();
+    const std::size_t step = count <= kAllUpTo ? 1 : (count + 9) / 10;
+    std::vector<std::string> labels(count);
+    const auto label = [&](std::size_t k) {
+        labels[k] = FormatPattern(positions[k], "##0.00", decimalSeparator);
+    };
+    for (std::size_t k = 0; k < count; k += step) label(k);
+    if (count > 1 && (count - 1) % step != 0) {
+        // The last position always gets its label; the one before gives way if it is too close.
+        const std::size_t previous = (count - 1) / step * step;
+        if (previous != 0 && count - 1 - previous < (step + 1) / 2) labels[previous].clear();
+        label(count - 1);
+    }
+    return labels;
+}
+
+ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& problem,
+                        std::string_view decimalSeparator) {
+    ChartAxes axes;
+    axes.ColumnTitle = "x [" + problem.LengthUnit + "]";
+    axes.RowTitle = "y [" + problem.LengthUnit + "]";
+    for (int i = 1; i <= results.ChartData.cols; ++i) {
+        axes.ColumnPositions.push_back((i - 1) * static_cast<double>(results.dx));
+    }
+    for (int j = 1; j <= results.ChartData.rows; ++j) {
+        axes.RowPositions.push_back((j - 1) * static_cast<double>(results.dy));
+    }
+    axes.ColumnLabels = GridLabels(axes.ColumnPositions, decimalSeparator);
+    axes.RowLabels = GridLabels(axes.RowPositions, decimalSeparator);
+    axes.Values = ChartValueRange(results.ChartData);
+    axes.ValueDecimals = ChartValueDecimals(axes.Values);
+    if (results.dx > 0 && results.dy > 0 && std::isfinite(results.dx / results.dy)) {
+        axes.ColumnToRowSpacing = static_cast<double>(results.dx) / results.dy;
+    }
+    return axes;
+}
+
+}  // namespace tavik

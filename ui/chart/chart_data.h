@@ -1,0 +1,56 @@
+// What the chart window shows, without Qt: the chart matrix of a quantity, its axes and the order
+// in which "Weiter" steps through the quantities.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// Fills results.ChartData with quantity q: output point (i, j) goes to row j - 1, column i - 1;
+/// pT as it is, the other six negated so a downward deflection shows below zero. The bounds are
+/// the counts the results were computed with; a quantity outside 1..7 or missing results give a
+/// matrix of zeros of that size.
+void FillChartData(Quantity q, PlateResults& results);
+
+/// The quantity "Weiter" goes on to from `current`: one further, and the pause state 0 after qy.
+Quantity NextChartQuantity(Quantity current);
+
+/// Range of the value axis: the values and zero, with a little room beyond the extremes.
+struct ValueRange {
+    float Min = -1;
+    float Max = 1;
+};
+ValueRange ChartValueRange(const ChartMatrix& matrix);
+
+/// Decimals that show the largest magnitude of `range` with three significant digits.
+int ChartValueDecimals(const ValueRange& range);
+
+/// Everything a chart needs besides the matrix: titles and labels of the grid axes (columns run
+/// along x, rows along y) and the value axis.
+struct ChartAxes {
+    std::string ColumnTitle;                // "x [" + LengthUnit + "]"
+    std::string RowTitle;                   // "y [" + LengthUnit + "]"
+    std::vector<double> ColumnPositions;    // x of each column
+    std::vector<double> RowPositions;       // y of each row
+    std::vector<std::string> ColumnLabels;  // x of each column as text; some left empty when many
+    std::vector<std::string> RowLabels;     // likewise for y
+    ValueRange Values;
+    int ValueDecimals = 2;
+    /// Spacing of the columns relative to the rows (dx / dy), so the chart keeps the plate's shape.
+    double ColumnToRowSpacing = 1;
+};
+
+/// Axes for the matrix of `results` in the present length unit; `decimalSeparator` is the locale's.
+ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& problem,
+                        std::string_view decimalSeparator);
+
+/// Labels for `positions`: every one when there are few, otherwise about ten evenly spread ones
+/// (always the first and the last) and empty texts between them.
+std::vector<std::string> GridLabels(const std::vector<double>& positions,
+                                    std::string_view decimalSeparator);
+
+}  // namespace tavik
