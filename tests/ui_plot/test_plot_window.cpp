@@ -310,6 +310,14 @@ TEST_F(PlotWindowTest, CanvasRepaintsWhatWasLastDrawn) {
     EXPECT_EQ(CountPixels(window->Canvas()->grab().toImage(), kGreen), 0);
 }
 
+TEST_F(PlotWindowTest, ZeichnenLeavesThePauseStateForQuantityOne) {
+    Open();
+    state.CurrentQuantity = 0;
+    Click("Command5");
+    EXPECT_EQ(state.CurrentQuantity, 1);
+    EXPECT_GT(CountPixels(Canvas(), kGreen), 1000);
+}
+
 TEST_F(PlotWindowTest, ZurueckAsksToGoBack) {
     Open();
     int requests = 0;
