@@ -1,0 +1,714 @@
+// frm_Tavik: builds the controls at their design places, loads the defaults, commits the fields
+// on focus loss and runs the commands. The texts and numbers come from the core.
+#include "ui/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+
+#include "core/input_rule.h"
+#include "core/maxima_highlight.h"
+#include "core/maxima_labels.h"
+#include "core/messages.h"
+#include "core/result_table.h"
+#include "platform/number_forms.h"
+#include "ui/common/twips.h"
+#include "ui/main/main_window_texts.h"
+#include "ui/main/result_grid_view.h"
+#include "ui/main/result_table_model.h"
+#include "ui/main/solve_runner.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr const char* kPictureFile = "System_Tavik.jpg";
+constexpr const char* kMissingPictureNote =
+    "Das Bild des Systems (System_Tavik.jpg) wurde nicht gefunden.";
+constexpr const char* kTwipsWidth = "twipsWidth";
+constexpr const char* kTwipsHeight = "twipsHeight";
+
+// A solution that ends within this time is waited for on the window thread; a longer one shows
+// its progress while the window keeps answering.
+constexpr std::chrono::milliseconds kSolveGrace{400};
+
+struct Rect {
+    double left, top, width, height;
+};
+
+// Design places in twips; inside a frame they count from the frame's corner.
+constexpr Rect kLabel1{240, 240, 9135, 735};
+constexpr Rect kFrame1{10800, 240, 4095, 855};
+constexpr Rect kFrame5{240, 1080, 6135, 3495};
+constexpr Rect kImage1{0, 240, 6135, 3255};
+constexpr Rect kFrame2{240, 4680, 6135, 4815};
+constexpr Rect kFrame3{6480, 1080, 8415, 7455};
+constexpr Rect kGrid{360, 360, 7815, 6975};
+constexpr Rect kFrame4{6480, 8640, 8415, 855};
+constexpr double kGridInset = 600;  // the grid is this much narrower than its frame
+constexpr double kRowHeight = 240;
+constexpr double kStatusBarHeight = 255;
+
+// The input fields: label and text box, in load order. Frame 1 holds the units, frame 2 the
+// numbers.
+struct FieldDesign {
+    const char* label;
+    const char* text;
+    bool inUnitsFrame;
+    Rect labelRect;
+    Rect textRect;
+};
+constexpr double kTextWidth = 735, kTextHeight = 285, kLabelHeight = 255;
+constexpr FieldDesign kFields[] = {
+    {"Label2", "Text1", true, {360, 360, 1095, kLabelHeight}, {1200, 360, kTextWidth, kTextHeight}},
+    {"Label3",
+     "Text2",
+     true,
+     {2040, 360, 1095, kLabelHeight},
+     {3000, 360, kTextWidth, kTextHeight}},
+    {"Label4",
+     "Text3",
+     false,
+     {360, 360, 3015, kLabelHeight},
+     {2880, 360, kTextWidth, kTextHeight}},
+    {"Label5",
+     "Text4",
+     false,
+     {360, 720, 3015, kLabelHeight},
+     {2880, 720, kTextWidth, kTextHeight}},
+    {"Label6",
+     "Text5",
+     false,
+     {360, 1080, 3255, kLabelHeight},
+     {2880, 1080, kTextWidth, kTextHeight}},
+    {"Label7",
+     "Text6",
+     false,
+     {360, 1440, 3255, kLabelHeight},
+     {2880, 1440, kTextWidth, kTextHeight}},
+    {"Label8",
+     "Text7",
+     false,
+     {360, 2640, 2535, kLabelHeight},
+     {2880, 2640, kTextWidth, kTextHeight}},
+    {"Label9",
+     "Text8",
+     false,
+     {4080, 2640, 975, kLabelHeight},
+     {5160, 2640, kTextWidth, kTextHeight}},
+    {"Label10",
+     "Text9",
+     false,
+     {360, 3000, 2535, kLabelHeight},
+     {2880, 3000, kTextWidth, kTextHeight}},
+    {"Label11",
+     "Text10",
+     false,
+     {4080, 3000, 1095, kLabelHeight},
+     {5160, 3000, kTextWidth, kTextHeight}},
+    {"Label12",
+     "Text11",
+     false,
+     {360, 3480, 2415, kLabelHeight},
+     {2880, 3480, kTextWidth, kTextHeight}},
+    {"Label13",
+     "Text12",
+     false,
+     {4080, 3480, 1095, kLabelHeight},
+     {5160, 3480, kTextWidth, kTextHeight}},
+    {"Label14",
+     "Text13",
+     false,
+     {360, 3960, 2535, kLabelHeight},
+     {2880, 3960, kTextWidth, kTextHeight}},
+    {"Label15",
+     "Text14",
+     false,
+     {4080, 3960, 1095, kLabelHeight},
+     {5160, 3960, kTextWidth, kTextHeight}},
+    {"Label16",
+     "Text15",
+     false,
+     {360, 4320, 2535, kLabelHeight},
+     {2880, 4320, kTextWidth, kTextHeight}},
+    {"Label17",
+     "Text16",
+     false,
+     {4080, 4320, 1095, kLabelHeight},
+     {5160, 4320, kTextWidth, kTextHeight}},
+};
+
+struct LineDesign {
+    const char* name;
+    double x1, y1, x2, y2;
+};
+constexpr LineDesign kLines[] = {
+    {"Line3", 360, 1920, 5880, 1920},
+    {"Line2", 360, 2400, 5880, 2400},
+    {"Line1", 3840, 1920, 3840, 4680},
+};
+
+struct LabelDesign {
+    const char* name;
+    Rect rect;
+};
+constexpr LabelDesign kColumnHeads[] = {
+    {"Label18", {360, 2040, 2295, 375}},
+    {"Label19", {4080, 2040, 1575, 375}},
+};
+constexpr LabelDesign kMaximaLabels[] = {
+    {"Label20", {360, 240, 2175, 255}},  {"Label21", {360, 480, 2175, 255}},
+    {"Label22", {2640, 240, 2535, 255}}, {"Label23", {2640, 480, 2535, 255}},
+    {"Label24", {5280, 240, 2535, 255}}, {"Label25", {5280, 480, 2535, 255}},
+};
+
+// The buttons' design sizes, before styling replaces them.
+constexpr Rect kButtonDesign[] = {
+    {0, 0, 1815, 495}, {0, 0, 1815, 495}, {0, 0, 1575, 495}, {0, 0, 1575, 495}, {0, 0, 1575, 495},
+};
+// Left edges of Command1 .. Command5 in widths of Command1 from the right.
+constexpr double kButtonLeftFactors[] = {1.3, 2.4, 3.5, 4.6, 5.7};
+constexpr double kButtonTopFactor = 1.6;
+
+// Status-bar panel widths in twips.
+constexpr double kPanelWidths[] = {1500, 2500, 2500, 0, 1000, 1000};
+
+void Place(QWidget* widget, const Rect& rect, double dpi) {
+    widget->setGeometry(TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
+                        TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi));
+}
+
+QString DateText() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+QString TimeText() { return QTime::currentTime().toString(QStringLiteral("HH:mm")); }
+
+QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+}  // namespace
+
+MainWindowEnvironment ProgramEnvironment() {
+    MainWindowEnvironment environment;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(kPictureFile);
+    const QString installed =
+        QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/tavik/")) + kPictureFile);
+    environment.picturePath =
+        QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+    environment.startFolder = S(QDir::toNativeSeparators(programFolder.absolutePath()));
+    return environment;
+}
+
+struct MainWindow::BusyScope {
+    explicit BusyScope(MainWindow* window) : window(window) { ++window->busyDepth_; }
+    ~BusyScope() {
+        if (--window->busyDepth_ == 0 && window->deleteWhenIdle_) window->deleteLater();
+    }
+    MainWindow* window;
+};
+
+MainWindow::MainWindow(ProgramState& state, MessageSink& messages, QWidget* parent)
+    : MainWindow(state, messages, ProgramEnvironment(), parent) {}
+
+MainWindow::MainWindow(ProgramState& state, MessageSink& messages,
+                       const MainWindowEnvironment& environment, QWidget* parent)
+    : QMainWindow(parent), state_(state), messages_(messages), environment_(environment) {
+    setObjectName(QStringLiteral("frm_Tavik"));
+    dpi_ = LogicalDpi(this);
+    BuildControls();
+    Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+    QFont windowFont(QStringLiteral("arial"), 8);
+    setFont(windowFont);
+    resize(TwipsToPixels(9285, dpi_), TwipsToPixels(8550, dpi_));
+
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(central_);
+
+    auto* title = new QLabel(central_);
+    title->setObjectName(QStringLiteral("Label1"));
+    Place(title, kLabel1, dpi_);
+
+    auto frame = [&](const char* name, const Rect& rect) {
+        auto* box = new QGroupBox(central_);
+        box->setObjectName(name);
+        Place(box, rect, dpi_);
+        return box;
+    };
+    QGroupBox* frame1 = frame("Frame1", kFrame1);
+    QGroupBox* frame5 = frame("Frame5", kFrame5);
+    QGroupBox* frame2 = frame("Frame2", kFrame2);
+    frame3_ = frame("Frame3", kFrame3);
+    QGroupBox* frame4 = frame("Frame4", kFrame4);
+
+    image_ = new QLabel(frame5);
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setWordWrap(true);
+    Place(image_, kImage1, dpi_);
+
+    for (const FieldDesign& design : kFields) {
+        QWidget* parent = design.inUnitsFrame ? frame1 : frame2;
+        auto* label = new QLabel(parent);
+        label->setObjectName(design.label);
+        Place(label, design.labelRect, dpi_);
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(design.text);
+        Place(edit, design.textRect, dpi_);
+        label->setBuddy(edit);
+        edit->installEventFilter(this);
+        fields_.push_back({edit, {}});
+    }
+    // The commit rule of each field, in the order of the table above.
+    auto realField = [this](float PlateProblem::*member) {
+        return [this, member](QLineEdit* edit) { CommitRealField(edit, state_.Problem.*member); };
+    };
+    auto countField = [this](std::int16_t PlateProblem::*member, bool outputPoints) {
+        return [this, member, outputPoints](QLineEdit* edit) {
+            CommitCountField(edit, state_.Problem.*member, outputPoints);
+        };
+    };
+    const std::function<void(QLineEdit*)> rules[] = {
+        [this](QLineEdit* edit) { state_.Problem.LengthUnit = S(edit->text()); },
+        [this](QLineEdit* edit) { state_.Problem.ForceUnit = S(edit->text()); },
+        realField(&PlateProblem::E),
+        realField(&PlateProblem::t),
+        realField(&PlateProblem::mue),
+        realField(&PlateProblem::pz),
+        realField(&PlateProblem::lx),
+        realField(&PlateProblem::ly),
+        realField(&PlateProblem::c),
+        realField(&PlateProblem::d),
+        realField(&PlateProblem::u),
+        realField(&PlateProblem::v),
+        countField(&PlateProblem::nx, false),
+        countField(&PlateProblem::ny, false),
+        countField(&PlateProblem::nzx, true),
+        countField(&PlateProblem::nzy, true),
+    };
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        QLineEdit* edit = fields_[k].edit;
+        fields_[k].commit = [rule = rules[k], edit] { rule(edit); };
+    }
+
+    for (const LineDesign& design : kLines) {
+        auto* line = new QFrame(frame2);
+        line->setObjectName(design.name);
+        const bool horizontal = design.y1 == design.y2;
+        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        const int x = TwipsToPixels(design.x1, dpi_);
+        const int y = TwipsToPixels(design.y1, dpi_);
+        if (horizontal) {
+            line->setGeometry(x, y, TwipsToPixels(design.x2, dpi_) - x + 1, 1);
+        } else {
+            line->setGeometry(x, y, 1, TwipsToPixels(design.y2, dpi_) - y + 1);
+        }
+    }
+    for (const LabelDesign& design : kColumnHeads) {
+        auto* label = new QLabel(frame2);
+        label->setObjectName(design.name);
+        Place(label, design.rect, dpi_);
+    }
+
+    grid_ = new ResultGridView(frame3_);
+    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Place(grid_, kGrid, dpi_);
+    grid_->verticalHeader()->setMinimumSectionSize(1);
+    grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeight, dpi_));
+    model_ = new ResultTableModel(this);
+    grid_->SetResultModel(model_);
+
+    progress_ = new QProgressBar(frame3_);
+    progress_->setObjectName(QStringLiteral("SolveProgress"));
+    progress_->setRange(0, 1000);
+    progress_->setFormat(QStringLiteral("Berechnung läuft … %p %"));
+    progress_->setGeometry(TwipsToPixels(kGrid.left + kGrid.width * 0.2, dpi_),
+                           TwipsToPixels(kGrid.top + kGrid.height * 0.45, dpi_),
+                           TwipsToPixels(kGrid.width * 0.6, dpi_), TwipsToPixels(360, dpi_));
+    progress_->hide();
+
+    for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
+        auto* label = new QLabel(frame4);
+        label->setObjectName(kMaximaLabels[k].name);
+        Place(label, kMaximaLabels[k].rect, dpi_);
+        maximaLabels_[k] = label;
+    }
+
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+        auto* button = new QPushButton(central_);
+        button->setObjectName(QStringLiteral("Command%1").arg(k + 1));
+        button->setProperty(kTwipsWidth, kButtonDesign[k].width);
+        button->setProperty(kTwipsHeight, kButtonDesign[k].height);
+        button->resize(TwipsToPixels(kButtonDesign[k].width, dpi_),
+                       TwipsToPixels(kButtonDesign[k].height, dpi_));
+        buttons_[k] = button;
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, &MainWindow::Compute);
+    connect(buttons_[1], &QPushButton::clicked, this, &MainWindow::HighlightMaxima);
+    const auto requester = [this](QPushButton* button, void (MainWindow::*signal)()) {
+        return [this, button, signal] {
+            CommitFocusedField(button);
+            WhenResultsReady([this, signal] {
+                if (!unloading_ && state_.Results.HasSolution) emit(this->*signal)();
+            });
+        };
+    };
+    connect(buttons_[2], &QPushButton::clicked, this,
+            requester(buttons_[2], &MainWindow::printRequested));
+    connect(buttons_[3], &QPushButton::clicked, this,
+            requester(buttons_[3], &MainWindow::graphicsRequested));
+    connect(buttons_[4], &QPushButton::clicked, this,
+            requester(buttons_[4], &MainWindow::chartRequested));
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(TwipsToPixels(kStatusBarHeight, dpi_));
+    for (std::size_t k = 0; k < panels_.size(); ++k) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(k + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[k] = panel;
+    }
+    solver_ = new SolveRunner(this);
+    connect(solver_, &SolveRunner::progressChanged, this, [this](double share) {
+        progress_->setValue(static_cast<int>(std::lround(share * 1000.0)));
+    });
+    connect(solver_, &SolveRunner::finished, this, [this] {
+        FinishSolution();
+        RunPendingCommands();
+    });
+
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(1000);
+    connect(clockTimer_, &QTimer::timeout, this, [this] {
+        if (panels_[4]->text() != DateText()) panels_[4]->setText(DateText());
+        if (panels_[5]->text() != TimeText()) panels_[5]->setText(TimeText());
+    });
+}
+
+void MainWindow::Load() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    setWindowTitle(Q(MainWindowCaption()));
+
+    findChild<QGroupBox*>(QStringLiteral("Frame5"))->setTitle(QStringLiteral("System, Belastung "));
+    findChild<QGroupBox*>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Einheiten "));
+    findChild<QGroupBox*>(QStringLiteral("Frame2"))->setTitle(QStringLiteral("Eingaben "));
+    frame3_->setTitle(QStringLiteral("Biegefläche, Schnittgrößen"));
+    findChild<QGroupBox*>(QStringLiteral("Frame4"))->setTitle(QStringLiteral("Maximalwerte"));
+
+    image_->setScaledContents(true);
+    QPixmap picture;
+    if (picture.load(environment_.picturePath)) {
+        image_->setPixmap(picture);
+    } else {
+        image_->setText(QString::fromUtf8(kMissingPictureNote));
+    }
+
+    ApplyDefaults(state_.Problem, state_.Plot, environment_.startFolder);
+
+    auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
+    title->setText(
+        QStringLiteral("Durchbiegungen und Schnittgrößen von Rechteckplatten\n"
+                       " mit Navierlagerung unter Teilflächenbelastung"));
+    QFont titleFont = title->font();
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("Länge"));
+    findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral("Kraft"));
+    const auto captions = InputLabelCaptions(state_.Problem.LengthUnit, state_.Problem.ForceUnit);
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        findChild<QLabel*>(QString::fromLatin1(kFields[k + 2].label))->setText(Q(captions[k]));
+    }
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        const QString caption = findChild<QLabel*>(QString::fromLatin1(kFields[k].label))->text();
+        fields_[k].edit->setAccessibleName(caption.trimmed());
+    }
+    FillFields();
+
+    findChild<QLabel*>(QStringLiteral("Label18"))->setText(QStringLiteral("x-Richtung:"));
+    findChild<QLabel*>(QStringLiteral("Label19"))->setText(QStringLiteral("y-Richtung:"));
+
+    for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
+        maximaLabels_[k]->setText(Q(InitialMaximumLabel(static_cast<Quantity>(quantity::w + k))));
+    }
+
+    const auto panelTexts = StatusPanelTexts(state_.Problem);
+    QStatusBar* bar = statusBar();
+    for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
+    for (std::size_t k = 0; k < panels_.size(); ++k) {
+        if (kPanelWidths[k] > 0) panels_[k]->setMinimumWidth(TwipsToPixels(kPanelWidths[k], dpi_));
+    }
+    for (int k : {0, 1, 2}) panels_[k]->setFixedWidth(TwipsToPixels(kPanelWidths[k], dpi_));
+    bar->addWidget(panels_[0]);
+    bar->addWidget(panels_[1]);
+    bar->addWidget(panels_[2]);
+    bar->addWidget(panels_[3], 1);
+    panels_[4]->setText(DateText());
+    panels_[5]->setText(TimeText());
+    panels_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panels_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bar->addPermanentWidget(panels_[4]);
+    bar->addPermanentWidget(panels_[5]);
+    clockTimer_->start();
+
+    Schaltfläche(this, 1, QStringLiteral("Berechnen"));
+    Schaltfläche(this, 2, QStringLiteral("Maxima"));
+    Schaltfläche(this, 3, QStringLiteral("Drucken"));
+    Schaltfläche(this, 4, QStringLiteral("Grafik"));
+    Schaltfläche(this, 5, QStringLiteral("Chart"));
+    UpdateCommandStates();
+    LayOutButtons();
+}
+
+void MainWindow::FillFields() {
+    const PlateProblem& p = state_.Problem;
+    const std::string texts[] = {
+        p.LengthUnit,     p.ForceUnit,     SignBlank(p.E),   SignBlank(p.t),
+        SignBlank(p.mue), SignBlank(p.pz), SignBlank(p.lx),  SignBlank(p.ly),
+        SignBlank(p.c),   SignBlank(p.d),  SignBlank(p.u),   SignBlank(p.v),
+        SignBlank(p.nx),  SignBlank(p.ny), SignBlank(p.nzx), SignBlank(p.nzy),
+    };
+    for (std::size_t k = 0; k < fields_.size(); ++k) fields_[k].edit->setText(Q(texts[k]));
+}
+
+void MainWindow::Schaltfläche(QWidget* form, std::int16_t number, const QString& caption) {
+    if (!form || number < 1 || number > 5) return;
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(number));
+    if (!button) return;
+    const double dpi = LogicalDpi(form);
+    button->setProperty(kTwipsHeight, 600.0);
+    button->resize(button->width(), TwipsToPixels(600, dpi));
+    button->setProperty(kTwipsWidth, 1750.0);
+    button->resize(TwipsToPixels(1750, dpi), button->height());
+    QFont font = button->font();
+    font.setFamily(QStringLiteral("arial"));
+    font.setPointSize(14);
+    button->setFont(font);
+    button->setText(caption);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOutButtons();
+}
+
+void MainWindow::LayOutButtons() {
+    // Positions are worked out in twips on the window's inner area, which includes the status
+    // bar, then set relative to the area that holds the buttons.
+    const double innerWidth = PixelsToTwips(width(), dpi_);
+    const double innerHeight = PixelsToTwips(height(), dpi_);
+    const double w = buttons_[0]->property(kTwipsWidth).toDouble();
+    const double h = buttons_[0]->property(kTwipsHeight).toDouble();
+    const QPoint origin = central_->geometry().topLeft();
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+        const float left = static_cast<float>(innerWidth - kButtonLeftFactors[k] * w);
+        const float top = static_cast<float>(innerHeight - kButtonTopFactor * h);
+        buttons_[k]->move(TwipsToPixels(left, dpi_) - origin.x(),
+                          TwipsToPixels(top, dpi_) - origin.y());
+    }
+}
+
+void MainWindow::UpdateCommandStates() {
+    buttons_[1]->setEnabled(model_->hasDataRows());
+    const bool solved = state_.Results.HasSolution;
+    for (int k : {2, 3, 4}) buttons_[k]->setEnabled(solved);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // A field commits when the focus moves to another control of the program; switching to
+        // another program, or a message box of this one, is no loss of focus in that sense.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !unloading_) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched)) CommitField(edit);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::CommitField(QLineEdit* edit) {
+    for (const Field& field : fields_) {
+        if (field.edit == edit) {
+            field.commit();
+            return;
+        }
+    }
+}
+
+void MainWindow::CommitRealField(QLineEdit* edit, float& member) {
+    if (!ParseInputNumber(S(edit->text()), member)) {
+        messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
+                              QString::fromUtf8(kMessageTitle));
+    }
+}
+
+void MainWindow::CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints) {
+    const std::optional<std::int16_t> count = ReadCount(S(edit->text()));
+    if (!count) {
+        // Beyond the 16-bit range: answered like a real number out of range, previous value kept.
+        messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
+                              QString::fromUtf8(kMessageTitle));
+        return;
+    }
+    member = *count;
+    if (outputPoints && BelowTwoOutputPoints(member)) {
+        messages_.ShowMessage(this, QString::fromUtf8(kMessageAtLeastTwo),
+                              QString::fromUtf8(kMessageTitle));
+        member = 2;
+        edit->setText(QStringLiteral("2"));
+    }
+}
+
+void MainWindow::CommitFocusedField(QPushButton* button) {
+    // A click takes the focus first; a command started another way moves it here, so the field
+    // being edited commits exactly once.
+    QWidget* focused = focusWidget();
+    for (const Field& field : fields_) {
+        if (field.edit == focused && focused->hasFocus()) {
+            button->setFocus(Qt::OtherFocusReason);
+            if (field.edit->hasFocus()) field.commit();
+            return;
+        }
+    }
+}
+
+bool MainWindow::solving() const { return solver_->running(); }
+
+void MainWindow::Compute() {
+    CommitFocusedField(buttons_[0]);
+    WhenResultsReady([this] {
+        if (!unloading_) StartSolution();
+    });
+}
+
+void MainWindow::StartSolution() {
+    if (solver_->Start(state_.Problem, kSolveGrace)) {
+        FinishSolution();
+        return;
+    }
+    progress_->setValue(0);
+    progress_->show();
+    progress_->raise();
+}
+
+void MainWindow::FinishSolution() {
+    progress_->hide();
+    SolveOutcome outcome = solver_->TakeOutcome();
+    if (outcome.refusal) {
+        messages_.ShowMessage(this, Q(outcome.refusal->Message), QString::fromUtf8(kMessageTitle));
+        return;
+    }
+    state_.Results = std::move(outcome.results);
+    state_.Names = std::move(outcome.names);
+    const std::string separator = LocaleDecimalSeparator();
+    for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
+        const auto q = static_cast<Quantity>(quantity::w + k);
+        maximaLabels_[k]->setText(Q(MaximumLabel(q, state_.Results, state_.Problem, separator)));
+    }
+    FillResultTable();
+    UpdateCommandStates();
+}
+
+void MainWindow::FillResultTable() {
+    model_->SetTable(ResultTable::Build(state_.Problem, state_.Results, LocaleDecimalSeparator()));
+    grid_->resize(TwipsToPixels(PixelsToTwips(frame3_->width(), dpi_) - kGridInset, dpi_),
+                  grid_->height());
+    const int width = static_cast<int>(std::lround(PixelsToTwips(grid_->width(), dpi_)));
+    const auto widths = ResultColumnWidths(width);
+    QList<int> pixels;
+    for (int twips : widths) pixels.append(TwipsToPixels(twips, dpi_));
+    grid_->SetColumnWidths(pixels);
+    QFont font = grid_->font();
+    font.setFamily(QStringLiteral("arial"));
+    grid_->setFont(font);
+    grid_->SetSelectionTextColour(QColor(255, 0, 0));
+    grid_->SelectCell(model_->rowCount() - 1, ResultTable::kColumns - 1);
+    grid_->verticalScrollBar()->setValue(0);
+    grid_->horizontalScrollBar()->setValue(0);
+}
+
+void MainWindow::HighlightMaxima() {
+    CommitFocusedField(buttons_[1]);
+    WhenResultsReady([this] {
+        if (unloading_ || !model_->hasDataRows()) return;
+        BusyScope busy(this);
+        const auto stop = [this] { return unloading_; };
+        for (std::size_t k = 0;; ++k) {
+            // Planned anew at every step: a "Berechnen" in between refills the table, and the
+            // highlight goes on over the new one.
+            const std::vector<HighlightStep> plan = PlanMaximaHighlight(state_.Results);
+            if (k >= plan.size()) break;
+            const HighlightStep& step = plan[k];
+            if (step.marks && step.lastRow < model_->rowCount()) {
+                grid_->SelectCells(step.firstRow, step.lastRow, step.column);
+                grid_->SetSelectionColours(ToQColor(step.text), ToQColor(step.background));
+                grid_->ShowCell(step.lastRow, step.column);
+                grid_->ShowCell(step.firstRow, step.column);
+            } else {
+                grid_->clearSelection();
+            }
+            if (!WaitSeconds(1, environment_.clock, stop)) return;
+        }
+    });
+}
+
+void MainWindow::WhenResultsReady(std::function<void()> command) {
+    if (solving()) {
+        pending_.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void MainWindow::RunPendingCommands() {
+    while (!pending_.empty() && !solving() && !unloading_) {
+        std::function<void()> command = std::move(pending_.front());
+        pending_.pop_front();
+        command();
+    }
+}
+
+void MainWindow::Unload() {
+    if (unloading_) return;
+    unloading_ = true;
+    pending_.clear();
+    close();
+    if (busyDepth_ == 0) {
+        deleteLater();
+    } else {
+        deleteWhenIdle_ = true;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Ends a running highlight at once; nothing touches the window after it has closed.
+    unloading_ = true;
+    pending_.clear();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace tavik

@@ -1,0 +1,132 @@
+// frm_Tavik, the main window: inputs, the picture of the system, the results table, the maxima
+// labels, the five commands and the status bar.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "core/records.h"
+#include "ui/common/message_sink.h"
+#include "ui/main/wait_seconds.h"
+
+class QGroupBox;
+class QProgressBar;
+class QTimer;
+
+namespace tavik {
+
+class ResultGridView;
+class ResultTableModel;
+class SolveRunner;
+
+/// What the window takes from its surroundings; tests replace the parts.
+struct MainWindowEnvironment {
+    /// The picture of the structural system; missing or unreadable gives a note in its place.
+    QString picturePath;
+    /// The folder the program was started from (forms the file text of the status bar).
+    std::string startFolder;
+    /// The time of day for the pause of the maxima highlight.
+    DayClock clock = SystemSecondsSinceMidnight;
+};
+
+/// The environment of the real program: the picture beside the executable (build tree) or in
+/// ../share/tavik (installed), the program's folder as start folder, the system clock.
+MainWindowEnvironment ProgramEnvironment();
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    /// Constructing the window is its load: it applies the defaults and fills every control.
+    MainWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr);
+    MainWindow(ProgramState& state, MessageSink& messages, const MainWindowEnvironment& environment,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Styles button `number` (1..5) of `form`, found by its name "Command<number>": 600 x 1750
+    /// twips, "arial" 14, the caption. Any other number does nothing.
+    static void Schaltfläche(QWidget* form, std::int16_t number, const QString& caption);
+
+    /// Closes the window for good; it is deleted once no command of it is running any more.
+    void Unload();
+    bool unloading() const { return unloading_; }
+
+    // The commands, as the buttons run them.
+    void Compute();
+    void HighlightMaxima();
+
+    /// True while a solution runs on a worker thread.
+    bool solving() const;
+
+  signals:
+    void printRequested();
+    void graphicsRequested();
+    void chartRequested();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Field {
+        QLineEdit* edit = nullptr;
+        std::function<void()> commit;
+    };
+
+    void BuildControls();
+    void Load();
+    void FillFields();
+    void LayOutButtons();
+    void UpdateCommandStates();
+
+    void CommitField(QLineEdit* edit);
+    void CommitRealField(QLineEdit* edit, float& member);
+    void CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints);
+    /// Makes the field that has the focus commit before a command runs, by moving the focus to
+    /// the command's `button`.
+    void CommitFocusedField(QPushButton* button);
+
+    void StartSolution();
+    void FinishSolution();
+    void FillResultTable();
+    /// Runs `command` now, or once the running solution has ended.
+    void WhenResultsReady(std::function<void()> command);
+    void RunPendingCommands();
+
+    /// Keeps the window alive while a command of it runs an event loop.
+    struct BusyScope;
+
+    ProgramState& state_;
+    MessageSink& messages_;
+    MainWindowEnvironment environment_;
+    double dpi_ = 96.0;
+
+    QWidget* central_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QLabel* image_ = nullptr;
+    std::array<QLabel*, 6> maximaLabels_{};
+    std::array<QPushButton*, 5> buttons_{};
+    std::array<QLabel*, 6> panels_{};
+    std::vector<Field> fields_;
+    ResultGridView* grid_ = nullptr;
+    ResultTableModel* model_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+    SolveRunner* solver_ = nullptr;
+
+    std::deque<std::function<void()>> pending_;
+    int busyDepth_ = 0;
+    bool unloading_ = false;
+    bool deleteWhenIdle_ = false;
+};
+
+}  // namespace tavik
