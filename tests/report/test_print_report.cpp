@@ -297,9 +297,13 @@ TEST_F(ReportTest, RowsPerPageForOtherGrids) {
         std::vector<int> rows;  // data rows per page
     };
     const std::vector<Case> cases = {
-        {2, 2, {4}},  {4, 7, {28, 0}},  // a full first page still breaks: the last page holds
-                                        // headings only
-        {3, 9, {27}}, {73, 1, {28, 45, 0}}, {12, 7, {28, 45, 11}}, {2, 70, {28, 45, 45, 22}},
+        {2, 2, {4}},
+        {4, 7, {28, 0}},  // a full first page still breaks: the last page holds
+                          // headings only
+        {3, 9, {27}},
+        {73, 1, {28, 45, 0}},
+        {12, 7, {28, 45, 11}},
+        {2, 70, {28, 45, 45, 22}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
