@@ -13,6 +13,12 @@
 
 namespace {
 
+// A batch program's stderr carries its own messages only: Qt's notes about the environment (no
+// runtime folder on a server, say) are dropped, real errors still come through.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
 std::string ProgramFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -32,6 +38,7 @@ int main(int argc, char** argv) {
     const auto ensureGui = [&] {
         if (application) return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietQtMessages);
         application = std::make_unique<QGuiApplication>(applicationArgc, argv);
     };
 
