@@ -60,7 +60,7 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 void BarChartView::ShowWholePlate() {
     // From the front left corner (x = 0, y = 0) and somewhat above, far enough for the whole plate
     // and its labels.
-    graph_->scene()->activeCamera()->setCameraPosition(30.0f, 40.0f, 90.0f);
+    graph_->scene()->activeCamera()->setCameraPosition(30.0f, 40.0f, 80.0f);
 }
 
 void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) {
