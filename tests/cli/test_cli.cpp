@@ -104,6 +104,10 @@ struct ErrorCase {
     const char* named;  // must appear in the message
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    for (const auto& argument : c.arguments) *os << argument << ' ';
+}
+
 class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliErrors, PrintOneGermanMessageAndNothingElse) {
