@@ -297,6 +297,7 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
         return Refusal{"", "Die Eingaben ergeben keine endliche Lösung (Zahlenüberlauf)."};
     }
     res.HasSolution = true;
+    res.SolvedInput = pr;
     results = std::move(res);
     names = SolvedQuantityNames();
     return std::nullopt;

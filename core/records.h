@@ -121,7 +121,8 @@ struct PlateResults {
     std::array<QuantityMaximum, 8> Maxima{};  // by Quantity 1..7
     ChartMatrix ChartData;                    // nzy rows by nzx columns, from 0
 
-    float D = 0;  // plate stiffness of the solution
+    PlateProblem SolvedInput;  // the inputs the results were computed from
+    float D = 0;               // plate stiffness of the solution
     std::int16_t nx = 0;
     std::int16_t ny = 0;
     std::int16_t nzx = 0;

@@ -30,6 +30,7 @@ ProgramState DefaultState(std::int16_t nzx = 10, std::int16_t nzy = 10) {
     state.Results.dx = state.Problem.lx / static_cast<float>(nzx - 1);
     state.Results.dy = state.Problem.ly / static_cast<float>(nzy - 1);
     state.Results.HasSolution = true;
+    state.Results.SolvedInput = state.Problem;
     return state;
 }
 
@@ -139,6 +140,17 @@ TEST_F(PlotLayout, LoadOutlineIsDrawnTwoPixelsWideAtTheDocumentedPatchCorners) {
     }
     for (const auto& op : lines.mesh) EXPECT_EQ(op.width, 1);
     EXPECT_EQ(canvas.drawWidth(), 1);
+}
+
+TEST_F(PlotLayout, LoadOutlineIsThePatchOfTheSolutionNotOfThePresentInputs) {
+    state.Plot.ShowLoad = -1;
+    state.Problem.u = 1.0f;  // typed (or reset to a default) after the solution
+    state.Problem.c = 0.5f;
+    Draw();
+    const DrawnLines lines = Classify(canvas);
+    ASSERT_EQ(lines.outline.size(), 4u);
+    EXPECT_EQ((Point{lines.outline[0].x1, lines.outline[0].y1}), (Point{4809, 5276}));
+    EXPECT_EQ((Point{lines.outline[0].x2, lines.outline[0].y2}), (Point{7098, 5276}));
 }
 
 TEST_F(PlotLayout, WithoutLoadOutlineTheLineWidthIsNeverTouched) {

@@ -101,8 +101,10 @@ Colour SurfaceColour(const PlotState& plot, Quantity q) {
 
 void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& state, Quantity q,
                std::string_view decimalSeparator) {
-    const PlateProblem& problem = state.Problem;
     const PlateResults& results = state.Results;
+    // The load outline belongs to the surface drawn: the patch of the solution, not the inputs
+    // as they are now (the main window resets them to the defaults when it comes back).
+    const PlateProblem& problem = results.HasSolution ? results.SolvedInput : state.Problem;
     const PlotSettings& settings = state.Plot;
 
     // The grid is the one the results were computed on, whatever the inputs say now.
