@@ -43,10 +43,6 @@ constexpr const char* kMissingPictureNote =
 constexpr const char* kTwipsWidth = "twipsWidth";
 constexpr const char* kTwipsHeight = "twipsHeight";
 
-// A solution that ends within this time is waited for on the window thread; a longer one shows
-// its progress while the window keeps answering.
-constexpr std::chrono::milliseconds kSolveGrace{400};
-
 struct Rect {
     double left, top, width, height;
 };
@@ -606,7 +602,7 @@ void MainWindow::Compute() {
 }
 
 void MainWindow::StartSolution() {
-    if (solver_->Start(state_.Problem, kSolveGrace)) {
+    if (solver_->Start(state_.Problem, environment_.solveGrace)) {
         FinishSolution();
         return;
     }

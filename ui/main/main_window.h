@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,6 +37,9 @@ struct MainWindowEnvironment {
     std::string startFolder;
     /// The time of day for the pause of the maxima highlight.
     DayClock clock = SystemSecondsSinceMidnight;
+    /// A solution that ends within this time is waited for on the window thread; a longer one
+    /// shows its progress while the window keeps answering.
+    std::chrono::milliseconds solveGrace{400};
 };
 
 /// The environment of the real program: the picture beside the executable (build tree) or in

@@ -1,0 +1,131 @@
+// The window switching: "Grafik" and "Chart" replace the main window, "Zurück" brings a freshly
+// loaded one back, and the program is never left without a visible window on the way.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/application_controller.h"
+
+namespace tavik {
+namespace {
+
+class ApplicationControllerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        MainWindowEnvironment environment;
+        environment.picturePath = QStringLiteral(TAVIK_TEST_PICTURE);
+        environment.startFolder = "/opt/tavik";
+        controller = std::make_unique<ApplicationController>(state, messages, environment);
+        controller->ShowMainWindow();
+        ASSERT_NE(controller->mainWindow(), nullptr);
+    }
+    void TearDown() override {
+        controller.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    /// Lets the windows that were closed go away, as the event loop does.
+    static void SettleDeletions() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    void ClickMain(int button) {
+        MainWindow* main = controller->mainWindow();
+        ASSERT_NE(main, nullptr);
+        auto* command = main->findChild<QPushButton*>(QStringLiteral("Command%1").arg(button));
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(command->isEnabled()) << button;
+        command->click();
+    }
+
+    void EnterInMain(const char* field, const QString& text) {
+        MainWindow* main = controller->mainWindow();
+        QApplication::setActiveWindow(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        auto* edit = main->findChild<QLineEdit*>(QString::fromLatin1(field));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    ProgramState state;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationController> controller;
+};
+
+TEST_F(ApplicationControllerTest, StartsWithTheMainWindowMaximized) {
+    MainWindow* main = controller->mainWindow();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(state.Problem.lx, 10.0f);
+}
+
+TEST_F(ApplicationControllerTest, GrafikReplacesTheMainWindowWithThePlot) {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    ClickMain(1);
+    ClickMain(4);
+    SettleDeletions();
+    EXPECT_EQ(controller->mainWindow(), nullptr);
+    ASSERT_NE(controller->plotWindow(), nullptr);
+    EXPECT_TRUE(controller->plotWindow()->isVisible());
+    EXPECT_TRUE(controller->plotWindow()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(state.GraphicsTarget, 1);
+    EXPECT_EQ(lastClosed.count(), 0);
+}
+
+TEST_F(ApplicationControllerTest, ChartReplacesTheMainWindowWithTheChart) {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    ClickMain(1);
+    ClickMain(5);
+    SettleDeletions();
+    EXPECT_EQ(controller->mainWindow(), nullptr);
+    ASSERT_NE(controller->chartWindow(), nullptr);
+    EXPECT_TRUE(controller->chartWindow()->isVisible());
+    EXPECT_EQ(state.GraphicsTarget, 2);
+    EXPECT_EQ(state.CurrentQuantity, 1);
+    EXPECT_EQ(lastClosed.count(), 0);
+}
+
+TEST_F(ApplicationControllerTest, BackLoadsTheMainWindowAgainWithDefaultsAndKeepsTheResults) {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    EnterInMain("Text7", QStringLiteral("5"));
+    ASSERT_EQ(state.Problem.lx, 5.0f);
+    ClickMain(1);
+    ClickMain(5);
+    SettleDeletions();
+    ASSERT_NE(controller->chartWindow(), nullptr);
+    emit controller->chartWindow()->backRequested();
+    SettleDeletions();
+    EXPECT_EQ(controller->chartWindow(), nullptr);
+    MainWindow* main = controller->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(state.Problem.lx, 10.0f);
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), " 10");
+    EXPECT_TRUE(state.Results.HasSolution);
+    EXPECT_EQ(state.Results.dx, 5.0f / 9.0f);  // still the solution of lx = 5
+    EXPECT_TRUE(main->findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
+    EXPECT_EQ(lastClosed.count(), 0);
+
+    // And once more through the plot window.
+    ClickMain(4);
+    SettleDeletions();
+    ASSERT_NE(controller->plotWindow(), nullptr);
+    emit controller->plotWindow()->backRequested();
+    SettleDeletions();
+    EXPECT_EQ(controller->plotWindow(), nullptr);
+    ASSERT_NE(controller->mainWindow(), nullptr);
+    EXPECT_TRUE(controller->mainWindow()->isVisible());
+    EXPECT_EQ(lastClosed.count(), 0);
+}
+
+}  // namespace
+}  // namespace tavik

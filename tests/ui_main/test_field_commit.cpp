@@ -1,0 +1,140 @@
+// The input fields commit on the loss of the focus, by their rules, with the program's messages.
+#include "main_window_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+struct RealCase {
+    const char* field;
+    const char* text;
+    float PlateProblem::*member;
+    float expected;
+};
+
+class RealFieldCommit : public MainWindowTest, public ::testing::WithParamInterface<RealCase> {};
+
+TEST_P(RealFieldCommit, StoresTheNumberAndKeepsTheTextAsTyped) {
+    const RealCase& c = GetParam();
+    Enter(c.field, QString::fromUtf8(c.text));
+    EXPECT_EQ(state.Problem.*c.member, c.expected);
+    EXPECT_EQ(Field(c.field)->text(), QString::fromUtf8(c.text));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RealFieldCommit,
+    ::testing::Values(RealCase{"Text4", "1,5", &PlateProblem::t, 1.5f},
+                      RealCase{"Text3", "2,1E+07", &PlateProblem::E, 21000000.0f},
+                      RealCase{"Text3", "2.1E+07", &PlateProblem::E, 21000000.0f},
+                      RealCase{"Text5", "1,234,5", &PlateProblem::mue, 1.234f},
+                      RealCase{"Text6", "", &PlateProblem::pz, 0.0f},
+                      RealCase{"Text8", "abc", &PlateProblem::ly, 0.0f},
+                      RealCase{"Text9", "-", &PlateProblem::c, 0.0f},
+                      RealCase{"Text10", "12kN", &PlateProblem::d, 12.0f},
+                      RealCase{"Text11", "1 2", &PlateProblem::u, 12.0f},
+                      RealCase{"Text7", "-3", &PlateProblem::lx, -3.0f},
+                      RealCase{"Text12", "0,75", &PlateProblem::v, 0.75f}));
+
+TEST_F(MainWindowTest, NumberOutOfRangeAnswersAndKeepsThePreviousValue) {
+    for (const char* text : {"1E39", "1E400"}) {
+        messages.texts.clear();
+        messages.titles.clear();
+        Enter("Text7", QString::fromLatin1(text));
+        EXPECT_EQ(state.Problem.lx, 10.0f) << text;
+        EXPECT_EQ(Field("Text7")->text(), text);
+        ASSERT_EQ(messages.texts, QStringList{"fehlerhafte Eingabe"}) << text;
+        EXPECT_EQ(messages.titles, QStringList{"Tavik"});
+    }
+}
+
+struct CountCase {
+    const char* field;
+    const char* text;
+    std::int16_t PlateProblem::*member;
+    std::int16_t expected;
+    const char* shownAfter;
+    bool atLeastTwoMessage;
+};
+
+class CountFieldCommit : public MainWindowTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountFieldCommit, RoundsHalfToEvenAndCorrectsTooFewOutputPoints) {
+    const CountCase& c = GetParam();
+    Enter(c.field, QString::fromUtf8(c.text));
+    EXPECT_EQ(state.Problem.*c.member, c.expected);
+    EXPECT_EQ(Field(c.field)->text(), QString::fromUtf8(c.shownAfter));
+    if (c.atLeastTwoMessage) {
+        EXPECT_EQ(messages.texts, QStringList{"Es sind mindestens 2 Ausgabestellen zu wählen!"});
+        EXPECT_EQ(messages.titles, QStringList{"Tavik"});
+    } else {
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CountFieldCommit,
+    ::testing::Values(CountCase{"Text13", "2,5", &PlateProblem::nx, 2, "2,5", false},
+                      CountCase{"Text13", "2.5", &PlateProblem::nx, 2, "2.5", false},
+                      CountCase{"Text14", "3.5", &PlateProblem::ny, 4, "3.5", false},
+                      CountCase{"Text13", "0", &PlateProblem::nx, 0, "0", false},
+                      CountCase{"Text14", "-4", &PlateProblem::ny, -4, "-4", false},
+                      CountCase{"Text15", "1", &PlateProblem::nzx, 2, "2", true},
+                      CountCase{"Text15", "0", &PlateProblem::nzx, 2, "2", true},
+                      CountCase{"Text16", "-4", &PlateProblem::nzy, 2, "2", true},
+                      CountCase{"Text16", "1,9", &PlateProblem::nzy, 2, "2", true},
+                      CountCase{"Text15", "1.4", &PlateProblem::nzx, 2, "2", true},
+                      CountCase{"Text15", "1.5", &PlateProblem::nzx, 2, "1.5", false},
+                      CountCase{"Text16", "12", &PlateProblem::nzy, 12, "12", false}));
+
+TEST_F(MainWindowTest, CountBeyondSixteenBitsAnswersAndKeepsThePreviousValue) {
+    Enter("Text13", "40000");
+    EXPECT_EQ(state.Problem.nx, 20);
+    EXPECT_EQ(messages.texts, QStringList{"fehlerhafte Eingabe"});
+}
+
+TEST_F(MainWindowTest, UnitFieldsStoreTheTextAsTypedAndLeaveTheCaptions) {
+    Enter("Text1", "cm ");
+    Enter("Text2", "");
+    EXPECT_EQ(state.Problem.LengthUnit, "cm ");
+    EXPECT_EQ(state.Problem.ForceUnit, "");
+    EXPECT_EQ(LabelText("Label5"), "Plattendicke t [m]");
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(MainWindowTest, EveryLossOfFocusCommitsAgain) {
+    // A second loss of focus with unchanged text commits (and answers) again.
+    Enter("Text15", "1");
+    Enter("Text15", "1");
+    EXPECT_EQ(messages.texts.size(), 2);
+}
+
+TEST_F(MainWindowTest, NothingIsCommittedWhileTyping) {
+    Type("Text7", "5");
+    EXPECT_EQ(state.Problem.lx, 10.0f);
+}
+
+TEST_F(MainWindowTest, ACommandCommitsTheFieldBeingEditedFirst) {
+    // Typed and clicked straight away: the click takes the focus, the field commits, then the
+    // solution runs on lx = 5, whose second x-line starts at 5/9.
+    Type("Text7", "5");
+    Click(1);
+    EXPECT_EQ(state.Problem.lx, 5.0f);
+    EXPECT_EQ(Cell(12, 0), "0,56 ");
+
+    // A command started without a click commits just the same.
+    Type("Text7", "9");
+    Button(1)->click();
+    EXPECT_EQ(state.Problem.lx, 9.0f);
+    EXPECT_EQ(Cell(12, 0), "1,00 ");
+}
+
+TEST_F(MainWindowTest, SwitchingToAnotherProgramIsNoLossOfFocus) {
+    Type("Text15", "1");
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(Field("Text15"), &away);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(state.Problem.nzx, 10);
+}
+
+}  // namespace
+}  // namespace tavik::testing
