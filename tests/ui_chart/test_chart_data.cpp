@@ -104,28 +104,26 @@ TEST(NextChartQuantity, StepsOneToSevenThenPausesThenStartsAgain) {
     }
 }
 
-TEST(ChartValueRange, HoldsTheDataAndZeroWithLittleRoom) {
-    const std::vector<float> cases[] = {
-        {0.0f, -4.77e-4f, -1e-4f},  // -w: nothing above zero
-        {0.0f, 1.2f, 0.3f},         // pT: nothing below
-        {-0.6f, 0.6f},              // mxy: both signs
-        {0.2f, 0.5f},               // all above zero, zero not among them
+TEST(ChartValueRange, HoldsTheDataAndZeroInRoundSteps) {
+    const struct {
+        std::vector<float> values;
+        float min, max;
+        int segments;
+    } cases[] = {
+        {{0.0f, -4.77e-4f, -1e-4f}, -5e-4f, 0.0f, 5},  // -w: nothing above zero
+        {{0.0f, 1.21f, -0.14f}, -0.25f, 1.25f, 6},     // pT with the series' ripple
+        {{-0.6f, 0.59f}, -0.6f, 0.6f, 6},              // mxy: both signs
+        {{0.2f, 0.5f}, 0.0f, 0.5f, 5},                 // zero is always on the axis
+        {{-1234.5f}, -1250.0f, 0.0f, 5},
     };
-    for (const std::vector<float>& values : cases) {
-        const ChartMatrix m{1, static_cast<int>(values.size()), values};
+    for (const auto& c : cases) {
+        const ChartMatrix m{1, static_cast<int>(c.values.size()), c.values};
         const ValueRange range = ChartValueRange(m);
-        const float low = std::min(0.0f, *std::min_element(values.begin(), values.end()));
-        const float high = std::max(0.0f, *std::max_element(values.begin(), values.end()));
-        SCOPED_TRACE(::testing::Message() << low << " .. " << high);
-        if (low < 0)
-            EXPECT_LT(range.Min, low);
-        else
-            EXPECT_EQ(range.Min, 0.0f);
-        if (high > 0)
-            EXPECT_GT(range.Max, high);
-        else
-            EXPECT_EQ(range.Max, 0.0f);
-        EXPECT_LE(range.Max - range.Min, 1.1f * (high - low));
+        SCOPED_TRACE(::testing::Message() << c.min << " .. " << c.max);
+        EXPECT_NEAR(range.Min, c.min, 1e-6f * std::fabs(c.min) + 1e-9f);
+        EXPECT_NEAR(range.Max, c.max, 1e-6f * std::fabs(c.max) + 1e-9f);
+        EXPECT_EQ(range.Segments, c.segments);
+        EXPECT_NEAR(range.Min + range.Segments * range.Step, range.Max, 1e-6 * range.Step);
     }
 }
 
@@ -136,17 +134,18 @@ TEST(ChartValueRange, AFlatOrEmptyMatrixStillGivesAUsableAxis) {
         ChartMatrix m{1, static_cast<int>(values.size()), values};
         const ValueRange range = ChartValueRange(m);
         EXPECT_LT(range.Min, range.Max);
+        EXPECT_GT(range.Segments, 0);
         EXPECT_TRUE(std::isfinite(range.Min) && std::isfinite(range.Max));
     }
 }
 
-TEST(ChartValueDecimals, ShowThreeSignificantDigitsOfTheLargestValue) {
+TEST(ChartValueDecimals, ShowTheStepsExactly) {
     const struct {
-        float min, max;
+        double step;
         int decimals;
-    } cases[] = {{-4.77e-4f, 0.0f, 6}, {0.0f, 1.2f, 2}, {-0.67f, 0.67f, 3}, {0.0f, 1234.5f, 0}};
+    } cases[] = {{1e-4, 4}, {0.25, 2}, {0.2, 1}, {5.0, 0}, {200.0, 0}, {2.5e-5, 6}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ChartValueDecimals(ValueRange{c.min, c.max}), c.decimals) << c.max;
+        EXPECT_EQ(ChartValueDecimals(ValueRange{0, 1, c.step, 1}), c.decimals) << c.step;
     }
 }
 

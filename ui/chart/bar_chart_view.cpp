@@ -60,7 +60,7 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 void BarChartView::ShowWholePlate() {
     // From the front left corner (x = 0, y = 0) and somewhat above, far enough for the whole plate
     // and its labels.
-    graph_->scene()->activeCamera()->setCameraPosition(30.0f, 40.0f, 80.0f);
+    graph_->scene()->activeCamera()->setCameraPosition(30.0f, 55.0f, 75.0f);
 }
 
 void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) {
@@ -79,7 +79,8 @@ void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) 
     graph_->rowAxis()->setTitle(QString::fromStdString(axes.RowTitle));
     graph_->valueAxis()->setRange(axes.Values.Min, axes.Values.Max);
     graph_->valueAxis()->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
-    graph_->valueAxis()->setSegmentCount(4);
+    graph_->valueAxis()->setSegmentCount(std::max(axes.Values.Segments, 1));
+    graph_->valueAxis()->setSubSegmentCount(1);
     // The bars stand on the bottom of the range, so their tops trace the field as a surface that
     // reads from above whatever the sign of the values (a trough for the deflection).
     graph_->setFloorLevel(axes.Values.Min);

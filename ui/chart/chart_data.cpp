@@ -36,23 +36,38 @@ Quantity NextChartQuantity(Quantity current) {
 }
 
 ValueRange ChartValueRange(const ChartMatrix& matrix) {
-    float low = 0;
-    float high = 0;
+    double low = 0;
+    double high = 0;
     for (const float value : matrix.values) {
         if (!std::isfinite(value)) continue;
-        low = std::min(low, value);
-        high = std::max(high, value);
+        low = std::min(low, static_cast<double>(value));
+        high = std::max(high, static_cast<double>(value));
     }
     if (!(high > low)) return ValueRange{};
-    const float room = 0.05f * (high - low);
-    return ValueRange{low < 0 ? low - room : 0.0f, high > 0 ? high + room : 0.0f};
+    // About six segments over the data.
+    const double wanted = (high - low) / 6.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(wanted)));
+    double step = 10.0 * magnitude;
+    for (const double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+        if (mantissa * magnitude >= wanted) {
+            step = mantissa * magnitude;
+            break;
+        }
+    }
+    // A float a hair beyond a multiple of the step does not earn a segment of its own.
+    const double first = std::floor(low / step + 1e-6);
+    const double last = std::ceil(high / step - 1e-6);
+    return ValueRange{static_cast<float>(first * step), static_cast<float>(last * step), step,
+                      static_cast<int>(std::lrint(last - first))};
 }
 
 int ChartValueDecimals(const ValueRange& range) {
-    const double largest = std::max(std::fabs(range.Min), std::fabs(range.Max));
-    if (!(largest > 0) || !std::isfinite(largest)) return 2;
-    const int decimals = 2 - static_cast<int>(std::floor(std::log10(largest)));
-    return std::clamp(decimals, 0, 9);
+    if (!(range.Step > 0) || !std::isfinite(range.Step)) return 2;
+    const double exponent = std::floor(std::log10(range.Step) + 1e-9);
+    const double mantissa = range.Step / std::pow(10.0, exponent);
+    // 2.5 needs one digit more than its power of ten.
+    const int extra = std::fabs(mantissa - 2.5) < 1e-6 ? 1 : 0;
+    return std::clamp(static_cast<int>(-exponent) + extra, 0, 12);
 }
 
 std::vector<std::string> GridLabels(const std::vector<double>& positions,

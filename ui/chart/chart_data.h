@@ -19,14 +19,18 @@ void FillChartData(Quantity q, PlateResults& results);
 /// The quantity "Weiter" goes on to from `current`: one further, and the pause state 0 after qy.
 Quantity NextChartQuantity(Quantity current);
 
-/// Range of the value axis: the values and zero, with a little room beyond the extremes.
+/// Range of the value axis: from a multiple of Step at or below the smallest value (and zero) to
+/// one at or above the largest, in Segments steps of a round size (1, 2, 2.5 or 5 times a power of
+/// ten), so that zero is a tick and the labels read as round numbers.
 struct ValueRange {
     float Min = -1;
     float Max = 1;
+    double Step = 0.5;
+    int Segments = 4;
 };
 ValueRange ChartValueRange(const ChartMatrix& matrix);
 
-/// Decimals that show the largest magnitude of `range` with three significant digits.
+/// Decimals that the labels of the value axis need to show its steps exactly.
 int ChartValueDecimals(const ValueRange& range);
 
 /// Everything a chart needs besides the matrix: titles and labels of the grid axes (columns run

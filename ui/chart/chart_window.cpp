@@ -48,11 +48,13 @@ void ChartWindow::BuildControls(ChartKind kind) {
     PlaceInTwips(chartArea_, -360, 240, 15255, 10935);
     chartArea_->setAutoFillBackground(true);
     chartArea_->setBackgroundRole(QPalette::Base);
-    // The caption box stands on the lower left of the chart area; the chart keeps clear of that
-    // strip, so neither its labels nor a native OpenGL window cover the caption.
+    // The chart area begins left of the window; the chart itself starts at the window's edge so
+    // its labels are not cut off. The caption box stands on the lower left of the chart area; the
+    // chart keeps clear of that strip, so neither its labels nor a native OpenGL window cover it.
     auto* chartLayout = new QVBoxLayout(chartArea_);
     const double dpi = LogicalDpi(chartArea_);
-    chartLayout->setContentsMargins(0, 0, 0, TwipsToPixels((240 + 10935) - 10200, dpi));
+    chartLayout->setContentsMargins(TwipsToPixels(360, dpi), 0, 0,
+                                    TwipsToPixels((240 + 10935) - 10200, dpi));
     chartStack_ = new QStackedWidget(chartArea_);
     chartLayout->addWidget(chartStack_);
     chart_ = MakeChartView(kind, chartStack_);

@@ -1,6 +1,7 @@
 // 2D lines of the chart matrix: one line per column (a line x = const) over y.
 #include "ui/chart/line_chart_view.h"
 
+#include <QGraphicsLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QtCharts/QChart>
@@ -8,6 +9,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 
 namespace tavik {
 
@@ -15,8 +17,12 @@ LineChartView::LineChartView(QWidget* parent) : view_(new QChartView(parent)), c
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale());
     chart_->legend()->setAlignment(Qt::AlignRight);
+    // One white plane with the chart area around it, no rounded card on a grey view.
+    chart_->setBackgroundRoundness(0);
+    chart_->layout()->setContentsMargins(6, 6, 6, 0);
     view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameShape(QFrame::NoFrame);
     view_->setObjectName(QStringLiteral("LineChart"));
 }
 
@@ -37,6 +43,7 @@ void LineChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes)
     auto* values = new QValueAxis;
     values->setRange(axes.Values.Min, axes.Values.Max);
     values->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
+    values->setTickCount(std::max(axes.Values.Segments, 1) + 1);
     chart_->addAxis(along, Qt::AlignBottom);
     chart_->addAxis(values, Qt::AlignLeft);
 
