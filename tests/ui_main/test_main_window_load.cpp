@@ -1,6 +1,9 @@
 // The main window as it loads: captions, defaults in the fields, status bar, picture, buttons and
 // their placement on resize.
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -138,6 +141,25 @@ TEST_F(MainWindowTest, MissingPictureGivesANoteAndTheWindowStillWorks) {
     EXPECT_TRUE(image->text().contains("nicht gefunden")) << image->text().toStdString();
     Click(1);
     EXPECT_EQ(LabelText("Label20"), "max w = 0,4542 mm");
+}
+
+TEST(SystemPicturePath, FoundBesideTheProgramOrInTheInstalledDataFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    QDir(root.path()).mkpath(QStringLiteral("share/tavik"));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString beside = root.filePath(QStringLiteral("bin/System_Tavik.jpg"));
+    const QString installed = root.filePath(QStringLiteral("share/tavik/System_Tavik.jpg"));
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(SystemPicturePath(bin), beside);  // neither: the window shows its note
+    touch(installed);
+    EXPECT_EQ(SystemPicturePath(bin), installed);
+    touch(beside);
+    EXPECT_EQ(SystemPicturePath(bin), beside);
 }
 
 TEST_F(MainWindowTest, ButtonsAreStyledAndPlacedAlongTheBottomRight) {

@@ -196,15 +196,19 @@ QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, 
 
 }  // namespace
 
+QString SystemPicturePath(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(kPictureFile);
+    const QString installed = QDir::cleanPath(
+        folder.filePath(QStringLiteral("../share/tavik/") + QLatin1String(kPictureFile)));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 MainWindowEnvironment ProgramEnvironment() {
     MainWindowEnvironment environment;
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(kPictureFile);
-    const QString installed =
-        QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/tavik/")) + kPictureFile);
-    environment.picturePath =
-        QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
-    environment.startFolder = S(QDir::toNativeSeparators(programFolder.absolutePath()));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    environment.picturePath = SystemPicturePath(programFolder);
+    environment.startFolder = S(QDir::toNativeSeparators(QDir(programFolder).absolutePath()));
     return environment;
 }
 

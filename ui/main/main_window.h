@@ -42,6 +42,10 @@ struct MainWindowEnvironment {
     std::chrono::milliseconds solveGrace{400};
 };
 
+/// The picture of the system for a program in `programFolder`: beside it (the build tree), else
+/// in ../share/tavik (installed); the first when neither exists.
+QString SystemPicturePath(const QString& programFolder);
+
 /// The environment of the real program: the picture beside the executable (build tree) or in
 /// ../share/tavik (installed), the program's folder as start folder, the system clock.
 MainWindowEnvironment ProgramEnvironment();
