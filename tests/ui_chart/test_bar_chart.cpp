@@ -82,19 +82,48 @@ TEST_F(BarChart, WeiterHandsTheNextQuantityToTheBars) {
     EXPECT_LE(Graph(*window).valueAxis()->min(), -state.Results.maximum(quantity::mx).Value);
 }
 
-TEST_F(BarChart, RendersAPictureOfTheBars) {
-    ProgramState state = SolvedDefaults();
-    RecordingMessageSink messages;
-    auto window = OpenChart(state, messages);
-    QTest::qWait(200);
-    const QImage picture = window->Chart().Picture(QSize(480, 360));
-    ASSERT_EQ(picture.size(), QSize(480, 360));
-    // A drawn chart has many colours (shaded bars, labels); a failed one is one flat colour.
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 4) {
-        for (int x = 0; x < picture.width(); x += 4) colours.insert(picture.pixel(x, y));
+TEST_F(BarChart, TheDefaultViewShowsTheWholePlate) {
+    // Square, oblong and long plates: the picture has many colours (shaded bars, labels), and its
+    // border is plain background, so nothing of the plate or its labels is cut off.
+    const struct {
+        float lx, ly;
+        std::int16_t nzx, nzy;
+    } plates[] = {{10, 9, 10, 10}, {10, 9, 12, 7}, {30, 5, 20, 5}, {4, 12, 5, 15}};
+    for (const auto& plate : plates) {
+        SCOPED_TRACE(::testing::Message() << plate.lx << " x " << plate.ly);
+        ProgramState state;
+        ApplyDefaults(state.Problem, state.Plot, "/tavik");
+        state.Problem.lx = plate.lx;
+        state.Problem.ly = plate.ly;
+        state.Problem.u = plate.lx / 2;
+        state.Problem.v = plate.ly / 2;
+        state.Problem.nzx = plate.nzx;
+        state.Problem.nzy = plate.nzy;
+        ASSERT_FALSE(SolveNavier(state.Problem, state.Results, state.Names).has_value());
+        RecordingMessageSink messages;
+        auto window = OpenChart(state, messages);
+        QTest::qWait(100);
+        const QSize size = window->Chart().Widget()->size();
+        const QImage picture = window->Chart().Picture(size);
+        ASSERT_EQ(picture.size(), size);
+
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 4) {
+            for (int x = 0; x < picture.width(); x += 4) colours.insert(picture.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 50);
+        const QRgb background = picture.pixel(0, 0);
+        int drawnOnBorder = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            drawnOnBorder += picture.pixel(x, 1) != background;
+            drawnOnBorder += picture.pixel(x, picture.height() - 2) != background;
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            drawnOnBorder += picture.pixel(1, y) != background;
+            drawnOnBorder += picture.pixel(picture.width() - 2, y) != background;
+        }
+        EXPECT_EQ(drawnOnBorder, 0);
     }
-    EXPECT_GT(colours.size(), 50);
 }
 
 }  // namespace
