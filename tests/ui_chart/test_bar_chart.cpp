@@ -1,7 +1,10 @@
 // The 3D bar chart on a real (virtual) X display with OpenGL: what it is handed and what it draws.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QtDataVisualization/Q3DBars>
@@ -80,6 +83,37 @@ TEST_F(BarChart, WeiterHandsTheNextQuantityToTheBars) {
     EXPECT_EQ(Graph(*window).seriesList().at(0)->dataProxy()->rowAt(4)->at(4).value(),
               -state.Results.field(quantity::mx)(5, 5));
     EXPECT_LE(Graph(*window).valueAxis()->min(), -state.Results.maximum(quantity::mx).Value);
+}
+
+TEST_F(BarChart, TheCaptionBoxStaysVisibleOverTheChart) {
+    // The caption box lies inside the chart's area; a native OpenGL window would cover it unless
+    // the window keeps it on top. Read the screen, as the user sees it.
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenChart(state, messages);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::qWait(300);
+    const auto* caption = window->findChild<QLineEdit*>("Text1");
+    ASSERT_EQ(caption->text(), "Biegelinie w max  = 0,45 mm");
+    const QPoint origin = caption->mapToGlobal(QPoint(0, 0));
+    const QImage seen =
+        window->screen()
+            ->grabWindow(0, origin.x(), origin.y(), caption->width(), caption->height())
+            .toImage();
+    ASSERT_FALSE(seen.isNull());
+    // Dark text on the box's light background.
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const int grey = qGray(seen.pixel(x, y));
+            dark += grey < 80;
+            light += grey > 200;
+        }
+    }
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(light, seen.width() * seen.height() / 2);
 }
 
 TEST_F(BarChart, TheDefaultViewShowsTheWholePlate) {

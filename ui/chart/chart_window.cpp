@@ -69,7 +69,8 @@ void ChartWindow::BuildControls(ChartKind kind) {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
     PlaceInTwips(text1_, 360, 10200, 3855, 375);
-    // Native like the chart beside it, or a native chart area would be stacked over it.
+    // Native like the OpenGL chart area beside it, whatever the application's rule for siblings of
+    // native widgets, so the two stack as created and the box stays on top.
     text1_->setAttribute(Qt::WA_NativeWindow);
     text1_->raise();
 
