@@ -265,6 +265,13 @@ void MainWindow::BuildControls() {
     image_->setWordWrap(true);
     Place(image_, kImage1, dpi_);
 
+    BuildInputs(frame1, frame2);
+    BuildResults(frame4);
+    BuildCommands();
+    BuildStatusBar();
+}
+
+void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
     for (const FieldDesign& design : kFields) {
         QWidget* parent = design.inUnitsFrame ? frame1 : frame2;
         auto* label = new QLabel(parent);
@@ -329,7 +336,9 @@ void MainWindow::BuildControls() {
         label->setObjectName(design.name);
         Place(label, design.rect, dpi_);
     }
+}
 
+void MainWindow::BuildResults(QWidget* frame4) {
     grid_ = new ResultGridView(frame3_);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     Place(grid_, kGrid, dpi_);
@@ -353,7 +362,9 @@ void MainWindow::BuildControls() {
         Place(label, kMaximaLabels[k].rect, dpi_);
         maximaLabels_[k] = label;
     }
+}
 
+void MainWindow::BuildCommands() {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         auto* button = new QPushButton(central_);
         button->setObjectName(QStringLiteral("Command%1").arg(k + 1));
@@ -380,6 +391,17 @@ void MainWindow::BuildControls() {
     connect(buttons_[4], &QPushButton::clicked, this,
             requester(buttons_[4], &MainWindow::chartRequested));
 
+    solver_ = new SolveRunner(this);
+    connect(solver_, &SolveRunner::progressChanged, this, [this](double share) {
+        progress_->setValue(static_cast<int>(std::lround(share * 1000.0)));
+    });
+    connect(solver_, &SolveRunner::finished, this, [this] {
+        FinishSolution();
+        RunPendingCommands();
+    });
+}
+
+void MainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
@@ -390,15 +412,7 @@ void MainWindow::BuildControls() {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[k] = panel;
     }
-    solver_ = new SolveRunner(this);
-    connect(solver_, &SolveRunner::progressChanged, this, [this](double share) {
-        progress_->setValue(static_cast<int>(std::lround(share * 1000.0)));
-    });
-    connect(solver_, &SolveRunner::finished, this, [this] {
-        FinishSolution();
-        RunPendingCommands();
-    });
-
+    // Date and time panels keep themselves current.
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(1000);
     connect(clockTimer_, &QTimer::timeout, this, [this] {

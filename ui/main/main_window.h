@@ -91,6 +91,10 @@ class MainWindow : public QMainWindow {
     };
 
     void BuildControls();
+    void BuildInputs(QWidget* frame1, QWidget* frame2);
+    void BuildResults(QWidget* frame4);
+    void BuildCommands();
+    void BuildStatusBar();
     void Load();
     void FillFields();
     void LayOutButtons();
