@@ -35,6 +35,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"Text7", "-3", &PlateProblem::lx, -3.0f},
                       RealCase{"Text12", "0,75", &PlateProblem::v, 0.75f}));
 
+TEST_F(MainWindowTest, DecimalCommaIsReadWhateverTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    window = MakeWindow();
+    Enter("Text4", "1,5");
+    Enter("Text5", "0.25");
+    EXPECT_EQ(state.Problem.t, 1.5f);
+    EXPECT_EQ(state.Problem.mue, 0.25f);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
 TEST_F(MainWindowTest, NumberOutOfRangeAnswersAndKeepsThePreviousValue) {
     for (const char* text : {"1E39", "1E400"}) {
         messages.texts.clear();
