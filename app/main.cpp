@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
 
@@ -17,6 +20,12 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Tavik"));
     QApplication::setApplicationVersion(QStringLiteral("5.0"));
+    // Qt's own dialogs (the print dialog above all) speak the user's language like the rest.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslations);
+    }
 
     const tavik::MainWindowEnvironment environment = tavik::ProgramEnvironment();
     // The icon lies beside the picture, in the build tree and when installed alike.
