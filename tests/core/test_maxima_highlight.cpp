@@ -3,21 +3,17 @@
 
 #include "core/maxima_highlight.h"
 #include "core/navier.h"
+#include "defaults.h"
 
 namespace tavik {
 namespace {
 
-PlateProblem Defaults() {
-    PlateProblem p;
-    PlotSettings s;
-    ApplyDefaults(p, s, ".");
-    return p;
-}
+using tavik::testing::DefaultProblem;
 
 TEST(MaximaHighlight, DefaultsMarkTheKnownPairs) {
     PlateResults results;
     QuantityNames names;
-    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    ASSERT_FALSE(SolveNavier(DefaultProblem(), results, names));
     const auto steps = PlanMaximaHighlight(results);
     ASSERT_EQ(steps.size(), 6u);
     struct Expected {
@@ -41,7 +37,7 @@ TEST(MaximaHighlight, DefaultsMarkTheKnownPairs) {
 TEST(MaximaHighlight, LastRowMarksOneCellAndZeroFieldsNothing) {
     PlateResults results;
     QuantityNames names;
-    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    ASSERT_FALSE(SolveNavier(DefaultProblem(), results, names));
     results.Maxima[quantity::w] = {1.0f, 10, 10};
     results.Maxima[quantity::mx] = {0.0f, 5, 6};
     const auto steps = PlanMaximaHighlight(results);

@@ -2,22 +2,18 @@
 // evaluation against the literal one.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "core/navier.h"
+#include "defaults.h"
 #include "reference_solution.h"
 
 namespace tavik {
 namespace {
 
-PlateProblem Defaults() {
-    PlateProblem p;
-    PlotSettings s;
-    ApplyDefaults(p, s, ".");
-    return p;
-}
+using tavik::testing::DefaultProblem;
 
 struct Solved {
     PlateResults results;
@@ -49,7 +45,7 @@ Solved Solve(const PlateProblem& p, int threads = 1) {
 }
 
 TEST(SolveNavier, DefaultsGiveTheKnownStiffnessSpacingAndMaxima) {
-    const Solved s = Solve(Defaults());
+    const Solved s = Solve(DefaultProblem());
     const PlateResults& r = s.results;
     EXPECT_NEAR(r.D, 14400.02, 0.01);
     EXPECT_EQ(r.dx, static_cast<float>(10.0f / 9.0f));
@@ -78,7 +74,7 @@ TEST(SolveNavier, DefaultsGiveTheKnownStiffnessSpacingAndMaxima) {
 }
 
 TEST(SolveNavier, EdgesAtZeroAreExactlyZeroAndFarEdgesTiny) {
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     p.nzx = 2;
     p.nzy = 2;
     const PlateResults r = Solve(p).results;
@@ -92,7 +88,7 @@ TEST(SolveNavier, EdgesAtZeroAreExactlyZeroAndFarEdgesTiny) {
 }
 
 TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     p.nx = 0;
     p.ny = 0;
     const Solved first = Solve(p);
@@ -104,7 +100,7 @@ TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
     // An all-zero field after a real solution keeps that solution's positions.
     PlateResults results;
     QuantityNames names;
-    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    ASSERT_FALSE(SolveNavier(DefaultProblem(), results, names));
     ASSERT_FALSE(SolveNavier(p, results, names));
     EXPECT_EQ(results.maximum(quantity::w).Value, 0.0f);
     EXPECT_EQ(results.maximum(quantity::w).XIndex, 5);
@@ -114,7 +110,7 @@ TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
 TEST(SolveNavier, SmallerLoadGivesSmallerMaximaEverywhere) {
     PlateResults results;
     QuantityNames names;
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     ASSERT_FALSE(SolveNavier(p, results, names));
     const auto before = results.Maxima;
     p.pz = 0.5f;
@@ -125,7 +121,7 @@ TEST(SolveNavier, SmallerLoadGivesSmallerMaximaEverywhere) {
 }
 
 TEST(SolveNavier, CentredPatchPutsTheDeflectionMaximumAtTheCentre) {
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     p.u = p.lx / 2;
     p.v = p.ly / 2;
     p.nzx = 11;
@@ -140,7 +136,7 @@ TEST(SolveNavier, CentredPatchPutsTheDeflectionMaximumAtTheCentre) {
 TEST(SolveNavier, NewCountsReplaceAllOldTables) {
     PlateResults results;
     QuantityNames names;
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     ASSERT_FALSE(SolveNavier(p, results, names));
     p.nzx = 5;
     ASSERT_FALSE(SolveNavier(p, results, names));
@@ -161,9 +157,9 @@ class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
     PlateResults results;
     QuantityNames names;
-    ASSERT_FALSE(SolveNavier(Defaults(), results, names));
+    ASSERT_FALSE(SolveNavier(DefaultProblem(), results, names));
     const float w = results.maximum(quantity::w).Value;
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     GetParam().change(p);
     const auto refusal = SolveNavier(p, results, names);
     ASSERT_TRUE(refusal);
@@ -200,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveNavier, LargestTableFitsAndNegativeLengthsAreAccepted) {
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     p.nx = 1;
     p.ny = 1;
     p.nzx = 181;
@@ -208,7 +204,7 @@ TEST(SolveNavier, LargestTableFitsAndNegativeLengthsAreAccepted) {
     PlateResults results;
     QuantityNames names;
     EXPECT_FALSE(SolveNavier(p, results, names));
-    p = Defaults();
+    p = DefaultProblem();
     p.lx = -3;
     EXPECT_FALSE(SolveNavier(p, results, names));
 }
@@ -221,7 +217,7 @@ struct Case {
 class MatchesReference : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MatchesReference, BitForBitWithOneAndManyThreads) {
-    PlateProblem p = Defaults();
+    PlateProblem p = DefaultProblem();
     p.nx = GetParam().nx;
     p.ny = GetParam().ny;
     p.nzx = GetParam().nzx;
