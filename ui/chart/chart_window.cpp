@@ -13,6 +13,7 @@
 
 #include "core/caption.h"
 #include "ui/chart/chart_data.h"
+#include "ui/common/command_button.h"
 #include "ui/common/twips.h"
 
 namespace tavik {
@@ -90,14 +91,7 @@ void ChartWindow::SchaltflächeG(QWidget* form, std::int16_t number, const QStri
     if (!form || (number != 1 && number != 2)) return;
     auto* button = form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(number));
     if (!button) return;
-    const double dpi = LogicalDpi(button);
-    button->resize(button->width(), TwipsToPixels(600, dpi));
-    button->resize(TwipsToPixels(1750, dpi), button->height());
-    QFont font = button->font();
-    font.setFamily(QStringLiteral("arial"));
-    font.setPointSize(14);
-    button->setFont(font);
-    button->setText(caption);
+    StyleCommandButton(button, caption);
 }
 
 void ChartWindow::ShowQuantityCaption(std::int16_t target, Quantity q) {

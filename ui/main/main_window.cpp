@@ -27,6 +27,7 @@
 #include "core/messages.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
+#include "ui/common/command_button.h"
 #include "ui/common/twips.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/main/result_grid_view.h"
@@ -512,16 +513,10 @@ void MainWindow::Schaltfläche(QWidget* form, std::int16_t number, const QString
     if (!form || number < 1 || number > 5) return;
     auto* button = form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(number));
     if (!button) return;
-    const double dpi = LogicalDpi(form);
-    button->setProperty(kTwipsHeight, 600.0);
-    button->resize(button->width(), TwipsToPixels(600, dpi));
-    button->setProperty(kTwipsWidth, 1750.0);
-    button->resize(TwipsToPixels(1750, dpi), button->height());
-    QFont font = button->font();
-    font.setFamily(QStringLiteral("arial"));
-    font.setPointSize(14);
-    button->setFont(font);
-    button->setText(caption);
+    // The resize rule reads the size back in twips, exactly as styled.
+    button->setProperty(kTwipsHeight, kCommandButtonHeightTwips);
+    button->setProperty(kTwipsWidth, kCommandButtonWidthTwips);
+    StyleCommandButton(button, caption);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,7 @@
 #include "core/input_rule.h"
 #include "core/messages.h"
 #include "platform/number_forms.h"
+#include "ui/common/command_button.h"
 #include "ui/common/twips.h"
 #include "ui/plot/plot_canvas.h"
 
@@ -135,14 +136,7 @@ void PlotWindow::SchaltflächeP(PlotWindow& window, std::int16_t number, const Q
         default:
             return;
     }
-    const double dpi = LogicalDpi(&window);
-    button->resize(button->width(), TwipsToPixels(600, dpi));
-    button->resize(TwipsToPixels(1750, dpi), button->height());
-    QFont font = button->font();
-    font.setFamily("arial");
-    font.setPointSize(14);
-    button->setFont(font);
-    button->setText(caption);
+    StyleCommandButton(button, caption);
 }
 
 void PlotWindow::PlaceButtons() {
