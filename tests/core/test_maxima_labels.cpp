@@ -3,20 +3,12 @@
 
 #include "core/maxima_labels.h"
 #include "core/navier.h"
+#include "defaults.h"
 
 namespace tavik {
 namespace {
 
-struct Fixture {
-    PlateProblem problem;
-    PlateResults results;
-    QuantityNames names;
-    Fixture() {
-        PlotSettings plot;
-        ApplyDefaults(problem, plot, ".");
-        EXPECT_FALSE(SolveNavier(problem, results, names));
-    }
-};
+using Fixture = tavik::testing::SolvedDefaults;
 
 TEST(MaximumLabel, DefaultsWithADecimalComma) {
     Fixture f;

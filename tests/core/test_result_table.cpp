@@ -3,21 +3,12 @@
 
 #include "core/navier.h"
 #include "core/result_table.h"
+#include "defaults.h"
 
 namespace tavik {
 namespace {
 
-struct Fixture {
-    PlateProblem problem;
-    PlateResults results;
-    QuantityNames names;
-    explicit Fixture(void (*change)(PlateProblem&) = nullptr) {
-        PlotSettings plot;
-        ApplyDefaults(problem, plot, ".");
-        if (change) change(problem);
-        EXPECT_FALSE(SolveNavier(problem, results, names));
-    }
-};
+using Fixture = tavik::testing::SolvedDefaults;
 
 std::vector<std::string> Row(const ResultTable& t, int row) {
     std::vector<std::string> cells;
