@@ -1,6 +1,7 @@
 // The caption of a quantity, and the graphics windows' titles.
 #include "core/caption.h"
 
+#include "core/result_table.h"
 #include "platform/number_forms.h"
 
 namespace tavik {
@@ -12,23 +13,8 @@ std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateR
     std::string value;
     if (known && q >= quantity::first) {
         const float maximum = results.maximum(q).Value;
-        const std::string& L = problem.LengthUnit;
-        const std::string& F = problem.ForceUnit;
-        const auto number = [&](double v, std::string_view pattern) {
-            return FormatPattern(v, pattern, decimalSeparator);
-        };
-        value = "= ";
-        if (q == quantity::pT) {
-            value += number(maximum, "##0.00 ") + F + "/" + L + "²";
-        } else if (q == quantity::w && L == "m") {
-            value += number(static_cast<float>(maximum * 1000.0), "##0.00 mm");
-        } else if (q == quantity::w) {
-            value += number(maximum, "##0.00 ") + L;
-        } else if (q <= quantity::mxy) {
-            value += number(maximum, "##0.00 ") + F + L + "/" + L;
-        } else {
-            value += number(maximum, "##0.00 ") + F + "/" + L;
-        }
+        const float shown = q == quantity::w ? DeflectionShown(maximum, problem) : maximum;
+        value = "= " + FormatPattern(shown, "##0.00 ", decimalSeparator) + QuantityUnit(q, problem);
     }
     return name + " max " + " " + value;
 }

@@ -1,35 +1,20 @@
 // The six maxima labels of the main window.
 #include "core/maxima_labels.h"
 
+#include "core/result_table.h"
 #include "platform/number_forms.h"
 
 namespace tavik {
 
 std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& problem,
                          std::string_view decimalSeparator) {
+    static const char* const kPrefixes[] = {
+        "max w = ", "max mx = ", "max my = ", "max mxy = ", "max qx = ", "max qy = "};
     if (q < quantity::w || q > quantity::qy) return {};
     const float value = results.maximum(q).Value;
-    const std::string& L = problem.LengthUnit;
-    const std::string& F = problem.ForceUnit;
-    const auto number = [&](double v, std::string_view pattern) {
-        return FormatPattern(v, pattern, decimalSeparator);
-    };
-    switch (q) {
-        case quantity::w:
-            if (L == "m")
-                return "max w = " + number(static_cast<float>(value * 1000.0), "#0.0000 mm");
-            return "max w = " + number(value, "#0.0000 ") + L;
-        case quantity::mx:
-            return "max mx = " + number(value, "#0.0000 ") + F + L + "/" + L;
-        case quantity::my:
-            return "max my = " + number(value, "#0.0000 ") + F + L + "/" + L;
-        case quantity::mxy:
-            return "max mxy = " + number(value, "#0.0000 ") + F + L + "/" + L;
-        case quantity::qx:
-            return "max qx = " + number(value, "#0.0000 ") + F + "/" + L;
-        default:
-            return "max qy = " + number(value, "#0.0000 ") + F + "/" + L;
-    }
+    const float shown = q == quantity::w ? DeflectionShown(value, problem) : value;
+    return kPrefixes[q - quantity::w] + FormatPattern(shown, "#0.0000 ", decimalSeparator) +
+           QuantityUnit(q, problem);
 }
 
 std::string InitialMaximumLabel(Quantity q) {

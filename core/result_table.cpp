@@ -11,6 +11,16 @@ std::string DeflectionUnit(const PlateProblem& problem) {
     return problem.LengthUnit == "m" ? "mm" : problem.LengthUnit;
 }
 
+std::string QuantityUnit(Quantity q, const PlateProblem& problem) {
+    const std::string& L = problem.LengthUnit;
+    const std::string& F = problem.ForceUnit;
+    if (q == quantity::pT) return F + "/" + L + "²";
+    if (q == quantity::w) return DeflectionUnit(problem);
+    if (q >= quantity::mx && q <= quantity::mxy) return F + L + "/" + L;
+    if (q == quantity::qx || q == quantity::qy) return F + "/" + L;
+    return {};
+}
+
 float DeflectionShown(float w, const PlateProblem& problem) {
     return problem.LengthUnit == "m" ? static_cast<float>(w * 1000.0) : w;
 }
@@ -35,16 +45,13 @@ ResultTable ResultTable::Build(const PlateProblem& problem, const PlateResults& 
             std::move(text);
     };
 
-    const std::string& L = problem.LengthUnit;
-    const std::string& F = problem.ForceUnit;
     const char* symbols[kColumns] = {"", "", "w", "mx", "my", "mxy", "qx", "qy"};
-    const std::string moment = F + L + "/" + L;
-    const std::string force = F + "/" + L;
-    const std::string units[kColumns] = {
-        "x", "y", DeflectionUnit(problem), moment, moment, moment, force, force};
+    set(1, 0, "x");
+    set(1, 1, "y");
     for (int column = 0; column < kColumns; ++column) {
         set(0, column, symbols[column]);
-        set(1, column, units[column]);
+        // Columns 2..7 hold w..qy, whose quantity numbers are the column numbers.
+        if (column >= 2) set(1, column, QuantityUnit(static_cast<Quantity>(column), problem));
     }
 
     const auto format = [&](double value, std::string_view pattern) {

@@ -43,6 +43,9 @@ std::array<int, ResultTable::kColumns> ResultColumnWidths(int width);
 
 /// The unit heading of w: "mm" when the length unit is exactly "m", else the length unit.
 std::string DeflectionUnit(const PlateProblem& problem);
+/// The unit of quantity q (1..7) as the table, the labels and the captions show it: F/L² for pT,
+/// DeflectionUnit for w, FL/L for the moments, F/L for the shear forces; empty for other q.
+std::string QuantityUnit(Quantity q, const PlateProblem& problem);
 /// w as shown: w x 1000 (as a float) when the length unit is exactly "m", else w.
 float DeflectionShown(float w, const PlateProblem& problem);
 

@@ -29,9 +29,14 @@ void SetReportLayout(ReportLayout& layout) {
 
 std::array<std::string, 8> TableUnitRow(const PlateProblem& problem) {
     const std::string& length = problem.LengthUnit;
-    const std::string moment = problem.ForceUnit + length + "/" + length;
-    const std::string shear = problem.ForceUnit + "/" + length;
-    return {length, length, DeflectionUnit(problem), moment, moment, moment, shear, shear};
+    return {length,
+            length,
+            QuantityUnit(quantity::w, problem),
+            QuantityUnit(quantity::mx, problem),
+            QuantityUnit(quantity::my, problem),
+            QuantityUnit(quantity::mxy, problem),
+            QuantityUnit(quantity::qx, problem),
+            QuantityUnit(quantity::qy, problem)};
 }
 
 std::pair<int, int> ReportedPoints(const PlateResults& results) {
@@ -112,7 +117,7 @@ void ReportPrinter::PrintReport() {
     // lines read kN/m² and m.
     const std::string& sep = decimalSeparator_;
     const std::string length = " " + problem_.LengthUnit;
-    const std::string stress = " " + problem_.ForceUnit + "/" + problem_.LengthUnit + "²";
+    const std::string stress = " " + QuantityUnit(quantity::pT, problem_);  // force per area
     const PlateProblem& p = problem_;
     auto printed = [&](const char* name, float value) {
         return std::string(name) + " = " + PrintedForm(value, sep) + length;
