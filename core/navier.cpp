@@ -101,14 +101,12 @@ void AddTermToLine(int count, const double* front, const double* sinY, const dou
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int nzy = 0;
     int stride = 0;  // nzy rounded up to whole vectors; the extra lanes are computed and dropped
-    std::vector<double> sinY, cosY;  // [(l-1)*nzy + (j-1)]
+    std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
 YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     YTables t;
-    t.nzy = res.nzy;
     t.stride = (res.nzy + 7) / 8 * 8;
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
