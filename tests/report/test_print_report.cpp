@@ -239,6 +239,41 @@ TEST_F(ReportTest, UnitsFollowTheRecord) {
     }
 }
 
+TEST_F(ReportTest, PrintsTheInputsOfTheSolutionNotThoseTypedOrResetSince) {
+    solved.lx = 6;
+    solved.ly = 4;
+    solved.E = 3.1e7f;
+    problem.lx = 8;  // typed since "Berechnen", or the defaults after "Zurück"
+    problem.ly = 5;
+    problem.E = 1e4f;
+    problem.nzx = 3;
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    using Cells = std::vector<std::pair<double, std::string>>;
+    auto page = Print(",")[0];
+    EXPECT_EQ(page[4].cells[1].second, "E = 3,10E+07 kN/m²");
+    EXPECT_EQ(page[5].cells[1].second, "t = 0,200 m");
+    EXPECT_EQ(page[10].cells,
+              (Cells{{20, "Plattenseitenlänge "}, {80, "lx =  6  m"}, {105, "ly =  4  m"}}));
+    EXPECT_EQ(page[17].cells[1].second, "nzx =  10 ");
+    EXPECT_EQ(TextsOf(page[22]), (std::vector<std::string>{"m", "m", "mm", "kNm/m", "kNm/m",
+                                                           "kNm/m", "kN/m", "kN/m"}));
+    const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
+    ASSERT_NE(first, page.end());
+    EXPECT_EQ(first->cells[2].second, "21010,000");  // w x 1000 in mm, as solved in metres
+
+    // Before any solution the report shows the record as it is.
+    results = PlateResults{};
+    surface.operations.clear();
+    page = Print(",")[0];
+    EXPECT_EQ(page[4].cells[1].second, "E = 1,00E+04 N/cm²");
+    EXPECT_EQ(page[10].cells,
+              (Cells{{20, "Plattenseitenlänge "}, {80, "lx =  8  cm"}, {105, "ly =  5  cm"}}));
+    EXPECT_EQ(page[17].cells[1].second, "nzx =  3 ");
+    EXPECT_EQ(TextsOf(page.back()), (std::vector<std::string>{"cm", "cm", "cm", "Ncm/cm", "Ncm/cm",
+                                                              "Ncm/cm", "N/cm", "N/cm"}));
+}
+
 TEST_F(ReportTest, CellsEndAtTheirColumnStops) {
     const auto page = Print(",")[0];
     const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
