@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/json_output.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
 #include "core/maxima_labels.h"
@@ -22,41 +23,6 @@ namespace {
 struct InputError {
     std::string message;
 };
-
-const char* const kKeys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char ch : text) {
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (ch < 0x20) {
-                    static const char* hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[ch >> 4];
-                    out += hex[ch & 15];
-                } else {
-                    out += static_cast<char>(ch);
-                }
-        }
-    }
-    return out + "\"";
-}
 
 std::string Number(float value) { return ShortestFloat(value); }
 
@@ -123,46 +89,6 @@ void PrintMaxima(const ProgramState& s, std::ostream& out, std::string_view sepa
     for (Quantity q = quantity::w; q <= quantity::qy; ++q) {
         out << MaximumLabel(q, s.Results, s.Problem, separator) << '\n';
     }
-}
-
-void PrintJson(const ProgramState& s, bool fields, std::ostream& out) {
-    const PlateProblem& p = s.Problem;
-    const PlateResults& r = s.Results;
-    out << "{\"input\":{";
-    out << "\"LengthUnit\":" << JsonString(p.LengthUnit)
-        << ",\"ForceUnit\":" << JsonString(p.ForceUnit) << ",\"Project\":" << JsonString(p.Project)
-        << ",\"Position\":" << JsonString(p.Position) << ",\"FilePath\":" << JsonString(p.FilePath);
-    const std::pair<const char*, float> reals[] = {
-        {"E", p.E},   {"t", p.t}, {"mue", p.mue}, {"pz", p.pz}, {"lx", p.lx},
-        {"ly", p.ly}, {"c", p.c}, {"d", p.d},     {"u", p.u},   {"v", p.v}};
-    const std::pair<const char*, int> counts[] = {
-        {"nx", p.nx}, {"ny", p.ny}, {"nzx", p.nzx}, {"nzy", p.nzy}};
-    for (const auto& [name, value] : counts) out << ",\"" << name << "\":" << value;
-    for (const auto& [name, value] : reals) out << ",\"" << name << "\":" << Number(value);
-    out << "},\"D\":" << Number(r.D) << ",\"dx\":" << Number(r.dx) << ",\"dy\":" << Number(r.dy);
-    out << ",\"maxima\":{";
-    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-        const QuantityMaximum& m = r.maximum(q);
-        out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":{\"value\":" << Number(m.Value)
-            << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex << '}';
-    }
-    out << '}';
-    if (fields) {
-        out << ",\"fields\":{";
-        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-            out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":[";
-            for (int i = 1; i <= r.nzx; ++i) {
-                out << (i > 1 ? "," : "") << '[';
-                for (int j = 1; j <= r.nzy; ++j) {
-                    out << (j > 1 ? "," : "") << Number(r.field(q)(i, j));
-                }
-                out << ']';
-            }
-            out << ']';
-        }
-        out << '}';
-    }
-    out << "}\n";
 }
 
 void PrintCsv(const PlateResults& r, std::ostream& out) {
@@ -307,7 +233,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     std::ostringstream text;
     if (json) {
-        PrintJson(state, fields, text);
+        WriteJson(state, fields, text);
     } else if (csv) {
         PrintCsv(state.Results, text);
     } else if (plot.empty() && report.empty()) {

@@ -7,7 +7,8 @@
 namespace tavik {
 
 std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
-                            const PlateProblem& problem, std::string_view decimalSeparator) {
+                            const PlateProblem& present, std::string_view decimalSeparator) {
+    const PlateProblem& problem = InputsOfResults(results, present);
     const bool known = q >= 0 && q <= quantity::last;
     const std::string name = known ? names[static_cast<std::size_t>(q)] : std::string();
     std::string value;

@@ -8,10 +8,11 @@
 
 namespace tavik {
 
-/// The caption of quantity q (0..7): name, " max ", " ", then the value text. `decimalSeparator`
-/// is the user's locale's.
+/// The caption of quantity q (0..7): name, " max ", " ", then the value text, in the units the
+/// results were solved in (`present`, the inputs as they are now, only before any solution).
+/// `decimalSeparator` is the user's locale's.
 std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
-                            const PlateProblem& problem, std::string_view decimalSeparator);
+                            const PlateProblem& present, std::string_view decimalSeparator);
 
 /// Window title of the graphics windows for quantity 1..7 ("Grafik Biegefläche w", ...); empty
 /// for any other value.

@@ -6,8 +6,9 @@
 
 namespace tavik {
 
-std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& problem,
+std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& present,
                          std::string_view decimalSeparator) {
+    const PlateProblem& problem = InputsOfResults(results, present);
     static const char* const kPrefixes[] = {
         "max w = ", "max mx = ", "max my = ", "max mxy = ", "max qx = ", "max qy = "};
     if (q < quantity::w || q > quantity::qy) return {};

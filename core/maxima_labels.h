@@ -8,9 +8,10 @@
 
 namespace tavik {
 
-/// The label text of quantity q (2..7, w to qy) for the maxima of `results` and the units of
-/// `problem` as they are now; empty for any other q.
-std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& problem,
+/// The label text of quantity q (2..7, w to qy) for the maxima of `results`, in the units they
+/// were solved in (`present`, the inputs as they are now, only before any solution); empty for
+/// any other q.
+std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& present,
                          std::string_view decimalSeparator);
 
 /// The caption a maxima label shows before the first solution ("max w =   " ...), all ten

@@ -31,6 +31,10 @@ void ApplyDefaults(PlateProblem& problem, PlotSettings& plot, const std::string&
     plot.DistortionY = 0.6f;
 }
 
+const PlateProblem& InputsOfResults(const PlateResults& results, const PlateProblem& present) {
+    return results.HasSolution ? results.SolvedInput : present;
+}
+
 void AllocateResults(const PlateProblem& problem, PlateResults& results) {
     // Negative counts size empty tables; the solver refuses them before it gets here.
     const auto count = [](std::int16_t n) { return std::max<int>(n, 0); };

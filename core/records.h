@@ -143,6 +143,11 @@ struct ProgramState {
     std::int16_t GraphicsTarget = 0;
 };
 
+/// The inputs that go with `results` wherever results are shown (report, captions, labels, table,
+/// chart axes, JSON): the inputs they were solved from, whatever has been typed or reset since;
+/// before any solution `present`, the inputs as they are now.
+const PlateProblem& InputsOfResults(const PlateResults& results, const PlateProblem& present);
+
 /// Sets every field of the problem and the plot settings to its default. `startFolder` is the
 /// folder the program was started from (it forms FilePath). Results and names stay untouched.
 void ApplyDefaults(PlateProblem& problem, PlotSettings& plot, const std::string& startFolder);

@@ -34,8 +34,9 @@ std::array<int, ResultTable::kColumns> ResultColumnWidths(int width) {
     return widths;
 }
 
-ResultTable ResultTable::Build(const PlateProblem& problem, const PlateResults& results,
+ResultTable ResultTable::Build(const PlateProblem& present, const PlateResults& results,
                                std::string_view decimalSeparator) {
+    const PlateProblem& problem = InputsOfResults(results, present);
     ResultTable table;
     const int points = results.HasSolution ? results.nzx * results.nzy : 0;
     table.rows_ = points + kHeaderRows;

@@ -27,9 +27,9 @@ class ResultTable {
     }
     bool hasDataRows() const { return rows_ > kHeaderRows; }
 
-    /// Builds the table of `results` with the unit texts of `problem` as they are now. An empty
-    /// (never solved) result gives only the two header rows.
-    static ResultTable Build(const PlateProblem& problem, const PlateResults& results,
+    /// Builds the table of `results` with the unit texts they were solved in. An empty (never
+    /// solved) result gives only the two header rows, with the units of `present`.
+    static ResultTable Build(const PlateProblem& present, const PlateResults& results,
                              std::string_view decimalSeparator);
 
   private:

@@ -51,11 +51,11 @@ std::pair<int, int> ReportedPoints(const PlateResults& results) {
     return {alongX, alongY};
 }
 
-ReportPrinter::ReportPrinter(DrawingSurface& surface, const PlateProblem& problem,
+ReportPrinter::ReportPrinter(DrawingSurface& surface, const PlateProblem& present,
                              const PlateResults& results, std::string_view decimalSeparator,
                              std::function<void()> onFirstFailure)
     : surface_(surface),
-      problem_(problem),
+      problem_(InputsOfResults(results, present)),
       results_(results),
       decimalSeparator_(decimalSeparator),
       onFirstFailure_(std::move(onFirstFailure)) {}
@@ -113,8 +113,8 @@ void ReportPrinter::PrintReport() {
     Step([&] { surface_.SetFontSize(kTextPoints); });
     Step([&] { surface_.SetFontBold(false); });
 
-    // The units follow the record, as the table and the captions do; with "m" and "kN" the
-    // lines read kN/m² and m.
+    // The units are those of the inputs shown, as in the table and the captions; with "m" and
+    // "kN" the lines read kN/m² and m.
     const std::string& sep = decimalSeparator_;
     const std::string length = " " + problem_.LengthUnit;
     const std::string stress = " " + QuantityUnit(quantity::pT, problem_);  // force per area
@@ -229,9 +229,9 @@ void ReportPrinter::BreakPage() {
     Step([&] { PrintTableHeadings(); });
 }
 
-bool PrintReport(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+bool PrintReport(DrawingSurface& surface, const PlateProblem& present, const PlateResults& results,
                  std::string_view decimalSeparator, std::function<void()> onFirstFailure) {
-    ReportPrinter printer(surface, problem, results, decimalSeparator, std::move(onFirstFailure));
+    ReportPrinter printer(surface, present, results, decimalSeparator, std::move(onFirstFailure));
     printer.PrintReport();
     return !printer.failed();
 }

@@ -29,12 +29,14 @@ void SetReportLayout(ReportLayout& layout);
 inline constexpr int kRowsOnFirstPage = 28;
 inline constexpr int kRowsOnLaterPages = 45;
 
-/// One print job of the report on one surface. Every step that fails is caught: the job goes on
-/// with the next step and still ends the document, and `onFirstFailure` is called once, at the
-/// first failure, so the user is told once per report rather than once per cell.
+/// One print job of the report on one surface. It shows the inputs the results were solved from;
+/// `present`, the inputs as they are now, only before any solution. Every step that fails is
+/// caught: the job goes on with the next step and still ends the document, and `onFirstFailure` is
+/// called once, at the first failure, so the user is told once per report rather than once per
+/// cell.
 class ReportPrinter {
   public:
-    ReportPrinter(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+    ReportPrinter(DrawingSurface& surface, const PlateProblem& present, const PlateResults& results,
                   std::string_view decimalSeparator, std::function<void()> onFirstFailure);
 
     /// The whole job: page set-up, title, inputs, results heading, table, end of document.
@@ -70,7 +72,7 @@ class ReportPrinter {
     void FillRow(int i, int j, float x);
 
     DrawingSurface& surface_;
-    const PlateProblem& problem_;
+    const PlateProblem& problem_;  // the inputs shown: those of the results
     const PlateResults& results_;
     std::string decimalSeparator_;
     std::function<void()> onFirstFailure_;
@@ -78,10 +80,11 @@ class ReportPrinter {
     bool failed_ = false;
 };
 
-/// Prints the report of `problem` (the inputs as they are now) and `results` (the last solution,
-/// read with the counts it was computed with) on `surface`. Before any solution the table shows
-/// its two heading rows and no rows. Returns false when a step failed.
-bool PrintReport(DrawingSurface& surface, const PlateProblem& problem, const PlateResults& results,
+/// Prints the report of `results` (the last solution, read with the counts it was computed with)
+/// and the inputs it was solved from on `surface`. Before any solution it prints `present`, the
+/// inputs as they are now, and the table shows its two heading rows and no rows. Returns false
+/// when a step failed.
+bool PrintReport(DrawingSurface& surface, const PlateProblem& present, const PlateResults& results,
                  std::string_view decimalSeparator, std::function<void()> onFirstFailure = {});
 
 /// The unit row of the table for the unit texts of `problem`.

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace tavik {
 
-/// "Drucken": asks for a printer and prints the report of the present inputs and results.
+/// "Drucken": asks for a printer and prints the report of the results and the inputs they were
+/// solved from (before any solution, of the present inputs).
 void PrintReportWithDialog(QWidget* parent, const ProgramState& state, MessageSink& messages);
 
 /// Prints the report on a printer already chosen; a failing step is told once through `messages`.

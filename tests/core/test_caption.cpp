@@ -36,9 +36,9 @@ TEST_F(CaptionTest, DefaultsOnAGermanSystem) {
 TEST_F(CaptionTest, QuantityZeroIsNameless) { EXPECT_EQ(caption(0), " max  "); }
 
 TEST_F(CaptionTest, OtherLengthUnitShowsWUnscaled) {
-    problem.LengthUnit = "cm";
+    results.SolvedInput.LengthUnit = "cm";  // the same numbers, solved in cm
     EXPECT_EQ(caption(2), "Biegelinie w max  = 0,00 cm");
-    problem.LengthUnit = "M";
+    results.SolvedInput.LengthUnit = "M";
     EXPECT_EQ(caption(2), "Biegelinie w max  = 0,00 M");
     EXPECT_EQ(caption(6), "Querkräfte qx max  = 0,59 kN/M");
 }

@@ -22,16 +22,17 @@ TEST(MaximumLabel, DeflectionFollowsTheLengthUnit) {
     Fixture f;
     f.results.Maxima[quantity::w].Value = 0.0012345f;
     EXPECT_EQ(MaximumLabel(quantity::w, f.results, f.problem, ","), "max w = 1,2345 mm");
-    f.problem.LengthUnit = "cm";
+    f.results.SolvedInput.LengthUnit = "cm";  // the same numbers, solved in cm
     EXPECT_EQ(MaximumLabel(quantity::w, f.results, f.problem, ","), "max w = 0,0012 cm");
-    f.problem.LengthUnit = "M";
+    f.results.SolvedInput.LengthUnit = "M";
     EXPECT_EQ(MaximumLabel(quantity::w, f.results, f.problem, ","), "max w = 0,0012 M");
 }
 
 TEST(MaximumLabel, EmptyUnitsLeaveTheSlash) {
-    Fixture f;
-    f.problem.LengthUnit = "";
-    f.problem.ForceUnit = "";
+    Fixture f([](PlateProblem& p) {
+        p.LengthUnit = "";
+        p.ForceUnit = "";
+    });
     EXPECT_EQ(MaximumLabel(quantity::mx, f.results, f.problem, ","), "max mx = 1,0714 /");
     EXPECT_EQ(MaximumLabel(quantity::pT, f.results, f.problem, ","), "");
 }

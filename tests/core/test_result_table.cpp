@@ -45,7 +45,7 @@ TEST(ResultTable, OtherUnitsAreShownUnscaled) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Row(t, 1), (V{"x", "y", "cm", "Ncm/cm", "Ncm/cm", "Ncm/cm", "N/cm", "N/cm"}));
     EXPECT_EQ(t.cell(TableRowOf(5, 6, 10), 2), "0,000 ");
-    f.problem.LengthUnit = "M";
+    f.results.SolvedInput.LengthUnit = "M";  // solved in "M": not metres
     EXPECT_EQ(ResultTable::Build(f.problem, f.results, ",").cell(1, 2), "M");
 }
 

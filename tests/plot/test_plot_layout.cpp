@@ -153,6 +153,16 @@ TEST_F(PlotLayout, LoadOutlineIsThePatchOfTheSolutionNotOfThePresentInputs) {
     EXPECT_EQ((Point{lines.outline[0].x2, lines.outline[0].y2}), (Point{7098, 5276}));
 }
 
+TEST_F(PlotLayout, CaptionIsInTheUnitsOfTheSolutionNotOfThePresentInputs) {
+    // Solved in cm: w is shown as it is. The main window has since gone back to metres.
+    state.Results.SolvedInput.LengthUnit = "cm";
+    state.Names[quantity::w] = "Biegelinie w";
+    state.Results.Maxima[quantity::w].Value = 0.454f;
+    Draw(quantity::w);
+    ASSERT_EQ(canvas.named("Print").size(), 1u);
+    EXPECT_EQ(canvas.named("Print")[0].text, "Biegelinie w max  = 0,45 cm");
+}
+
 TEST_F(PlotLayout, WithoutLoadOutlineTheLineWidthIsNeverTouched) {
     state.Plot.ShowLoad = 0;
     Draw();

@@ -70,14 +70,17 @@ int GapLines(const Page& page) {
     return gaps;
 }
 
-// Results as a solution of `nzx` x `nzy` points would leave them, with values that tell the
-// quantity and the point apart.
+// Results as a solution of the defaults on `nzx` x `nzy` points would leave them, with values that
+// tell the quantity and the point apart.
 PlateResults MadeResults(int nzx, int nzy, float dx, float dy) {
-    PlateProblem counts;
-    counts.nzx = static_cast<std::int16_t>(nzx);
-    counts.nzy = static_cast<std::int16_t>(nzy);
+    PlateProblem solved;
+    PlotSettings plot;
+    ApplyDefaults(solved, plot, "/start");
+    solved.nzx = static_cast<std::int16_t>(nzx);
+    solved.nzy = static_cast<std::int16_t>(nzy);
     PlateResults results;
-    AllocateResults(counts, results);
+    AllocateResults(solved, results);
+    results.SolvedInput = solved;
     results.dx = dx;
     results.dy = dy;
     for (Quantity q = quantity::first; q <= quantity::last; ++q) {
@@ -105,10 +108,11 @@ class ReportTest : public ::testing::Test {
         return PagesOf(surface.operations);
     }
 
-    PlateProblem problem;
+    PlateProblem problem;  // the inputs as they are now
     PlotSettings plot;
     PlateResults results;
-    RecordingSurface surface{11906, 16838};  // A4 in twips
+    PlateProblem& solved = results.SolvedInput;  // the inputs the results were solved from
+    RecordingSurface surface{11906, 16838};      // A4 in twips
     int failures = 0;
     bool ok = false;
 };
@@ -178,8 +182,8 @@ TEST_F(ReportTest, EnglishLocaleUsesThePointInBothValueForms) {
 }
 
 TEST_F(ReportTest, NegativeValuesShowTheirSign) {
-    problem.pz = -2.5f;
-    problem.lx = -10.0f;
+    solved.pz = -2.5f;
+    solved.lx = -10.0f;
     results.Fields[quantity::mx](1, 1) = -1.23456f;
     const auto page = Print(",")[0];
     EXPECT_EQ(page[8].cells[1].second, "pz = -2,500 kN/m²");
@@ -221,8 +225,8 @@ TEST_F(ReportTest, UnitsFollowTheRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length + " " + c.force);
-        problem.LengthUnit = c.length;
-        problem.ForceUnit = c.force;
+        solved.LengthUnit = c.length;
+        solved.ForceUnit = c.force;
         surface.operations.clear();
         const auto page = Print(",")[0];
         EXPECT_EQ(page[4].cells[1].second, c.stress);
@@ -233,6 +237,41 @@ TEST_F(ReportTest, UnitsFollowTheRecord) {
         ASSERT_NE(first, page.end());
         EXPECT_EQ(first->cells[2].second, c.w);
     }
+}
+
+TEST_F(ReportTest, PrintsTheInputsOfTheSolutionNotThoseTypedOrResetSince) {
+    solved.lx = 6;
+    solved.ly = 4;
+    solved.E = 3.1e7f;
+    problem.lx = 8;  // typed since "Berechnen", or the defaults after "Zurück"
+    problem.ly = 5;
+    problem.E = 1e4f;
+    problem.nzx = 3;
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    using Cells = std::vector<std::pair<double, std::string>>;
+    auto page = Print(",")[0];
+    EXPECT_EQ(page[4].cells[1].second, "E = 3,10E+07 kN/m²");
+    EXPECT_EQ(page[5].cells[1].second, "t = 0,200 m");
+    EXPECT_EQ(page[10].cells,
+              (Cells{{20, "Plattenseitenlänge "}, {80, "lx =  6  m"}, {105, "ly =  4  m"}}));
+    EXPECT_EQ(page[17].cells[1].second, "nzx =  10 ");
+    EXPECT_EQ(TextsOf(page[22]), (std::vector<std::string>{"m", "m", "mm", "kNm/m", "kNm/m",
+                                                           "kNm/m", "kN/m", "kN/m"}));
+    const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
+    ASSERT_NE(first, page.end());
+    EXPECT_EQ(first->cells[2].second, "21010,000");  // w x 1000 in mm, as solved in metres
+
+    // Before any solution the report shows the record as it is.
+    results = PlateResults{};
+    surface.operations.clear();
+    page = Print(",")[0];
+    EXPECT_EQ(page[4].cells[1].second, "E = 1,00E+04 N/cm²");
+    EXPECT_EQ(page[10].cells,
+              (Cells{{20, "Plattenseitenlänge "}, {80, "lx =  8  cm"}, {105, "ly =  5  cm"}}));
+    EXPECT_EQ(page[17].cells[1].second, "nzx =  3 ");
+    EXPECT_EQ(TextsOf(page.back()), (std::vector<std::string>{"cm", "cm", "cm", "Ncm/cm", "Ncm/cm",
+                                                              "Ncm/cm", "N/cm", "N/cm"}));
 }
 
 TEST_F(ReportTest, CellsEndAtTheirColumnStops) {
@@ -342,7 +381,7 @@ TEST_F(ReportTest, ReadsTheResultsWithTheirOwnCounts) {
     int rows = 0;
     for (const auto& page : pages) rows += DataRows(page);
     EXPECT_EQ(rows, 100);
-    EXPECT_EQ(pages[0][17].cells[1].second, "nzx =  30 ");  // the inputs as they are now
+    EXPECT_EQ(pages[0][17].cells[1].second, "nzx =  10 ");  // the inputs of the solution
 
     // Counts that claim more than the fields hold are cut to the fields.
     results.nzx = 12;

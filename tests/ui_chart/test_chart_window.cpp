@@ -137,7 +137,8 @@ TEST(ChartWindow, CaptionsAndChartLabelsFollowTheLocale) {
 TEST(ChartWindow, AxisTitlesNameTheLengthUnit) {
     for (const char* unit : {"m", "cm"}) {
         ProgramState state = SolvedDefaults();
-        state.Problem.LengthUnit = unit;
+        state.Results.SolvedInput.LengthUnit = unit;  // the same numbers, solved in `unit`
+        state.Problem.LengthUnit = "km";              // typed since: not the unit of the results
         RecordingMessageSink messages;
         auto window = OpenChart(state, messages);
         QChart& chart = LineChart(*window);

@@ -206,7 +206,7 @@ TEST_F(ReportPdfTest, FullFirstPageEndsWithAPageOfHeadingsOnly) {
 
 TEST_F(ReportPdfTest, EnglishSeparatorAndOtherUnits) {
     ProgramState state = SolvedDefaults();
-    state.Problem.LengthUnit = "cm";
+    state.Results.SolvedInput.LengthUnit = "cm";  // the same numbers, solved in cm
     const QString text = PageText(Write(state, "."), 1);
     EXPECT_TRUE(text.contains("E = 2.10E+07 kN/cm²"));
     EXPECT_TRUE(text.simplified().contains("c = 1.5 cm d = 1.25 cm")) << text.toStdString();

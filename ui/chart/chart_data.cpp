@@ -89,11 +89,12 @@ std::vector<std::string> GridLabels(const std::vector<double>& positions,
     return labels;
 }
 
-ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& problem,
+ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,
                         std::string_view decimalSeparator) {
+    const std::string& length = InputsOfResults(results, present).LengthUnit;
     ChartAxes axes;
-    axes.ColumnTitle = "x [" + problem.LengthUnit + "]";
-    axes.RowTitle = "y [" + problem.LengthUnit + "]";
+    axes.ColumnTitle = "x [" + length + "]";
+    axes.RowTitle = "y [" + length + "]";
     for (int i = 1; i <= results.ChartData.cols; ++i) {
         axes.ColumnPositions.push_back((i - 1) * static_cast<double>(results.dx));
     }

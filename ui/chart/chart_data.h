@@ -48,8 +48,9 @@ struct ChartAxes {
     double ColumnToRowSpacing = 1;
 };
 
-/// Axes for the matrix of `results` in the present length unit; `decimalSeparator` is the locale's.
-ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& problem,
+/// Axes for the matrix of `results` in the length unit they were solved in (`present`, the inputs
+/// as they are now, only before any solution); `decimalSeparator` is the locale's.
+ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,
                         std::string_view decimalSeparator);
 
 /// Labels for `positions`: every one when there are few, otherwise about ten evenly spread ones

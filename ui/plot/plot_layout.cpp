@@ -104,7 +104,7 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
     const PlateResults& results = state.Results;
     // The load outline belongs to the surface drawn: the patch of the solution, not the inputs
     // as they are now (the main window resets them to the defaults when it comes back).
-    const PlateProblem& problem = results.HasSolution ? results.SolvedInput : state.Problem;
+    const PlateProblem& problem = InputsOfResults(results, state.Problem);
     const PlotSettings& settings = state.Plot;
 
     // The grid is the one the results were computed on, whatever the inputs say now.
