@@ -49,8 +49,8 @@ double IndependentReaction(const PlateResults& r, Edge edge, double s) {
             } else {
                 shear +=
                     r.D * W * lap * b * std::sin(a * x) * std::cos(l * kPi * std::round(y / p.ly));
-                twistSlope += r.D * (1 - static_cast<double>(p.mue)) * W * a * a * b * std::sin(a * x) *
-                              std::cos(l * kPi * std::round(y / p.ly));
+                twistSlope += r.D * (1 - static_cast<double>(p.mue)) * W * a * a * b *
+                              std::sin(a * x) * std::cos(l * kPi * std::round(y / p.ly));
             }
         }
     }
