@@ -63,6 +63,24 @@ const char* DesignKey(DesignQuantity q) {
     return "";
 }
 
+const char* DesignName(DesignQuantity q) {
+    switch (q) {
+        case DesignQuantity::mxBottom:
+            return "mx unten";
+        case DesignQuantity::myBottom:
+            return "my unten";
+        case DesignQuantity::mxTop:
+            return "mx oben";
+        case DesignQuantity::myTop:
+            return "my oben";
+        case DesignQuantity::m1:
+            return "m1";
+        case DesignQuantity::m2:
+            return "m2";
+    }
+    return "";
+}
+
 DesignMoments ComputeDesignMoments(const PlateResults& res) {
     DesignMoments out;
     out.nzx = res.nzx;

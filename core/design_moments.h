@@ -38,6 +38,8 @@ inline constexpr std::array<DesignQuantity, 6> kDesignQuantities = {
 
 /// The key of a design quantity in machine-readable output ("mx_bottom", ..., "m1", "m2").
 const char* DesignKey(DesignQuantity q);
+/// The German name of a design quantity ("mx unten", "my oben", "m1", ...).
+const char* DesignName(DesignQuantity q);
 
 /// Largest absolute value of a design field and the output point (i, j) from 1.
 struct DesignMaximum {

@@ -47,6 +47,34 @@ const char* CornerKey(Corner corner) {
     return "";
 }
 
+const char* EdgeName(Edge edge) {
+    switch (edge) {
+        case Edge::x0:
+            return "Rand x = 0";
+        case Edge::x1:
+            return "Rand x = lx";
+        case Edge::y0:
+            return "Rand y = 0";
+        case Edge::y1:
+            return "Rand y = ly";
+    }
+    return "";
+}
+
+const char* CornerName(Corner corner) {
+    switch (corner) {
+        case Corner::x0y0:
+            return "Ecke x = 0, y = 0";
+        case Corner::x1y0:
+            return "Ecke x = lx, y = 0";
+        case Corner::x0y1:
+            return "Ecke x = 0, y = ly";
+        case Corner::x1y1:
+            return "Ecke x = lx, y = ly";
+    }
+    return "";
+}
+
 SupportForces ComputeSupportForces(const PlateResults& res) {
     const PlateProblem& pr = res.SolvedInput;
     const double D = res.D;

@@ -21,6 +21,10 @@ inline constexpr std::array<Corner, 4> kCorners = {Corner::x0y0, Corner::x1y0, C
 /// The key of an edge or a corner in machine-readable output ("x0", "x1y0", ...).
 const char* EdgeKey(Edge edge);
 const char* CornerKey(Corner corner);
+/// The German name of an edge or a corner as the windows and the plain output show it
+/// ("Rand x = 0", "Ecke x = lx, y = 0", ...).
+const char* EdgeName(Edge edge);
+const char* CornerName(Corner corner);
 
 struct SupportForces {
     /// Kirchhoff's equivalent shear along each edge, positive where the support pushes up against
