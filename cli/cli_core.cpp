@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/cli_additions.h"
 #include "cli/json_output.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
@@ -84,15 +85,17 @@ void Assign(const std::string& assignment, ProgramState& state) {
     throw InputError{"Unbekannte Eingabe \"" + name + "\" (siehe --help)."};
 }
 
-void PrintMaxima(const ProgramState& s, std::ostream& out, std::string_view separator) {
+void PrintMaxima(const ProgramState& s, const CliAdditions& additions, std::ostream& out,
+                 std::string_view separator) {
     out << QuantityCaption(quantity::pT, s.Names, s.Results, s.Problem, separator) << '\n';
     for (Quantity q = quantity::w; q <= quantity::qy; ++q) {
         out << MaximumLabel(q, s.Results, s.Problem, separator) << '\n';
     }
+    PrintAdditionsText(additions, s.Results.SolvedInput, separator, out);
 }
 
-void PrintCsv(const PlateResults& r, std::ostream& out) {
-    out << "i,j,x,y,pT,w,mx,my,mxy,qx,qy\n";
+void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream& out) {
+    out << "i,j,x,y,pT,w,mx,my,mxy,qx,qy" << DesignCsvHeader(additions) << '\n';
     for (int i = 1; i <= r.nzx; ++i) {
         const float x = static_cast<float>((i - 1) * static_cast<double>(r.dx));
         for (int j = 1; j <= r.nzy; ++j) {
@@ -101,14 +104,14 @@ void PrintCsv(const PlateResults& r, std::ostream& out) {
             for (Quantity q = quantity::first; q <= quantity::last; ++q) {
                 out << ',' << Number(r.field(q)(i, j));
             }
-            out << '\n';
+            out << DesignCsvCells(additions, i, j) << '\n';
         }
     }
 }
 
 const char* const kHelp =
-    "Aufruf: tavik-cli [--json | --csv] [--fields] [--plot Q DATEI.png [--scale N]]\n"
-    "                  [--report DATEI.pdf] [NAME=WERT ...]\n"
+    "Aufruf: tavik-cli [--json | --csv] [--fields] [--supports] [--check]\n"
+    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf] [NAME=WERT ...]\n"
     "\n"
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
@@ -128,6 +131,9 @@ const char* const kHelp =
     "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
     "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
     "  --report DATEI    Bericht als PDF (A4)\n"
+    "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
+    "                    Bemessungsmomente (mit --csv deren Spalten)\n"
+    "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
     "  --help, --version\n"
     "\n"
     "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n";
@@ -140,6 +146,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     CLI::App app{"tavik-cli"};
     app.set_help_flag();
     bool help = false, version = false, json = false, csv = false, fields = false;
+    bool supports = false, check = false;
     std::vector<std::string> plot;
     std::string report;
     double scale = 15;
@@ -149,6 +156,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     auto* jsonOption = app.add_flag("--json", json);
     auto* csvOption = app.add_flag("--csv", csv);
     app.add_flag("--fields", fields);
+    app.add_flag("--supports", supports);
+    app.add_flag("--check", check);
     app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
     app.add_option("--scale", scale);
     app.add_option("--report", report);
@@ -158,9 +167,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     // Anything that looks like an option but is none is named before the parser sees it.
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
-            static const char* const known[] = {"-h",       "--help",   "--version", "--json",
-                                                "--csv",    "--fields", "--plot",    "--scale",
-                                                "--report", "--"};
+            static const char* const known[] = {"-h",       "--help",     "--version", "--json",
+                                                "--csv",    "--fields",   "--plot",    "--scale",
+                                                "--report", "--supports", "--check",   "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 err << "Unbekannte Option: " << argument << " (siehe --help)\n";
                 return kCliBadInput;
@@ -231,13 +240,17 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kCliBadInput;
     }
 
+    const CliAdditions additions =
+        ComputeCliAdditions(state.Results, supports, check, options.threads);
     std::ostringstream text;
     if (json) {
-        WriteJson(state, fields, text);
+        std::ostringstream members;
+        WriteAdditionsJson(additions, fields, members);
+        WriteJson(state, fields, text, members.str());
     } else if (csv) {
-        PrintCsv(state.Results, text);
+        PrintCsv(state.Results, additions, text);
     } else if (plot.empty() && report.empty()) {
-        PrintMaxima(state, text, decimalSeparator);
+        PrintMaxima(state, additions, text, decimalSeparator);
     }
 
     std::string error;

@@ -75,7 +75,8 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-void WriteJson(const ProgramState& state, bool fields, std::ostream& out) {
+void WriteJson(const ProgramState& state, bool fields, std::ostream& out,
+               std::string_view members) {
     const PlateResults& r = state.Results;
     const PlateProblem& p = InputsOfResults(r, state.Problem);
     out << "{\"input\":{";
@@ -112,7 +113,7 @@ void WriteJson(const ProgramState& state, bool fields, std::ostream& out) {
         }
         out << '}';
     }
-    out << "}\n";
+    out << members << "}\n";
 }
 
 }  // namespace tavik

@@ -17,7 +17,8 @@ std::string JsonString(std::string_view text);
 
 /// The JSON document of `state`'s solution on one line: the inputs it was solved from, D, dx, dy,
 /// the maxima and, with `fields`, every field. Numbers are the shortest texts that read back to
-/// the same float (10, 0.16667, 2.1e+07).
-void WriteJson(const ProgramState& state, bool fields, std::ostream& out);
+/// the same float (10, 0.16667, 2.1e+07). `members` (each led by a comma) are written last.
+void WriteJson(const ProgramState& state, bool fields, std::ostream& out,
+               std::string_view members = {});
 
 }  // namespace tavik

@@ -17,6 +17,9 @@ struct Refusal {
     std::string Message;
 };
 
+/// π as every series of the program takes it: the decimal constant, not the full value.
+inline constexpr double kSeriesPi = 3.14159;
+
 /// Most output points the results table can number (its rows are 16-bit).
 inline constexpr int kMaxOutputPoints = 32765;
 /// Largest series count whose square fits a 16-bit integer.

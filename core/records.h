@@ -110,6 +110,12 @@ struct QuantityMaximum {
     std::int16_t YIndex = 0;
 };
 
+/// The coordinate of output point `index` (from 1) along a side divided in steps of `step`, as
+/// the solution evaluates it.
+inline float OutputCoordinate(float step, int index) {
+    return static_cast<float>((index - 1) * static_cast<double>(step));
+}
+
 /// Results of the last solution. The counts it was computed with are kept alongside, and every
 /// reader takes its loop bounds from them, never from the present inputs.
 struct PlateResults {

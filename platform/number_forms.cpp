@@ -143,4 +143,10 @@ std::string ShortestFloat(float value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string ShortestDouble(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 }  // namespace tavik

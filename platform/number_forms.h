@@ -28,5 +28,7 @@ std::string PrintedForm(std::int16_t value);
 
 /// The shortest text that reads back to the same float; always a point as decimal separator.
 std::string ShortestFloat(float value);
+/// The shortest text that reads back to the same double; always a point as decimal separator.
+std::string ShortestDouble(double value);
 
 }  // namespace tavik

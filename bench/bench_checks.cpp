@@ -1,0 +1,53 @@
+// Cost of the additions next to the solution they are computed from: the check values (reference
+// series on two grids) and the support forces, for the largest admissible problem.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "core/check_values.h"
+#include "core/navier.h"
+#include "core/supports.h"
+
+namespace {
+
+const tavik::PlateResults& LargestSolution() {
+    static const tavik::PlateResults results = [] {
+        tavik::PlateProblem p;
+        tavik::PlotSettings s;
+        tavik::ApplyDefaults(p, s, ".");
+        p.nx = p.ny = 181;
+        p.nzx = p.nzy = 181;
+        tavik::PlateResults r;
+        tavik::QuantityNames names;
+        tavik::SolveOptions options;
+        options.threads = 0;
+        tavik::SolveNavier(p, r, names, options);
+        return r;
+    }();
+    return results;
+}
+
+void CheckValuesLargest(benchmark::State& state) {
+    const tavik::PlateResults& r = LargestSolution();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavik::ComputeCheckValues(r, static_cast<int>(state.range(0))));
+    }
+}
+
+void SupportForcesLargest(benchmark::State& state) {
+    const tavik::PlateResults& r = LargestSolution();
+    for (auto _ : state) benchmark::DoNotOptimize(tavik::ComputeSupportForces(r));
+}
+
+const int kAllCores = static_cast<int>(std::thread::hardware_concurrency());
+
+}  // namespace
+
+BENCHMARK(CheckValuesLargest)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(kAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(SupportForcesLargest)->Unit(benchmark::kMillisecond);

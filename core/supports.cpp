@@ -1,0 +1,166 @@
+// Support reactions, corner forces and the balance of forces from the series coefficients.
+//
+// With α = kπ/lx and β = lπ/ly the reaction along x = 0 is r = qx + ∂mxy/∂y
+// = D·Σ W·α·(α² + (2 − mue)·β²)·sin(βy); along x = lx the same with cos(kπ) and the outward
+// normal turned, so the sign (−1)^(k+1); the edges y = 0 and y = ly alike with α and β exchanged.
+// The corner force is 2·D·(1 − mue)·∂²w/∂x∂y with the sign of the corner.
+#include "core/supports.h"
+
+#include <cmath>
+
+#include "core/navier.h"
+
+namespace tavik {
+
+namespace {
+
+// (−1)^n: the cosine of nπ at the far edge, exactly.
+double AlternatingSign(int n) { return n % 2 == 0 ? 1.0 : -1.0; }
+
+}  // namespace
+
+const char* EdgeKey(Edge edge) {
+    switch (edge) {
+        case Edge::x0:
+            return "x0";
+        case Edge::x1:
+            return "x1";
+        case Edge::y0:
+            return "y0";
+        case Edge::y1:
+            return "y1";
+    }
+    return "";
+}
+
+const char* CornerKey(Corner corner) {
+    switch (corner) {
+        case Corner::x0y0:
+            return "x0y0";
+        case Corner::x1y0:
+            return "x1y0";
+        case Corner::x0y1:
+            return "x0y1";
+        case Corner::x1y1:
+            return "x1y1";
+    }
+    return "";
+}
+
+const char* EdgeName(Edge edge) {
+    switch (edge) {
+        case Edge::x0:
+            return "Rand x = 0";
+        case Edge::x1:
+            return "Rand x = lx";
+        case Edge::y0:
+            return "Rand y = 0";
+        case Edge::y1:
+            return "Rand y = ly";
+    }
+    return "";
+}
+
+const char* CornerName(Corner corner) {
+    switch (corner) {
+        case Corner::x0y0:
+            return "Ecke x = 0, y = 0";
+        case Corner::x1y0:
+            return "Ecke x = lx, y = 0";
+        case Corner::x0y1:
+            return "Ecke x = 0, y = ly";
+        case Corner::x1y1:
+            return "Ecke x = lx, y = ly";
+    }
+    return "";
+}
+
+SupportForces ComputeSupportForces(const PlateResults& res) {
+    const PlateProblem& pr = res.SolvedInput;
+    const double D = res.D;
+    const double mue = pr.mue;
+    const double lx = pr.lx, ly = pr.ly;
+
+    SupportForces out;
+    const auto at = [&](Edge e) -> std::vector<double>& {
+        return out.Reactions[static_cast<std::size_t>(e)];
+    };
+    at(Edge::x0).assign(static_cast<std::size_t>(res.nzy), 0.0);
+    at(Edge::x1).assign(static_cast<std::size_t>(res.nzy), 0.0);
+    at(Edge::y0).assign(static_cast<std::size_t>(res.nzx), 0.0);
+    at(Edge::y1).assign(static_cast<std::size_t>(res.nzx), 0.0);
+
+    // The sines along each edge, at the output points, for every term.
+    std::vector<double> sinY(static_cast<std::size_t>(res.ny) * res.nzy);
+    for (int l = 1; l <= res.ny; ++l) {
+        for (int j = 1; j <= res.nzy; ++j) {
+            const double y = OutputCoordinate(res.dy, j);
+            sinY[static_cast<std::size_t>(l - 1) * res.nzy + (j - 1)] =
+                std::sin(l * kSeriesPi * y / ly);
+        }
+    }
+    std::vector<double> sinX(static_cast<std::size_t>(res.nx) * res.nzx);
+    for (int k = 1; k <= res.nx; ++k) {
+        for (int i = 1; i <= res.nzx; ++i) {
+            const double x = OutputCoordinate(res.dx, i);
+            sinX[static_cast<std::size_t>(k - 1) * res.nzx + (i - 1)] =
+                std::sin(k * kSeriesPi * x / lx);
+        }
+    }
+
+    double twist[4] = {0, 0, 0, 0};  // Σ W·α·β with the corner's signs, by Corner
+    for (int k = 1; k <= res.nx; ++k) {
+        const double alpha = k * kSeriesPi / lx;
+        const double signK = AlternatingSign(k);
+        for (int l = 1; l <= res.ny; ++l) {
+            const double beta = l * kSeriesPi / ly;
+            const double signL = AlternatingSign(l);
+            const double W = res.DeflectionCoefficients(k, l);
+            if (W == 0) continue;
+
+            // Along x = 0 and x = lx, a function of y.
+            const double alongY = D * W * alpha * (alpha * alpha + (2.0 - mue) * beta * beta);
+            const double farX = -signK * alongY;
+            const double* sy = sinY.data() + static_cast<std::size_t>(l - 1) * res.nzy;
+            for (int j = 0; j < res.nzy; ++j) {
+                at(Edge::x0)[static_cast<std::size_t>(j)] += alongY * sy[j];
+                at(Edge::x1)[static_cast<std::size_t>(j)] += farX * sy[j];
+            }
+            // Along y = 0 and y = ly, a function of x.
+            const double alongX = D * W * beta * (beta * beta + (2.0 - mue) * alpha * alpha);
+            const double farY = -signL * alongX;
+            const double* sx = sinX.data() + static_cast<std::size_t>(k - 1) * res.nzx;
+            for (int i = 0; i < res.nzx; ++i) {
+                at(Edge::y0)[static_cast<std::size_t>(i)] += alongX * sx[i];
+                at(Edge::y1)[static_cast<std::size_t>(i)] += farY * sx[i];
+            }
+
+            // ∫ sin(βy) dy over the edge is (1 − cos(lπ))/β, ∫ sin(αx) dx likewise.
+            const double spanY = (1.0 - signL) / beta;
+            const double spanX = (1.0 - signK) / alpha;
+            out.EdgeTotals[static_cast<std::size_t>(Edge::x0)] += alongY * spanY;
+            out.EdgeTotals[static_cast<std::size_t>(Edge::x1)] += farX * spanY;
+            out.EdgeTotals[static_cast<std::size_t>(Edge::y0)] += alongX * spanX;
+            out.EdgeTotals[static_cast<std::size_t>(Edge::y1)] += farY * spanX;
+
+            const double wab = W * alpha * beta;
+            twist[static_cast<std::size_t>(Corner::x0y0)] += wab;
+            twist[static_cast<std::size_t>(Corner::x1y0)] -= wab * signK;
+            twist[static_cast<std::size_t>(Corner::x0y1)] -= wab * signL;
+            twist[static_cast<std::size_t>(Corner::x1y1)] += wab * signK * signL;
+        }
+    }
+    for (Corner c : kCorners) {
+        out.Corners[static_cast<std::size_t>(c)] =
+            2.0 * D * (1.0 - mue) * twist[static_cast<std::size_t>(c)];
+    }
+
+    out.AppliedLoad = 4.0 * static_cast<double>(pr.c) * pr.d * pr.pz;
+    double residual = -out.AppliedLoad;
+    for (Edge e : kEdges) residual += out.total(e);
+    for (Corner c : kCorners) residual -= out.corner(c);
+    out.Balance = out.AppliedLoad != 0 ? residual / out.AppliedLoad : 0.0;
+    return out;
+}
+
+}  // namespace tavik

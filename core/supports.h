@@ -1,0 +1,55 @@
+// Support reactions along the four edges, corner forces and the balance of forces, in double from
+// the coefficients of a solution.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/records.h"
+
+namespace tavik {
+
+/// The four supported edges: x = 0, x = lx, y = 0, y = ly.
+enum class Edge { x0, x1, y0, y1 };
+inline constexpr std::array<Edge, 4> kEdges = {Edge::x0, Edge::x1, Edge::y0, Edge::y1};
+
+/// The four corners, named by the edges that meet there.
+enum class Corner { x0y0, x1y0, x0y1, x1y1 };
+inline constexpr std::array<Corner, 4> kCorners = {Corner::x0y0, Corner::x1y0, Corner::x0y1,
+                                                   Corner::x1y1};
+
+/// The key of an edge or a corner in machine-readable output ("x0", "x1y0", ...).
+const char* EdgeKey(Edge edge);
+const char* CornerKey(Corner corner);
+/// The German name of an edge or a corner as the windows and the plain output show it
+/// ("Rand x = 0", "Ecke x = lx, y = 0", ...).
+const char* EdgeName(Edge edge);
+const char* CornerName(Corner corner);
+
+struct SupportForces {
+    /// Kirchhoff's equivalent shear along each edge, positive where the support pushes up against
+    /// a positive pz; at the output points of the edge (nzy values along x = 0 and x = lx, nzx
+    /// along y = 0 and y = ly).
+    std::array<std::vector<double>, 4> Reactions;
+    /// Each edge's reaction integrated along the edge (the exact integral of the series).
+    std::array<double, 4> EdgeTotals{};
+    /// Corner forces, positive where the corner must be held down.
+    std::array<double, 4> Corners{};
+    /// The load the patch puts on the plate, 4·c·d·pz.
+    double AppliedLoad = 0;
+    /// Edge totals less corner forces less the applied load, relative to the applied load (0
+    /// without load, when every coefficient and so every reaction is 0).
+    double Balance = 0;
+
+    const std::vector<double>& reaction(Edge e) const {
+        return Reactions[static_cast<std::size_t>(e)];
+    }
+    double total(Edge e) const { return EdgeTotals[static_cast<std::size_t>(e)]; }
+    double corner(Corner c) const { return Corners[static_cast<std::size_t>(c)]; }
+};
+
+/// The support forces of a solution (`results.HasSolution`), over the same terms as the solution
+/// and at its output points.
+SupportForces ComputeSupportForces(const PlateResults& results);
+
+}  // namespace tavik

@@ -1,0 +1,257 @@
+// Support reactions, corner forces and the balance against an independent term-by-term
+// evaluation, the textbook values of the fully loaded square plate, and the design moments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/design_moments.h"
+#include "core/navier.h"
+#include "core/supports.h"
+#include "defaults.h"
+
+namespace tavik {
+namespace {
+
+using tavik::testing::DefaultProblem;
+
+constexpr double kPi = 3.14159;
+
+PlateResults SolveProblem(const PlateProblem& p) {
+    PlateResults r;
+    QuantityNames names;
+    const auto refusal = SolveNavier(p, r, names);
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    return r;
+}
+
+// The reaction as the sum of its two parts, qx (or qy) and the derivative of the twisting moment
+// along the edge, evaluated term by term with the cosines of the edge's own coordinate; the far
+// edges take the outward normal, so the sign is turned.
+double IndependentReaction(const PlateResults& r, Edge edge, double s) {
+    const PlateProblem& p = r.SolvedInput;
+    const bool alongY = edge == Edge::x0 || edge == Edge::x1;
+    const bool far = edge == Edge::x1 || edge == Edge::y1;
+    double shear = 0, twistSlope = 0;
+    for (int k = 1; k <= r.nx; ++k) {
+        for (int l = 1; l <= r.ny; ++l) {
+            const double a = k * kPi / p.lx, b = l * kPi / p.ly;
+            const double W = r.DeflectionCoefficients(k, l);
+            const double x = alongY ? (far ? p.lx : 0.0) : s;
+            const double y = alongY ? s : (far ? p.ly : 0.0);
+            const double lap = a * a + b * b;
+            if (alongY) {
+                shear +=
+                    r.D * W * lap * a * std::cos(k * kPi * std::round(x / p.lx)) * std::sin(b * y);
+                // mxy = −D(1−ν)·W·a·b·cos(ax)·cos(by); its y-derivative:
+                twistSlope += r.D * (1 - static_cast<double>(p.mue)) * W * a * b * b *
+                              std::cos(k * kPi * std::round(x / p.lx)) * std::sin(b * y);
+            } else {
+                shear +=
+                    r.D * W * lap * b * std::sin(a * x) * std::cos(l * kPi * std::round(y / p.ly));
+                twistSlope += r.D * (1 - static_cast<double>(p.mue)) * W * a * a * b *
+                              std::sin(a * x) * std::cos(l * kPi * std::round(y / p.ly));
+            }
+        }
+    }
+    return (far ? -1.0 : 1.0) * (shear + twistSlope);
+}
+
+// The integral along an edge by Simpson's rule on a fine division.
+double IntegratedReaction(const PlateResults& r, Edge edge) {
+    const bool alongY = edge == Edge::x0 || edge == Edge::x1;
+    const double side = alongY ? r.SolvedInput.ly : r.SolvedInput.lx;
+    const int n = 400;
+    double sum = 0;
+    for (int s = 0; s <= n; ++s) {
+        const double weight = (s == 0 || s == n) ? 1 : (s % 2 ? 4 : 2);
+        sum += weight * IndependentReaction(r, edge, side * s / n);
+    }
+    return sum * side / n / 3;
+}
+
+// 2·D·(1 − ν)·∂²w/∂x∂y at the corner, with the corner's sign.
+double IndependentCorner(const PlateResults& r, Corner corner) {
+    const PlateProblem& p = r.SolvedInput;
+    const bool farX = corner == Corner::x1y0 || corner == Corner::x1y1;
+    const bool farY = corner == Corner::x0y1 || corner == Corner::x1y1;
+    double twist = 0;
+    for (int k = 1; k <= r.nx; ++k) {
+        for (int l = 1; l <= r.ny; ++l) {
+            twist += r.DeflectionCoefficients(k, l) * (k * kPi / p.lx) * (l * kPi / p.ly) *
+                     std::cos(farX ? k * kPi : 0.0) * std::cos(farY ? l * kPi : 0.0);
+        }
+    }
+    const double sign = farX == farY ? 1.0 : -1.0;
+    return sign * 2 * r.D * (1 - static_cast<double>(p.mue)) * twist;
+}
+
+struct GridCase {
+    const char* name;
+    std::int16_t nzx, nzy;
+    float u, v;
+};
+
+class SupportGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(SupportGrid, ReactionsTotalsAndCornersMatchTheTermByTermEvaluation) {
+    PlateProblem p = DefaultProblem();
+    p.nzx = GetParam().nzx;
+    p.nzy = GetParam().nzy;
+    p.u = GetParam().u;
+    p.v = GetParam().v;
+    const PlateResults r = SolveProblem(p);
+    const SupportForces f = ComputeSupportForces(r);
+    for (Edge e : kEdges) {
+        const bool alongY = e == Edge::x0 || e == Edge::x1;
+        const int points = alongY ? r.nzy : r.nzx;
+        ASSERT_EQ(f.reaction(e).size(), static_cast<std::size_t>(points)) << EdgeKey(e);
+        for (int j = 1; j <= points; ++j) {
+            const double s = OutputCoordinate(alongY ? r.dy : r.dx, j);
+            const double expected = IndependentReaction(r, e, s);
+            EXPECT_NEAR(f.reaction(e)[static_cast<std::size_t>(j - 1)], expected,
+                        1e-9 * (std::fabs(expected) + 1e-3))
+                << EdgeKey(e) << " point " << j;
+        }
+        EXPECT_NEAR(f.total(e), IntegratedReaction(r, e), 1e-6 * std::fabs(f.total(e)))
+            << EdgeKey(e);
+    }
+    for (Corner c : kCorners) {
+        const double expected = IndependentCorner(r, c);
+        EXPECT_NEAR(f.corner(c), expected, 1e-9 * std::fabs(expected)) << CornerKey(c);
+    }
+}
+
+// An off-centre patch, so that every edge and every corner carries a different force.
+INSTANTIATE_TEST_SUITE_P(Grids, SupportGrid,
+                         ::testing::Values(GridCase{"coarse", 2, 3, 3.0f, 2.5f},
+                                           GridCase{"defaults", 10, 10, 4.5f, 5.25f},
+                                           GridCase{"oblong", 31, 7, 2.0f, 6.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SupportForces, OffCentrePatchLoadsTheNearEdgesMore) {
+    PlateProblem p = DefaultProblem();
+    p.u = 2.0f;
+    p.v = 6.0f;
+    const SupportForces f = ComputeSupportForces(SolveProblem(p));
+    EXPECT_GT(f.total(Edge::x0), f.total(Edge::x1));  // the patch lies nearer x = 0
+    EXPECT_GT(f.total(Edge::y1), f.total(Edge::y0));  // and nearer y = ly
+}
+
+TEST(SupportForces, FullyLoadedSquarePlateHasTheTextbookCornerForceAndEdgeReaction) {
+    PlateProblem p = DefaultProblem();
+    p.lx = p.ly = 4.0f;
+    p.u = p.v = p.c = p.d = 2.0f;
+    p.mue = 0.3f;
+    p.pz = 1.0f;
+    p.nx = p.ny = 181;
+    p.nzx = p.nzy = 21;
+    const SupportForces f = ComputeSupportForces(SolveProblem(p));
+    const double qa = 4.0, qa2 = 16.0;
+    for (Corner c : kCorners) EXPECT_NEAR(f.corner(c) / qa2, 0.065, 0.065 * 0.01) << CornerKey(c);
+    for (Edge e : kEdges) {
+        const std::vector<double>& r = f.reaction(e);
+        EXPECT_NEAR(r[10] / qa, 0.420, 0.420 * 0.01) << EdgeKey(e);  // mid-edge
+        EXPECT_NEAR(*std::max_element(r.begin(), r.end()), r[10], 1e-12) << EdgeKey(e);
+    }
+    EXPECT_NEAR(f.AppliedLoad, 16.0, 1e-6);
+}
+
+TEST(SupportForces, BalanceClosesWithManyTerms) {
+    PlateProblem p = DefaultProblem();
+    p.nx = p.ny = 181;
+    const SupportForces many = ComputeSupportForces(SolveProblem(p));
+    EXPECT_NEAR(many.AppliedLoad, 4 * 1.5 * 1.25, 1e-6);
+    EXPECT_LT(std::fabs(many.Balance), 1e-3);
+    // Twenty terms leave a visible gap; more terms close it.
+    const SupportForces few = ComputeSupportForces(SolveProblem(DefaultProblem()));
+    EXPECT_GT(std::fabs(few.Balance), std::fabs(many.Balance));
+}
+
+TEST(SupportForces, NoLoadGivesZeroEverywhere) {
+    PlateProblem p = DefaultProblem();
+    p.c = 0;
+    const SupportForces f = ComputeSupportForces(SolveProblem(p));
+    EXPECT_EQ(f.AppliedLoad, 0);
+    EXPECT_EQ(f.Balance, 0);
+    for (Edge e : kEdges) EXPECT_EQ(f.total(e), 0);
+}
+
+struct WoodArmerCase {
+    const char* name;
+    double mx, my, mxy;
+    WoodArmerMoments expected;
+};
+
+class WoodArmerRule : public ::testing::TestWithParam<WoodArmerCase> {};
+
+TEST_P(WoodArmerRule, GivesTheReinforcementMoments) {
+    const WoodArmerCase& c = GetParam();
+    const WoodArmerMoments m = WoodArmer(c.mx, c.my, c.mxy);
+    EXPECT_NEAR(m.xBottom, c.expected.xBottom, 1e-12);
+    EXPECT_NEAR(m.yBottom, c.expected.yBottom, 1e-12);
+    EXPECT_NEAR(m.xTop, c.expected.xTop, 1e-12);
+    EXPECT_NEAR(m.yTop, c.expected.yTop, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WoodArmerRule,
+    ::testing::Values(
+        // Both sagging, small twist: bottom m + |mxy|, top corrected in both directions.
+        WoodArmerCase{"sagging", 10, 6, 2, {12, 8, 0, 0}},
+        // Pure twist: the same amount on both faces in both directions.
+        WoodArmerCase{"pure_twist", 0, 0, 3, {3, 3, -3, -3}},
+        // Bottom y turns negative: my* = 0, mx* = mx + mxy²/|my|; top x turns positive:
+        // mx* = 0, my* = my − mxy²/|mx|.
+        WoodArmerCase{"bottom_y_corrected", 8, -5, 2, {8 + 4.0 / 5, 0, 0, -5 - 4.0 / 8}},
+        // Bottom x turns negative: mx* = 0, my* = my + mxy²/|mx|; top y turns positive.
+        WoodArmerCase{"bottom_x_corrected", -6, 9, 3, {0, 9 + 9.0 / 6, -6 - 9.0 / 9, 0}},
+        // Both hogging: no bottom reinforcement at all, top m − |mxy|.
+        WoodArmerCase{"hogging", -10, -6, 2, {0, 0, -12, -8}},
+        // Sign of the twist plays no part.
+        WoodArmerCase{"negative_twist", 10, 6, -2, {12, 8, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrincipalMoments, AreTheEigenvaluesWithTheAngleOfTheLarger) {
+    const PrincipalMoments pure = Principal(0, 0, 3);
+    EXPECT_NEAR(pure.m1, 3, 1e-12);
+    EXPECT_NEAR(pure.m2, -3, 1e-12);
+    EXPECT_NEAR(pure.angle, 45, 1e-9);
+    const PrincipalMoments axial = Principal(2, 5, 0);
+    EXPECT_NEAR(axial.m1, 5, 1e-12);
+    EXPECT_NEAR(axial.m2, 2, 1e-12);
+    EXPECT_NEAR(axial.angle, 90, 1e-9);
+    const PrincipalMoments general = Principal(4, 1, 2);  // (4+1)/2 ± √(1,5² + 2²)
+    EXPECT_NEAR(general.m1, 2.5 + 2.5, 1e-12);
+    EXPECT_NEAR(general.m2, 2.5 - 2.5, 1e-12);
+    EXPECT_NEAR(general.angle, 0.5 * std::atan2(4.0, 3.0) * 180 / M_PI, 1e-9);
+}
+
+TEST(DesignMoments, FieldsAndMaximaFollowTheTableAtEveryPoint) {
+    const PlateResults r = SolveProblem(DefaultProblem());
+    const DesignMoments d = ComputeDesignMoments(r);
+    for (DesignQuantity q : kDesignQuantities) {
+        double largest = 0;
+        for (int i = 1; i <= r.nzx; ++i) {
+            for (int j = 1; j <= r.nzy; ++j) {
+                const double mx = r.field(quantity::mx)(i, j), my = r.field(quantity::my)(i, j),
+                             mxy = r.field(quantity::mxy)(i, j);
+                const WoodArmerMoments wa = WoodArmer(mx, my, mxy);
+                const PrincipalMoments pm = Principal(mx, my, mxy);
+                const double expected[] = {wa.xBottom, wa.yBottom, wa.xTop, wa.yTop, pm.m1, pm.m2};
+                const double value = expected[static_cast<int>(q)];
+                EXPECT_EQ(d.at(q, i, j), value) << DesignKey(q) << " at " << i << "," << j;
+                largest = std::max(largest, std::fabs(value));
+            }
+        }
+        const DesignMaximum& m = d.maximum(q);
+        EXPECT_EQ(std::fabs(m.Value), largest) << DesignKey(q);
+        EXPECT_EQ(m.Value, d.at(q, m.XIndex, m.YIndex)) << DesignKey(q);
+    }
+    // Sagging everywhere under a downward patch: the bottom moments exceed mx and my.
+    EXPECT_GE(d.maximum(DesignQuantity::mxBottom).Value, r.maximum(quantity::mx).Value);
+    EXPECT_GE(d.maximum(DesignQuantity::myBottom).Value, r.maximum(quantity::my).Value);
+}
+
+}  // namespace
+}  // namespace tavik
