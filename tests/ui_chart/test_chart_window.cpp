@@ -52,14 +52,14 @@ void ExpectChartShows(const ChartWindow& window, const ProgramState& state, Quan
     }
 }
 
-TEST(ChartWindow, OpensOnTheNegatedDeflectionWithTheCaptionOfNoQuantity) {
+TEST(ChartWindow, OpensOnTheNegatedDeflectionWithItsCaption) {
     ProgramState state = SolvedDefaults();
     RecordingMessageSink messages;
     auto window = OpenChart(state, messages);
 
     EXPECT_EQ(window->objectName(), "frm_Tavik_Chart");
     EXPECT_EQ(window->windowTitle(), "Grafik Biegefläche w");
-    EXPECT_EQ(Text1(*window), " max  ");
+    EXPECT_EQ(Text1(*window), "Biegelinie w max  = 0,45 mm");
     const QFont font = window->findChild<QLineEdit*>("Text1")->font();
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.family().toLower(), "arial");

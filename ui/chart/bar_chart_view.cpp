@@ -38,7 +38,7 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 
     graph_->columnAxis()->setTitleVisible(true);
     graph_->rowAxis()->setTitleVisible(true);
-    graph_->valueAxis()->setTitleVisible(false);
+    graph_->valueAxis()->setTitleVisible(true);
 
     // Colour by value across the whole range, so the shape of the field reads at first glance.
     QLinearGradient gradient;
@@ -77,6 +77,7 @@ void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) 
 
     graph_->columnAxis()->setTitle(QString::fromStdString(axes.ColumnTitle));
     graph_->rowAxis()->setTitle(QString::fromStdString(axes.RowTitle));
+    graph_->valueAxis()->setTitle(QString::fromStdString(axes.ValueTitle));
     graph_->valueAxis()->setRange(axes.Values.Min, axes.Values.Max);
     graph_->valueAxis()->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
     graph_->valueAxis()->setSegmentCount(std::max(axes.Values.Segments, 1));

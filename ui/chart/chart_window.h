@@ -46,8 +46,9 @@ class ChartWindow : public QMainWindow {
 
   private:
     void BuildControls(ChartKind kind);
-    /// Hands ChartData to the chart (or the note that there is nothing to show yet).
-    void ShowChartData();
+    /// Hands ChartData, which holds quantity q, to the chart (or the note that there is nothing to
+    /// show yet).
+    void ShowChartData(Quantity q);
     /// "Weiter": on to the next quantity, or into and out of the pause state.
     void StepQuantity();
     /// The resize rule: only the two buttons move, kept at the lower right corner.
