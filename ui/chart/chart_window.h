@@ -20,8 +20,8 @@ class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
     /// Constructing the window is its load: it fills the chart with -w and shows the caption of w,
-    /// sets GraphicsTarget to 2 and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need OpenGL and give way to 2D
-    /// lines where there is none.
+    /// sets GraphicsTarget to 2 and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need
+    /// OpenGL and give way to 2D lines where there is none.
     ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr,
                 ChartKind kind = ChartKind::Automatic);
     ~ChartWindow() override;
