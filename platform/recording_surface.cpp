@@ -92,6 +92,7 @@ void RecordingSurface::Print(std::string_view text, bool lineEnd) {
     op.text = std::string(text);
     op.x1 = x_;
     op.y1 = y_;
+    op.x2 = x_ + TextWidth(text);
     op.flag = lineEnd;
     op.fontSize = size_;
     op.bold = bold_;

@@ -14,7 +14,7 @@ namespace tavik {
 struct SurfaceOperation {
     std::string name;
     std::string text;                       // Print, SetFontName, TextWidth
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line; Print: position (x1, y1)
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line; Print: position (x1, y1), text ends at x2
     double number = 0;                      // sizes, coordinates, widths
     bool flag = false;                      // Print: line end; SetFontBold; SetAutoRedraw
     Colour colour;                          // Line, SetBackColor, SetForeColor

@@ -2,6 +2,7 @@
 #include "report/print_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -19,6 +20,17 @@ constexpr double kGapPoints = 4;
 
 constexpr std::array<Quantity, 6> kTableQuantities = {quantity::w,   quantity::mx, quantity::my,
                                                       quantity::mxy, quantity::qx, quantity::qy};
+
+// A formatted input that would read as zero while it is not zero is shown in exponent form, so
+// the report never states a small load or thickness as nought.
+std::string FormattedInput(float value, const char* pattern, std::string_view separator) {
+    std::string text = FormatPattern(value, pattern, separator);
+    const bool onlyZeros = text.find_first_of("123456789") == std::string::npos;
+    if (onlyZeros && value != 0 && std::isfinite(value)) {
+        text = FormatPattern(value, "scientific", separator);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -80,14 +92,22 @@ void ReportPrinter::Line(std::string_view text) {
     Step([&] { surface_.Print(text, true); });
 }
 
+double ReportPrinter::ClearOfTextBefore(double wanted) {
+    // Texts at their places when there is room; a text that would run into the one before it on
+    // the line starts a blank after it instead, and whatever follows moves along with it.
+    const double blank = surface_.TextWidth(" ");
+    const double end = surface_.CurrentX();
+    return wanted >= end + blank / 4 ? wanted : end + blank;
+}
+
 void ReportPrinter::InputsLine(std::string_view label, const std::string& first,
                                const std::string* second, bool emptyLineAfter) {
     Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
     Step([&] { surface_.Print(label, false); });
-    Step([&] { surface_.SetCurrentX(layout_.ColumnStops[3]); });
+    Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[3])); });
     Step([&] { surface_.Print(first, second == nullptr); });
     if (second != nullptr) {
-        Step([&] { surface_.SetCurrentX(layout_.ColumnStops[4]); });
+        Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[4])); });
         Step([&] { surface_.Print(*second, true); });
     }
     if (emptyLineAfter) Step([&] { surface_.Print("", true); });
@@ -127,10 +147,10 @@ void ReportPrinter::PrintReport() {
     };
 
     InputsLine("E-Modul ", "E = " + FormatPattern(p.E, "scientific", sep) + stress, nullptr, false);
-    InputsLine("Plattendicke ", "t = " + FormatPattern(p.t, "#0.000", sep) + length, nullptr,
+    InputsLine("Plattendicke ", "t = " + FormattedInput(p.t, "#0.000", sep) + length, nullptr,
                false);
-    InputsLine("Querdehnzahl ", "mue = " + FormatPattern(p.mue, "#0.000", sep), nullptr, true);
-    InputsLine("Belastung ", "pz = " + FormatPattern(p.pz, "#0.000", sep) + stress, nullptr, true);
+    InputsLine("Querdehnzahl ", "mue = " + FormattedInput(p.mue, "#0.000", sep), nullptr, true);
+    InputsLine("Belastung ", "pz = " + FormattedInput(p.pz, "#0.000", sep) + stress, nullptr, true);
     const std::string ly = printed("ly", p.ly);
     InputsLine("Plattenseitenlänge ", printed("lx", p.lx), &ly, true);
     const std::string d = printed("d", p.d);
@@ -163,8 +183,8 @@ void ReportPrinter::PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds) 
     surface_.Print(RowCells[0], false);
     for (int k = 1; k <= last; ++k) {
         const std::string& cell = RowCells[static_cast<std::size_t>(k)];
-        surface_.SetCurrentX(layout_.ColumnStops[static_cast<std::size_t>(k)] -
-                             surface_.TextWidth(cell));
+        surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[static_cast<std::size_t>(k)] -
+                                               surface_.TextWidth(cell)));
         surface_.Print(cell, false);
     }
     if (lineEnds > 0) surface_.Print("", true);

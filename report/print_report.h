@@ -43,8 +43,9 @@ class ReportPrinter {
     void PrintReport();
 
     /// Prints cells 0..lastCell of RowCells as one row: cell 0 from the margin, the others ending
-    /// at their column stops; then `lineEnds` line ends (at most 2). A failing operation throws
-    /// and so ends the row; the caller treats the whole call as one step.
+    /// at their column stops, or moved right where a cell would run into the one before; then
+    /// `lineEnds` line ends (at most 2). A failing operation throws and so ends the row; the caller
+    /// treats the whole call as one step.
     void PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds);
     /// The name row and the unit row; a failure ends the headings, as with PrintTableRow.
     void PrintTableHeadings();
@@ -66,6 +67,9 @@ class ReportPrinter {
     void Step(Operation&& operation);
     void NoteFailure();
     void Line(std::string_view text);
+    /// Where a text meant to start at `wanted` starts: there, unless that is closer than a quarter
+    /// blank to the end of the text printed before it on the line; then one blank after that.
+    double ClearOfTextBefore(double wanted);
     void InputsLine(std::string_view label, const std::string& first, const std::string* second,
                     bool emptyLineAfter);
     void BreakPage();

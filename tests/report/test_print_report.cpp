@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/navier.h"
 #include "core/records.h"
 #include "platform/recording_surface.h"
 #include "report/print_report.h"
@@ -275,6 +276,7 @@ TEST_F(ReportTest, PrintsTheInputsOfTheSolutionNotThoseTypedOrResetSince) {
 }
 
 TEST_F(ReportTest, CellsEndAtTheirColumnStops) {
+    results.Fields[quantity::w](1, 1) = 0.02101f;  // 21,010 mm: room to spare before its stop
     const auto page = Print(",")[0];
     const auto first = std::find_if(page.begin(), page.end(), IsDataRow);
     ASSERT_NE(first, page.end());
@@ -287,8 +289,138 @@ TEST_F(ReportTest, CellsEndAtTheirColumnStops) {
         const auto& [x, text] = first->cells[static_cast<std::size_t>(k)];
         EXPECT_NEAR(x + measure.TextWidth(text), stops[k], 1e-9) << "cell " << k;
     }
-    EXPECT_EQ(TextsOf(*first), (std::vector<std::string>{"0,00", "0,00", "21010,000", "31,010",
+    EXPECT_EQ(TextsOf(*first), (std::vector<std::string>{"0,00", "0,00", "21,010", "31,010",
                                                          "41,010", "51,010", "61,010", "71,010"}));
+}
+
+// Every text printed, page by page and line by line, with where it starts and ends.
+struct PlacedText {
+    std::string text;
+    double left = 0, right = 0;
+};
+using TextLine = std::vector<PlacedText>;
+
+std::vector<std::vector<TextLine>> PlacedTextsOf(const std::vector<SurfaceOperation>& operations) {
+    std::vector<std::vector<TextLine>> pages(1);
+    TextLine line;
+    for (const auto& op : operations) {
+        if (op.name == "NewPage") {
+            pages.emplace_back();
+            line.clear();
+        } else if (op.name == "Print") {
+            if (!op.text.empty()) line.push_back({op.text, op.x1, op.x2});
+            if (op.flag) {
+                pages.back().push_back(line);
+                line.clear();
+            }
+        }
+    }
+    return pages;
+}
+
+/// The solved defaults with other units and sides.
+PlateResults Solved(PlateProblem& problem) {
+    PlateResults results;
+    QuantityNames names;
+    EXPECT_FALSE(SolveNavier(problem, results, names).has_value());
+    return results;
+}
+
+TEST_F(ReportTest, TextsOnALineNeverRunIntoEachOther) {
+    // Centimetres and newtons on a long plate: sides of four digits, x and y up to 1000,00.
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    problem.lx = 1000;
+    problem.ly = 900;
+    problem.c = 150;
+    problem.d = 125;
+    problem.u = 450;
+    problem.v = 525;
+    results = Solved(problem);
+    const auto pages = PlacedTextsOf((Print(","), surface.operations));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(pages.size(), 3u);
+
+    const double blank = 12 * 20 * 0.5 / (1440 / 25.4);  // the recording surface's blank at 12 pt
+    int lines = 0;
+    for (const auto& page : pages) {
+        for (const TextLine& line : page) {
+            ++lines;
+            for (std::size_t k = 1; k < line.size(); ++k) {
+                EXPECT_GE(line[k].left, line[k - 1].right + blank / 4 - 1e-9)
+                    << "'" << line[k - 1].text << "' runs into '" << line[k].text << "'";
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+
+    // The side lengths: the first value at its place, the second moved one blank behind it.
+    const TextLine& sides = pages[0][10];
+    ASSERT_EQ(sides.size(), 3u);
+    EXPECT_EQ(sides[1].text, "lx =  1000  cm");
+    EXPECT_DOUBLE_EQ(sides[1].left, 80);
+    EXPECT_EQ(sides[2].text, "ly =  900  cm");
+    EXPECT_NEAR(sides[2].left, sides[1].right + blank, 1e-9);
+
+    // The last row of the table: x and y apart, the cells that fit still end at their stops.
+    const TextLine& last = pages.back().back();
+    ASSERT_EQ(last.size(), 8u);
+    EXPECT_EQ(last[0].text, "1000,00");
+    EXPECT_EQ(last[1].text, "900,00");
+    EXPECT_DOUBLE_EQ(last[0].left, 20);
+    EXPECT_NEAR(last[1].left, last[0].right + blank, 1e-9);
+    const double stops[] = {0, 40, 55, 80, 105, 130, 155, 180};
+    for (std::size_t k = 3; k < 8; ++k) EXPECT_NEAR(last[k].right, stops[k], 1e-9) << k;
+}
+
+TEST_F(ReportTest, TheDefaultReportKeepsEveryTextAtItsPlace) {
+    results = Solved(problem);
+    const auto pages = PlacedTextsOf((Print(","), surface.operations));
+    const double stops[] = {0, 40, 55, 80, 105, 130, 155, 180};
+    int rows = 0;
+    for (const auto& page : pages) {
+        for (const TextLine& line : page) {
+            if (line.size() != 8) continue;  // the table's rows, headings included
+            ++rows;
+            EXPECT_DOUBLE_EQ(line[0].left, 20);
+            for (std::size_t k = 1; k < 8; ++k) {
+                EXPECT_NEAR(line[k].right, stops[k], 1e-9) << line[k].text;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 100 + 3 * 2);
+    for (std::size_t k = 4; k <= 17; ++k) {
+        const TextLine& line = pages[0][k];
+        if (line.size() < 2) continue;
+        EXPECT_DOUBLE_EQ(line[0].left, 20) << line[0].text;
+        EXPECT_DOUBLE_EQ(line[1].left, 80) << line[1].text;
+        if (line.size() == 3) {
+            EXPECT_DOUBLE_EQ(line[2].left, 105) << line[2].text;
+        }
+    }
+}
+
+TEST_F(ReportTest, SmallInputsThatWouldReadAsZeroAreShownInExponentForm) {
+    struct Case {
+        float t, mue, pz;
+        const char *thickness, *poisson, *load;
+    };
+    const Case cases[] = {
+        {0.0004f, 0.0001f, 0.0001f, "t = 4,00E-04 m", "mue = 1,00E-04", "pz = 1,00E-04 kN/m²"},
+        {0.2f, 0.0f, -0.0002f, "t = 0,200 m", "mue = 0,000", "pz = -2,00E-04 kN/m²"},
+        {0.0005f, 0.3f, 0.0006f, "t = 0,001 m", "mue = 0,300", "pz = 0,001 kN/m²"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        solved.t = c.t;
+        solved.mue = c.mue;
+        solved.pz = c.pz;
+        surface.operations.clear();
+        const auto page = Print(",")[0];
+        EXPECT_EQ(page[5].cells[1].second, c.thickness);
+        EXPECT_EQ(page[6].cells[1].second, c.poisson);
+        EXPECT_EQ(page[8].cells[1].second, c.load);
+    }
 }
 
 TEST_F(ReportTest, DefaultGridSplitsIntoThreePages) {

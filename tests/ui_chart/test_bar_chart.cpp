@@ -67,9 +67,32 @@ TEST_F(BarChart, TheWindowDrawsThreeDimensionalBarsOfTheNegatedDeflection) {
     EXPECT_EQ(graph.rowAxis()->labels().back(), "9,00");
     EXPECT_LE(graph.valueAxis()->min(), -state.Results.maximum(quantity::w).Value);
     EXPECT_GE(graph.valueAxis()->max(), 0.0f);
-    // Scaled to the data, not to some fixed range.
-    EXPECT_LT(graph.valueAxis()->max() - graph.valueAxis()->min(),
+    // Scaled to the data, not to some fixed range: the data's round steps and one below them.
+    const float step = (graph.valueAxis()->max() - graph.valueAxis()->min()) /
+                       static_cast<float>(graph.valueAxis()->segmentCount());
+    EXPECT_LT(graph.valueAxis()->max() - graph.valueAxis()->min() - step,
               1.2f * state.Results.maximum(quantity::w).Value);
+}
+
+TEST_F(BarChart, TheValueAxisIsTitledAndItsLabelsStandClearOfTheFloor) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenChart(state, messages);
+    QValue3DAxis* values = Graph(*window).valueAxis();
+    EXPECT_EQ(values->title(), "-w [m]");
+    EXPECT_TRUE(values->isTitleVisible());
+    // The floor, where the grid axes' labels run, carries no value label; the one above it is
+    // the data's lowest step, and every label has the locale's decimal comma.
+    const QStringList labels = values->labels();
+    ASSERT_EQ(labels.size(), values->segmentCount() + 1);
+    EXPECT_EQ(labels.front(), "");
+    EXPECT_EQ(Graph(*window).floorLevel(), values->min());
+    EXPECT_EQ(labels[1], "-0,0005");
+    EXPECT_EQ(labels.back(), "0,0000");
+
+    QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(Graph(*window).valueAxis()->title(), "-mx [kNm/m]");
 }
 
 TEST_F(BarChart, WeiterHandsTheNextQuantityToTheBars) {

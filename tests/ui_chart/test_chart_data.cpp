@@ -202,5 +202,30 @@ TEST(MakeChartAxes, TitlesNameTheLengthUnitAndPositionsSpanThePlate) {
     EXPECT_EQ(axes.Values.Max, 0.0f);
 }
 
+TEST(ChartValueTitle, NamesTheValuesAsDrawnInTheUnitsTheyWereSolvedIn) {
+    PlateProblem problem;
+    PlotSettings plot;
+    ApplyDefaults(problem, plot, "/tavik");
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    PlateResults results;
+    QuantityNames names;
+    ASSERT_FALSE(SolveNavier(problem, results, names).has_value());
+    // Units typed after the solution do not relabel values computed before.
+    problem.LengthUnit = "m";
+    problem.ForceUnit = "kN";
+    const char* const titles[] = {
+        "",           "pT [N/cm²]", "-w [cm]", "-mx [Ncm/cm]", "-my [Ncm/cm]", "-mxy [Ncm/cm]",
+        "-qx [N/cm]", "-qy [N/cm]"};
+    for (Quantity q = 0; q <= quantity::last; ++q) {
+        EXPECT_EQ(ChartValueTitle(q, results, problem), titles[q]) << q;
+    }
+    // w is drawn as computed, in metres, even where the caption shows millimetres.
+    results.SolvedInput.LengthUnit = "m";
+    EXPECT_EQ(ChartValueTitle(quantity::w, results, problem), "-w [m]");
+    // Before any solution the present units are all there is.
+    EXPECT_EQ(ChartValueTitle(quantity::qx, PlateResults{}, problem), "-qx [kN/m]");
+}
+
 }  // namespace
 }  // namespace tavik

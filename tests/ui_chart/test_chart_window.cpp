@@ -52,14 +52,14 @@ void ExpectChartShows(const ChartWindow& window, const ProgramState& state, Quan
     }
 }
 
-TEST(ChartWindow, OpensOnTheNegatedDeflectionWithTheCaptionOfNoQuantity) {
+TEST(ChartWindow, OpensOnTheNegatedDeflectionWithItsCaption) {
     ProgramState state = SolvedDefaults();
     RecordingMessageSink messages;
     auto window = OpenChart(state, messages);
 
     EXPECT_EQ(window->objectName(), "frm_Tavik_Chart");
     EXPECT_EQ(window->windowTitle(), "Grafik Biegefläche w");
-    EXPECT_EQ(Text1(*window), " max  ");
+    EXPECT_EQ(Text1(*window), "Biegelinie w max  = 0,45 mm");
     const QFont font = window->findChild<QLineEdit*>("Text1")->font();
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.family().toLower(), "arial");
@@ -153,6 +153,28 @@ TEST(ChartWindow, AxisTitlesNameTheLengthUnit) {
     }
 }
 
+TEST(ChartWindow, ValueAxisTitleNamesTheQuantityDrawnAndItsUnit) {
+    ProgramState state;
+    ApplyDefaults(state.Problem, state.Plot, "/tavik");
+    state.Problem.LengthUnit = "cm";
+    state.Problem.ForceUnit = "N";
+    ASSERT_FALSE(SolveNavier(state.Problem, state.Results, state.Names).has_value());
+    RecordingMessageSink messages;
+    auto window = OpenChart(state, messages);
+    const auto valueTitle = [&] {
+        return LineChart(*window).axes(Qt::Vertical).at(0)->titleText();
+    };
+    EXPECT_EQ(valueTitle(), "-w [cm]");
+    QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);  // w again
+    QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(valueTitle(), "-mx [Ncm/cm]");
+    for (int click = 0; click < 6; ++click) {
+        QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);
+    }
+    ASSERT_EQ(state.CurrentQuantity, 1);
+    EXPECT_EQ(valueTitle(), QString::fromUtf8("pT [N/cm²]"));
+}
+
 TEST(ChartWindow, ButtonsAreStyledAndStandAtTheLowerRightWhateverTheSize) {
     ProgramState state = SolvedDefaults();
     RecordingMessageSink messages;
@@ -237,6 +259,7 @@ TEST(ChartWindow, BeforeAnySolutionShowsANoteAndStepsWithoutFault) {
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_FALSE(window->Chart().Widget()->isVisible());
+    EXPECT_EQ(Text1(*window), " max  ");  // nothing to name yet
     QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);
     EXPECT_EQ(window->windowTitle(), "Grafik Biegefläche w");
     EXPECT_EQ(Text1(*window), " max  = 0,00 mm");

@@ -82,6 +82,35 @@ TEST_F(MainWindowTest, OtherUnitsAreShownAsTypedAndWIsNotConverted) {
     }
 }
 
+TEST_F(MainWindowTest, MaximaLabelsHoldTheirWholeTextsAndTheFrameMakesRoom) {
+    Enter("Text1", "mm");
+    Enter("Text2", "N");
+    Enter("Text6", "10000");
+    Click(1);
+    ASSERT_EQ(LabelText("Label21"), "max mx = 10714,3281 Nmm/mm");
+    const char* const names[] = {"Label20", "Label21", "Label22", "Label23", "Label24", "Label25"};
+    const QWidget* frame = Control<QWidget>("Frame4");
+    for (const char* name : names) {
+        const auto* label = Control<QLabel>(name);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+        EXPECT_LE(label->geometry().right(), frame->width()) << name;
+    }
+    // The columns keep their order and do not run into each other.
+    for (int k = 0; k + 2 < 6; ++k) {
+        EXPECT_LT(Control<QLabel>(names[k])->geometry().right(), Control<QLabel>(names[k + 2])->x())
+            << names[k];
+    }
+}
+
+TEST_F(MainWindowTest, MaximaLabelsOfTheDefaultsKeepTheirDesignPlaces) {
+    Click(1);
+    const QWidget* w = window.get();
+    const auto px = [w](double twips) { return TwipsToPixels(twips, LogicalDpi(w)); };
+    EXPECT_EQ(Control<QWidget>("Label21")->geometry(), QRect(px(360), px(480), px(2175), px(255)));
+    EXPECT_EQ(Control<QWidget>("Label24")->geometry(), QRect(px(5280), px(240), px(2535), px(255)));
+    EXPECT_EQ(Control<QWidget>("Frame4")->width(), px(8415));
+}
+
 TEST_F(MainWindowTest, EmptyUnitsLeaveOnlyTheSlash) {
     Enter("Text1", "");
     Enter("Text2", "");

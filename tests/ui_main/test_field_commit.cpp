@@ -102,13 +102,38 @@ TEST_F(MainWindowTest, CountBeyondSixteenBitsAnswersAndKeepsThePreviousValue) {
     EXPECT_EQ(messages.texts, QStringList{"fehlerhafte Eingabe"});
 }
 
-TEST_F(MainWindowTest, UnitFieldsStoreTheTextAsTypedAndLeaveTheCaptions) {
+TEST_F(MainWindowTest, UnitFieldsStoreTheTextAsTyped) {
     Enter("Text1", "cm ");
     Enter("Text2", "");
     EXPECT_EQ(state.Problem.LengthUnit, "cm ");
     EXPECT_EQ(state.Problem.ForceUnit, "");
-    EXPECT_EQ(LabelText("Label5"), "Plattendicke t [m]");
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(MainWindowTest, InputCaptionsNameTheUnitsInForceAfterEachUnitCommit) {
+    Enter("Text1", "mm");
+    EXPECT_EQ(LabelText("Label5"), "Plattendicke t [mm]");
+    EXPECT_EQ(LabelText("Label4"), "Elastizitätsmodul E [kN/mm²]");
+    Enter("Text2", "N");
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label4", "Elastizitätsmodul E [N/mm²]"},
+        {"Label5", "Plattendicke t [mm]"},
+        {"Label6", "Querdehnzahl mue "},
+        {"Label7", "Belastung pz [N/mm²]"},
+        {"Label8", "Seitenlänge der Platte  lx  [mm]"},
+        {"Label9", "  ly  [mm]"},
+        {"Label10", "Seitenlänge Belastung  c  [mm]"},
+        {"Label11", "  d  [mm]"},
+        {"Label12", "Belastungsmittelpunkt  u  [mm]"},
+        {"Label13", "  v  [mm]"},
+        {"Label14", "Zahl der Reihenglieder  nx "},
+        {"Label16", "Zahl der Ausgabestellen  nzx"},
+    };
+    for (const auto& [label, caption] : captions) {
+        EXPECT_EQ(LabelText(label), QString::fromUtf8(caption)) << label;
+    }
+    // A screen reader hears the field under its new caption.
+    EXPECT_EQ(Field("Text4")->accessibleName(), "Plattendicke t [mm]");
 }
 
 TEST_F(MainWindowTest, EveryLossOfFocusCommitsAgain) {

@@ -229,7 +229,7 @@ TEST_F(PlotWindowTest, UnreadableFactorIsRefusedAndKeepsItsValue) {
     EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "1e999");
 }
 
-TEST_F(PlotWindowTest, ClipboardGetsThePlotWithItsOldProjectionAndTheCanvasIsLeftEmpty) {
+TEST_F(PlotWindowTest, ClipboardGetsThePlotWithItsOldProjectionAndTheCanvasKeepsIt) {
     Open();
     Click("Command2");  // w
     const QImage drawn = Canvas();
@@ -244,8 +244,10 @@ TEST_F(PlotWindowTest, ClipboardGetsThePlotWithItsOldProjectionAndTheCanvasIsLef
     // The copy is the drawing as it stood, caption included, without the new factor.
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               drawn.convertToFormat(QImage::Format_RGB32));
-    const QImage empty = Canvas();
-    EXPECT_EQ(CountPixels(empty, empty.pixelColor(0, 0)), empty.width() * empty.height());
+    // The canvas keeps showing the picture that was copied.
+    EXPECT_EQ(Canvas().convertToFormat(QImage::Format_RGB32),
+              copied.convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(CountPixels(window->Canvas()->grab().toImage(), kGreen), 1000);
 
     Click("Command5");
     EXPECT_GT(CountPixels(Canvas(), kGreen), 1000);
@@ -306,7 +308,7 @@ TEST_F(PlotWindowTest, CanvasRepaintsWhatWasLastDrawn) {
     // A repaint, as after the window was uncovered, shows the drawing again.
     const QImage shown = window->Canvas()->grab().toImage();
     EXPECT_GT(CountPixels(shown, kGreen), 1000);
-    Click("Command3");
+    Click("Command4");  // a new background erases the drawing until the next one
     EXPECT_EQ(CountPixels(window->Canvas()->grab().toImage(), kGreen), 0);
 }
 

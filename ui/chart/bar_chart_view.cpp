@@ -12,6 +12,7 @@
 #include <QtDataVisualization/QBarDataProxy>
 #include <QtDataVisualization/QCategory3DAxis>
 #include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
 #include <algorithm>
 
 namespace tavik {
@@ -22,6 +23,34 @@ QStringList ToQt(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) list.append(QString::fromStdString(text));
     return list;
 }
+
+// Labels of the value axis in the user's locale with a fixed number of decimals. The lowest tick
+// stands on the floor beside the last labels of the grid axes, so it stays unlabelled.
+class ValueLabels : public QValue3DAxisFormatter {
+  public:
+    explicit ValueLabels(int decimals) : decimals_(decimals) {}
+
+  protected:
+    QValue3DAxisFormatter* createNewInstance() const override { return new ValueLabels(decimals_); }
+    void populateCopy(QValue3DAxisFormatter& copy) const override {
+        QValue3DAxisFormatter::populateCopy(copy);
+        static_cast<ValueLabels&>(copy).decimals_ = decimals_;
+    }
+    void recalculate() override {
+        QValue3DAxisFormatter::recalculate();
+        if (!labelStrings().isEmpty()) labelStrings().front().clear();
+    }
+    QString stringForValue(qreal value, const QString&) const override {
+        const QLocale locale;
+        QString text = locale.toString(value, 'f', decimals_);
+        // A value a rounding error away from zero reads as zero, without a sign.
+        if (locale.toDouble(text) == 0) text = locale.toString(0.0, 'f', decimals_);
+        return text;
+    }
+
+  private:
+    int decimals_;
+};
 
 }  // namespace
 
@@ -38,7 +67,10 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 
     graph_->columnAxis()->setTitleVisible(true);
     graph_->rowAxis()->setTitleVisible(true);
-    graph_->valueAxis()->setTitleVisible(false);
+    graph_->valueAxis()->setTitleVisible(true);
+    // Titles and labels turn towards the viewer, so they read the right way round.
+    graph_->valueAxis()->setTitleFixed(false);
+    graph_->valueAxis()->setLabelAutoRotation(90);
 
     // Colour by value across the whole range, so the shape of the field reads at first glance.
     QLinearGradient gradient;
@@ -77,13 +109,18 @@ void BarChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes) 
 
     graph_->columnAxis()->setTitle(QString::fromStdString(axes.ColumnTitle));
     graph_->rowAxis()->setTitle(QString::fromStdString(axes.RowTitle));
-    graph_->valueAxis()->setRange(axes.Values.Min, axes.Values.Max);
-    graph_->valueAxis()->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
-    graph_->valueAxis()->setSegmentCount(std::max(axes.Values.Segments, 1));
-    graph_->valueAxis()->setSubSegmentCount(1);
+    // One unlabelled step below the data lifts the value labels off the floor, where the grid
+    // axes' labels end.
+    const float floor = static_cast<float>(axes.Values.Min - axes.Values.Step);
+    QValue3DAxis* values = graph_->valueAxis();
+    values->setTitle(QString::fromStdString(axes.ValueTitle));
+    values->setFormatter(new ValueLabels(axes.ValueDecimals));
+    values->setRange(floor, axes.Values.Max);
+    values->setSegmentCount(std::max(axes.Values.Segments, 1) + 1);
+    values->setSubSegmentCount(1);
     // The bars stand on the bottom of the range, so their tops trace the field as a surface that
     // reads from above whatever the sign of the values (a trough for the deflection).
-    graph_->setFloorLevel(axes.Values.Min);
+    graph_->setFloorLevel(floor);
     // Bars as wide along x as the grid spacing is, so a long plate looks long.
     graph_->setBarThickness(static_cast<float>(std::clamp(axes.ColumnToRowSpacing, 0.2, 5.0)));
     graph_->clearSelection();

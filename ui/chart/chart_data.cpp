@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/result_table.h"
 #include "platform/number_forms.h"
 
 namespace tavik {
@@ -87,6 +88,15 @@ std::vector<std::string> GridLabels(const std::vector<double>& positions,
         label(count - 1);
     }
     return labels;
+}
+
+std::string ChartValueTitle(Quantity q, const PlateResults& results, const PlateProblem& present) {
+    static const char* const kSymbols[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
+    if (q < quantity::first || q > quantity::last) return {};
+    const PlateProblem& units = InputsOfResults(results, present);
+    const std::string unit = q == quantity::w ? units.LengthUnit : QuantityUnit(q, units);
+    const std::string sign = q == quantity::pT ? "" : "-";
+    return sign + kSymbols[q] + " [" + unit + "]";
 }
 
 ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,

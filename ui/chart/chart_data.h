@@ -44,6 +44,7 @@ struct ChartAxes {
     std::vector<std::string> RowLabels;     // likewise for y
     ValueRange Values;
     int ValueDecimals = 2;
+    std::string ValueTitle;  // the quantity drawn and its unit, "-w [m]"; empty for none
     /// Spacing of the columns relative to the rows (dx / dy), so the chart keeps the plate's shape.
     double ColumnToRowSpacing = 1;
 };
@@ -52,6 +53,11 @@ struct ChartAxes {
 /// as they are now, only before any solution); `decimalSeparator` is the locale's.
 ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,
                         std::string_view decimalSeparator);
+
+/// Title of the value axis for quantity q (1..7): the values as drawn, negated but for pT, in the
+/// units the results were solved with (`problem`'s before any solution). w is drawn as computed,
+/// in the length unit. Empty for any other q.
+std::string ChartValueTitle(Quantity q, const PlateResults& results, const PlateProblem& problem);
 
 /// Labels for `positions`: every one when there are few, otherwise about ten evenly spread ones
 /// (always the first and the last) and empty texts between them.

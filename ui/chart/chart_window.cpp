@@ -28,8 +28,10 @@ ChartWindow::ChartWindow(ProgramState& state, MessageSink& messages, QWidget* pa
     FillChartData(quantity::w, state_.Results);
     state_.GraphicsTarget = 2;
     state_.CurrentQuantity = 0;
-    ShowQuantityCaption(2, 0);
-    ShowChartData();
+    // The caption names what the chart shows from the start; without results there is nothing
+    // to name.
+    ShowQuantityCaption(2, state_.Results.HasSolution ? quantity::w : Quantity{0});
+    ShowChartData(quantity::w);
     label2_->setText(QString());
     SchaltflächeG(this, 1, QStringLiteral("Zurück"));
     SchaltflächeG(this, 2, QStringLiteral("Weiter"));
@@ -106,14 +108,15 @@ void ChartWindow::ShowQuantityCaption(std::int16_t target, Quantity q) {
     text1_->setCursorPosition(0);
 }
 
-void ChartWindow::ShowChartData() {
+void ChartWindow::ShowChartData(Quantity q) {
     const PlateResults& results = state_.Results;
     if (!results.HasSolution || results.ChartData.values.empty()) {
         chartStack_->setCurrentWidget(noResults_);
         return;
     }
-    chart_->ShowMatrix(results.ChartData,
-                       MakeChartAxes(results, state_.Problem, LocaleDecimalSeparator()));
+    ChartAxes axes = MakeChartAxes(results, state_.Problem, LocaleDecimalSeparator());
+    axes.ValueTitle = ChartValueTitle(q, results, state_.Problem);
+    chart_->ShowMatrix(results.ChartData, axes);
     chartStack_->setCurrentWidget(chart_->Widget());
 }
 
@@ -130,7 +133,7 @@ void ChartWindow::StepQuantity() {
         return;
     }
     ShowQuantityCaption(state_.GraphicsTarget, current);
-    ShowChartData();
+    ShowChartData(current);
     label2_->setText(QString());
 }
 

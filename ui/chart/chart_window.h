@@ -19,9 +19,9 @@ namespace tavik {
 class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
-    /// Constructing the window is its load: it fills the chart with -w, sets GraphicsTarget to 2
-    /// and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need OpenGL and give way to 2D
-    /// lines where there is none.
+    /// Constructing the window is its load: it fills the chart with -w and shows the caption of w,
+    /// sets GraphicsTarget to 2 and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need
+    /// OpenGL and give way to 2D lines where there is none.
     ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr,
                 ChartKind kind = ChartKind::Automatic);
     ~ChartWindow() override;
@@ -46,8 +46,9 @@ class ChartWindow : public QMainWindow {
 
   private:
     void BuildControls(ChartKind kind);
-    /// Hands ChartData to the chart (or the note that there is nothing to show yet).
-    void ShowChartData();
+    /// Hands ChartData, which holds quantity q, to the chart (or the note that there is nothing to
+    /// show yet).
+    void ShowChartData(Quantity q);
     /// "Weiter": on to the next quantity, or into and out of the pause state.
     void StepQuantity();
     /// The resize rule: only the two buttons move, kept at the lower right corner.

@@ -41,6 +41,7 @@ void LineChartView::ShowMatrix(const ChartMatrix& matrix, const ChartAxes& axes)
     along->setRange(0.0, yEnd > 0 ? yEnd : 1.0);
     along->setLabelFormat(QStringLiteral("%.2f"));
     auto* values = new QValueAxis;
+    values->setTitleText(QString::fromStdString(axes.ValueTitle));
     values->setRange(axes.Values.Min, axes.Values.Max);
     values->setLabelFormat(QStringLiteral("%.%1f").arg(axes.ValueDecimals));
     values->setTickCount(std::max(axes.Values.Segments, 1) + 1);

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -295,8 +296,14 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
         };
     };
     const std::function<void(QLineEdit*)> rules[] = {
-        [this](QLineEdit* edit) { state_.Problem.LengthUnit = S(edit->text()); },
-        [this](QLineEdit* edit) { state_.Problem.ForceUnit = S(edit->text()); },
+        [this](QLineEdit* edit) {
+            state_.Problem.LengthUnit = S(edit->text());
+            ComposeInputCaptions();
+        },
+        [this](QLineEdit* edit) {
+            state_.Problem.ForceUnit = S(edit->text());
+            ComposeInputCaptions();
+        },
         realField(&PlateProblem::E),
         realField(&PlateProblem::t),
         realField(&PlateProblem::mue),
@@ -453,14 +460,7 @@ void MainWindow::Load() {
 
     findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("Länge"));
     findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral("Kraft"));
-    const auto captions = InputLabelCaptions(state_.Problem.LengthUnit, state_.Problem.ForceUnit);
-    for (std::size_t k = 0; k < captions.size(); ++k) {
-        findChild<QLabel*>(QString::fromLatin1(kFields[k + 2].label))->setText(Q(captions[k]));
-    }
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
-        const QString caption = findChild<QLabel*>(QString::fromLatin1(kFields[k].label))->text();
-        fields_[k].edit->setAccessibleName(caption.trimmed());
-    }
+    ComposeInputCaptions();
     FillFields();
 
     findChild<QLabel*>(QStringLiteral("Label18"))->setText(QStringLiteral("x-Richtung:"));
@@ -469,6 +469,7 @@ void MainWindow::Load() {
     for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
         maximaLabels_[k]->setText(Q(InitialMaximumLabel(static_cast<Quantity>(quantity::w + k))));
     }
+    FitMaximaLabels();
 
     const auto panelTexts = StatusPanelTexts(state_.Problem);
     QStatusBar* bar = statusBar();
@@ -496,6 +497,47 @@ void MainWindow::Load() {
     Schaltfläche(this, 5, QStringLiteral("Chart"));
     UpdateCommandStates();
     LayOutButtons();
+}
+
+void MainWindow::ComposeInputCaptions() {
+    const auto captions = InputLabelCaptions(state_.Problem.LengthUnit, state_.Problem.ForceUnit);
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        findChild<QLabel*>(QString::fromLatin1(kFields[k + 2].label))->setText(Q(captions[k]));
+    }
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        const QString caption = findChild<QLabel*>(QString::fromLatin1(kFields[k].label))->text();
+        fields_[k].edit->setAccessibleName(caption.trimmed());
+    }
+}
+
+void MainWindow::FitMaximaLabels() {
+    // The labels stand in three columns of two at their design places; a text wider than its
+    // label widens the label, pushes the columns to its right along and grows the frame.
+    constexpr std::size_t kColumns = 3;
+    const double gap =
+        kMaximaLabels[2].rect.left - kMaximaLabels[0].rect.left - kMaximaLabels[0].rect.width;
+    const double rightMargin =
+        kFrame4.width - kMaximaLabels[4].rect.left - kMaximaLabels[4].rect.width;
+    double nextLeft = 0;
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        const Rect& design = kMaximaLabels[2 * column].rect;
+        double width = design.width;
+        for (std::size_t k = 2 * column; k < 2 * column + 2; ++k) {
+            QLabel* label = maximaLabels_[k];
+            const double text = PixelsToTwips(
+                label->fontMetrics().horizontalAdvance(label->text()) + label->margin() * 2 + 1,
+                dpi_);
+            width = std::max(width, text);
+        }
+        const double left = std::max(design.left, nextLeft);
+        for (std::size_t k = 2 * column; k < 2 * column + 2; ++k) {
+            Place(maximaLabels_[k], {left, kMaximaLabels[k].rect.top, width, design.height}, dpi_);
+        }
+        nextLeft = left + width + gap;
+    }
+    auto* frame4 = findChild<QGroupBox*>(QStringLiteral("Frame4"));
+    const double frameWidth = std::max(kFrame4.width, nextLeft - gap + rightMargin);
+    Place(frame4, {kFrame4.left, kFrame4.top, frameWidth, kFrame4.height}, dpi_);
 }
 
 void MainWindow::FillFields() {
@@ -638,6 +680,7 @@ void MainWindow::FinishSolution() {
         const auto q = static_cast<Quantity>(quantity::w + k);
         maximaLabels_[k]->setText(Q(MaximumLabel(q, state_.Results, state_.Problem, separator)));
     }
+    FitMaximaLabels();
     FillResultTable();
     UpdateCommandStates();
 }

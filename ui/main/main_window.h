@@ -97,6 +97,10 @@ class MainWindow : public QMainWindow {
     void BuildStatusBar();
     void Load();
     void FillFields();
+    /// Captions of the input fields (and the fields' accessible names) for the units in force.
+    void ComposeInputCaptions();
+    /// Widens the maxima labels to their texts; the columns to the right and the frame make room.
+    void FitMaximaLabels();
     void LayOutButtons();
     void UpdateCommandStates();
 

@@ -12,7 +12,7 @@ namespace tavik {
 /// "Programm Tavik, Version 5.0".
 std::string MainWindowCaption();
 
-/// Captions of Label4 .. Label17, composed from the units as they are at load.
+/// Captions of Label4 .. Label17, composed from the units in force.
 std::array<std::string, 14> InputLabelCaptions(const std::string& lengthUnit,
                                                const std::string& forceUnit);
 

@@ -179,7 +179,7 @@ void PlotWindow::CopyToClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(canvas.Image());
-    canvas.Cls();
+    // The picture stays on screen: the copy is what the user sees.
     canvas.SetAutoRedraw(false);
 }
 
