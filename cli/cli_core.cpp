@@ -25,7 +25,7 @@ struct InputError {
 };
 
 const char* const kExpectedNumber = "erwartet wird eine Zahl wie 1,5 oder 2.5e3";
-const char* const kExpectedFloat = "der Betrag der Zahl ist zu groß";
+const char* const kNumberTooLarge = "der Betrag der Zahl ist zu groß";
 
 const char* const kKeys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
 
@@ -172,7 +172,7 @@ void Assign(const std::string& assignment, ProgramState& state) {
         if (name == realNames[k]) {
             if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
             const std::optional<float> number = ReadWholeInputNumber(value);
-            if (!number) throw BadValue(assignment, kExpectedFloat);
+            if (!number) throw BadValue(assignment, kNumberTooLarge);
             *reals[k] = *number;
             return;
         }
