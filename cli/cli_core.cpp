@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -25,13 +26,84 @@ struct InputError {
     std::string message;
 };
 
+const char* const kExpectedNumber = "erwartet wird eine Zahl wie 1,5 oder 2.5e3";
+const char* const kNumberTooLarge = "der Betrag der Zahl ist zu groß";
+
 std::string Number(float value) { return ShortestFloat(value); }
 
-// Applies one NAME=VALUE by the rule of the window's field for that member.
+// Length of the UTF-8 sequence at `k` when it is valid and no control character (C0, DEL, C1);
+// 0 otherwise.
+std::size_t PrintableSequenceLength(std::string_view text, std::size_t k) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(k);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (k + length > text.size()) return 0;
+    if (byte(k + 1) < low || byte(k + 1) > high) return 0;
+    for (std::size_t n = 2; n < length; ++n) {
+        if (byte(k + n) < 0x80 || byte(k + n) > 0xBF) return 0;
+    }
+    if (lead == 0xC2 && byte(k + 1) <= 0x9F) return 0;  // U+0080..U+009F
+    return length;
+}
+
+bool IsPrintableText(std::string_view text) {
+    for (std::size_t k = 0; k < text.size();) {
+        const std::size_t length = PrintableSequenceLength(text, k);
+        if (length == 0) return false;
+        k += length;
+    }
+    return true;
+}
+
+// The text for a message: every byte of a control character or of invalid UTF-8 as \xNN, so
+// nothing reaches the terminal that it would act on.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (std::size_t k = 0; k < text.size();) {
+        std::size_t length = PrintableSequenceLength(text, k);
+        if (length > 0) {
+            shown.append(text.substr(k, length));
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            const auto ch = static_cast<unsigned char>(text[k]);
+            shown += "\\x";
+            shown += hex[ch >> 4];
+            shown += hex[ch & 15];
+            length = 1;
+        }
+        k += length;
+    }
+    return shown;
+}
+
+InputError BadValue(const std::string& assignment, const char* expected) {
+    return InputError{std::string(kMessageBadInput) + ": " + Shown(assignment) + " (" + expected +
+                      ")"};
+}
+
+// Applies one NAME=VALUE. A number must be one number as a whole (a typing slip in a batch run
+// would otherwise go unnoticed); it is then read by the rule of the window's field for that
+// member. Texts must be printable UTF-8.
 void Assign(const std::string& assignment, ProgramState& state) {
     const auto equals = assignment.find('=');
     if (equals == std::string::npos) {
-        throw InputError{"Unbekannte Angabe \"" + assignment + "\": erwartet wird NAME=WERT."};
+        throw InputError{"Unbekannte Angabe \"" + Shown(assignment) +
+                         "\": erwartet wird NAME=WERT."};
     }
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
@@ -41,6 +113,9 @@ void Assign(const std::string& assignment, ProgramState& state) {
     const char* textNames[] = {"LengthUnit", "ForceUnit", "Project", "Position"};
     for (std::size_t k = 0; k < std::size(texts); ++k) {
         if (name == textNames[k]) {
+            if (!IsPrintableText(value)) {
+                throw BadValue(assignment, "erwartet wird UTF-8-Text ohne Steuerzeichen");
+            }
             *texts[k] = value;
             return;
         }
@@ -62,9 +137,10 @@ void Assign(const std::string& assignment, ProgramState& state) {
                                "c", "d", "u",   "v",  "DistortionX", "DistortionY"};
     for (std::size_t k = 0; k < std::size(reals); ++k) {
         if (name == realNames[k]) {
-            if (!ParseInputNumber(value, *reals[k])) {
-                throw InputError{std::string(kMessageBadInput) + ": " + name + "=" + value};
-            }
+            if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
+            const std::optional<float> number = ReadWholeInputNumber(value);
+            if (!number) throw BadValue(assignment, kNumberTooLarge);
+            *reals[k] = *number;
             return;
         }
     }
@@ -73,16 +149,17 @@ void Assign(const std::string& assignment, ProgramState& state) {
     const char* countNames[] = {"nx", "ny", "nzx", "nzy", "ShowLoad"};
     for (std::size_t k = 0; k < std::size(counts); ++k) {
         if (name != countNames[k]) continue;
-        const auto count = ReadCount(value);
-        if (!count) throw InputError{std::string(kMessageBadInput) + ": " + name + "=" + value};
+        if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
+        const auto count = ReadWholeCount(value);
+        if (!count) throw BadValue(assignment, "erwartet wird eine Zahl von -32768 bis 32767");
         if ((name == "nzx" || name == "nzy") && BelowTwoOutputPoints(*count)) {
-            throw InputError{std::string(kMessageAtLeastTwo) + " (" + name + "=" + value + ")"};
+            throw InputError{std::string(kMessageAtLeastTwo) + " (" + Shown(assignment) + ")"};
         }
         // The check box knows only on and off.
         *counts[k] = name == "ShowLoad" ? static_cast<std::int16_t>(*count != 0 ? -1 : 0) : *count;
         return;
     }
-    throw InputError{"Unbekannte Eingabe \"" + name + "\" (siehe --help)."};
+    throw InputError{"Unbekannte Eingabe \"" + Shown(name) + "\" (siehe --help)."};
 }
 
 void PrintMaxima(const ProgramState& s, const CliAdditions& additions, std::ostream& out,
@@ -116,7 +193,9 @@ const char* const kHelp =
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
     "\n"
-    "Eingaben (NAME=WERT, gelesen wie im Eingabefeld des Fensters; sonst Vorgabewerte):\n"
+    "Eingaben (NAME=WERT, sonst Vorgabewerte). Jede Zahl steht für sich allein,\n"
+    "z. B. 1,5, -2.5 oder 2e3, höchstens mit Leerzeichen davor und danach;\n"
+    "Texte sind UTF-8 ohne Steuerzeichen:\n"
     "  LengthUnit, ForceUnit, Project, Position   Texte (Vorgaben m, kN, Test, 1)\n"
     "  E, t, mue, pz, lx, ly, c, d, u, v          Zahlen, Dezimalkomma erlaubt\n"
     "  nx, ny                                     Zahl der Reihenglieder (0 bis 181)\n"
@@ -149,7 +228,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     bool supports = false, check = false;
     std::vector<std::string> plot;
     std::string report;
-    double scale = 15;
+    std::string scaleText = "15";
     std::vector<std::string> assignments;
     app.add_flag("-h,--help", help);
     app.add_flag("--version", version);
@@ -159,7 +238,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.add_flag("--supports", supports);
     app.add_flag("--check", check);
     app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
-    app.add_option("--scale", scale);
+    app.add_option("--scale", scaleText);
     app.add_option("--report", report);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
@@ -171,7 +250,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                                                 "--csv",    "--fields",   "--plot",    "--scale",
                                                 "--report", "--supports", "--check",   "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
-                err << "Unbekannte Option: " << argument << " (siehe --help)\n";
+                err << "Unbekannte Option: " << Shown(argument) << " (siehe --help)\n";
                 return kCliBadInput;
             }
         }
@@ -214,12 +293,19 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         const auto parsed = std::from_chars(q.data(), q.data() + q.size(), value);
         if (parsed.ec != std::errc() || parsed.ptr != q.data() + q.size() || value < 1 ||
             value > 7) {
-            err << "Die Größe für --plot muss eine Zahl von 1 bis 7 sein, nicht \"" << q << "\".\n";
+            err << "Die Größe für --plot muss eine Zahl von 1 bis 7 sein, nicht \"" << Shown(q)
+                << "\".\n";
             return kCliBadInput;
         }
         plotQuantity = static_cast<Quantity>(value);
     }
-    if (!(scale >= 2 && scale <= 1440)) {
+    const std::optional<double> scale = ReadWholeNumber(scaleText);
+    if (!scale) {
+        err << "--scale erwartet eine Zahl (Twips je Bildpunkt), nicht \"" << Shown(scaleText)
+            << "\".\n";
+        return kCliBadInput;
+    }
+    if (!(*scale >= 2 && *scale <= 1440)) {
         err << "--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.\n";
         return kCliBadInput;
     }
@@ -255,7 +341,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     std::string error;
     if (plotQuantity != 0) {
-        if (!exports.plot || !exports.plot(plot[1], state, plotQuantity, scale, &error)) {
+        if (!exports.plot || !exports.plot(plot[1], state, plotQuantity, *scale, &error)) {
             err << (error.empty() ? "Die Grafik konnte nicht geschrieben werden." : error) << '\n';
             return kCliExportFailed;
         }

@@ -50,6 +50,35 @@ long long DecimalMagnitude(const std::string& number) {
     return magnitude;
 }
 
+// The number of a text that is one number as a whole, blanks and tabs around it removed and a
+// decimal comma made a point; nullopt when the text is anything else.
+std::optional<std::string> WholeNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string number(text);
+    std::size_t k = 0;
+    const auto digitsFrom = [&] {
+        const std::size_t first = k;
+        while (k < number.size() && IsDigit(number[k])) ++k;
+        return k - first;
+    };
+    if (k < number.size() && (number[k] == '+' || number[k] == '-')) ++k;
+    std::size_t digits = digitsFrom();
+    if (k < number.size() && (number[k] == '.' || number[k] == ',')) {
+        number[k++] = '.';
+        digits += digitsFrom();
+    }
+    if (digits == 0) return std::nullopt;
+    if (k < number.size() && (number[k] == 'e' || number[k] == 'E')) {
+        ++k;
+        if (k < number.size() && (number[k] == '+' || number[k] == '-')) ++k;
+        if (digitsFrom() == 0) return std::nullopt;
+    }
+    if (k != number.size()) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
@@ -156,6 +185,28 @@ std::optional<std::int16_t> ReadCount(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(rounded);
+}
+
+// The whole-number readings check the form first and then read by the window's rules, so they
+// give the window's values; only a count's decimal comma is read here as the point it stands for.
+bool IsWholeNumber(std::string_view text) { return WholeNumber(text).has_value(); }
+
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    const std::optional<std::string> number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    return ReadLeadingNumber(*number);
+}
+
+std::optional<float> ReadWholeInputNumber(std::string_view text) {
+    const std::optional<std::string> number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    return ReadInputNumber(*number);
+}
+
+std::optional<std::int16_t> ReadWholeCount(std::string_view text) {
+    const std::optional<std::string> number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    return ReadCount(*number);
 }
 
 }  // namespace tavik

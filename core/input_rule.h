@@ -1,5 +1,6 @@
 // Reading typed text into the input record: the real-number rule with the decimal comma, the
-// count reading and the at-least-two check. Pure functions; the windows show the messages.
+// count reading and the at-least-two check, and the batch program's whole-number readings. Pure
+// functions; the windows show the messages.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,22 @@ bool ParseInputNumber(std::string_view text, float& member);
 /// The count rule: the leading number of the text as typed (no comma replacement), rounded half
 /// to even. nullopt when the text fails to read or the count lies outside -32768..32767.
 std::optional<std::int16_t> ReadCount(std::string_view text);
+
+/// The batch program's stricter form: true when the whole text is one decimal number (sign,
+/// digits with at most one decimal comma or point, exponent), blanks and tabs around it aside.
+bool IsWholeNumber(std::string_view text);
+
+/// A whole number as a double: nullopt unless IsWholeNumber, or when it lies beyond the double
+/// range.
+std::optional<double> ReadWholeNumber(std::string_view text);
+
+/// A whole number by the real-number rule: nullopt unless the text is one number as a whole, then
+/// the same float as ReadInputNumber gives for it (nullopt beyond the float range).
+std::optional<float> ReadWholeInputNumber(std::string_view text);
+
+/// A whole number as a count: nullopt unless the text is one number as a whole, then rounded
+/// half to even as ReadCount does (nullopt outside -32768..32767).
+std::optional<std::int16_t> ReadWholeCount(std::string_view text);
 
 /// True when an output-point count must be corrected to 2.
 inline bool BelowTwoOutputPoints(std::int16_t count) { return count < 2; }

@@ -185,6 +185,36 @@ bool AllFinite(const PlateResults& res) {
     return true;
 }
 
+// The series mirrors a patch that reaches beyond an edge as an opposite load, so it must lie on
+// the plate. A patch without area carries no load and may stand anywhere. The tolerance lets a
+// full load typed as u = c = lx/2 with rounded digits pass.
+std::optional<Refusal> CheckPatchOnPlate(const PlateProblem& p) {
+    if (p.c == 0 || p.d == 0) return std::nullopt;
+    constexpr double kTolerance = 1e-6;
+    struct Axis {
+        double side, centre, half;
+        const char *sideName, *centreName, *halfName;
+    };
+    const Axis axes[] = {{p.lx, p.u, p.c, "lx", "u", "c"}, {p.ly, p.v, p.d, "ly", "v", "d"}};
+    for (const Axis& a : axes) {
+        const double slack = kTolerance * a.side;
+        const std::string side = a.sideName, centre = a.centreName, half = a.halfName;
+        if (2 * a.half > a.side + 2 * slack) {
+            return Refusal{half, "Die Belastung ist größer als die Platte: 2·" + half +
+                                     " darf nicht größer als " + side + " sein."};
+        }
+        if (!(a.centre - a.half >= -slack)) {
+            return Refusal{centre, "Die Belastung liegt nicht ganz auf der Platte: " + centre +
+                                       " - " + half + " darf nicht kleiner als 0 sein."};
+        }
+        if (!(a.centre + a.half <= a.side + slack)) {
+            return Refusal{centre, "Die Belastung liegt nicht ganz auf der Platte: " + centre +
+                                       " + " + half + " darf nicht größer als " + side + " sein."};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const QuantityNames& SolvedQuantityNames() {
@@ -200,17 +230,25 @@ const QuantityNames& SolvedQuantityNames() {
 }
 
 std::optional<Refusal> CheckSolvable(const PlateProblem& p) {
-    if (p.lx == 0) return Refusal{"lx", "Die Seitenlänge lx darf nicht 0 sein."};
-    if (p.ly == 0) return Refusal{"ly", "Die Seitenlänge ly darf nicht 0 sein."};
-    if (p.E == 0) return Refusal{"E", "Der Elastizitätsmodul E darf nicht 0 sein."};
-    if (p.t == 0) return Refusal{"t", "Die Plattendicke t darf nicht 0 sein."};
+    // Written as !(x > 0) so that a value that is no number is refused as well.
+    if (!(p.lx > 0)) return Refusal{"lx", "Die Seitenlänge lx muss größer als 0 sein."};
+    if (!(p.ly > 0)) return Refusal{"ly", "Die Seitenlänge ly muss größer als 0 sein."};
+    if (!(p.E > 0)) return Refusal{"E", "Der Elastizitätsmodul E muss größer als 0 sein."};
+    if (!(p.t > 0)) return Refusal{"t", "Die Plattendicke t muss größer als 0 sein."};
     const double t = p.t;
     if (t * t * t * static_cast<double>(p.E) == 0) {
         return Refusal{"t", "Die Plattendicke t ist zu klein: E·t³ ergibt 0."};
     }
-    if (p.mue == 1.0f || p.mue == -1.0f) {
-        return Refusal{"mue", "Die Querdehnzahl mue darf nicht 1 oder -1 sein."};
+    if (!(p.mue > -1.0f && p.mue < 1.0f)) {
+        return Refusal{"mue", "Die Querdehnzahl mue muss größer als -1 und kleiner als 1 sein."};
     }
+    if (!(p.c >= 0)) {
+        return Refusal{"c", "Die Seitenlänge der Belastung c darf nicht negativ sein."};
+    }
+    if (!(p.d >= 0)) {
+        return Refusal{"d", "Die Seitenlänge der Belastung d darf nicht negativ sein."};
+    }
+    if (auto refusal = CheckPatchOnPlate(p)) return refusal;
     if (p.nx < 0 || p.nx > kMaxSeriesTerms) {
         return Refusal{"nx", "Die Zahl der Reihenglieder nx muss zwischen 0 und 181 liegen."};
     }

@@ -25,7 +25,9 @@ inline constexpr int kMaxOutputPoints = 32765;
 /// Largest series count whose square fits a 16-bit integer.
 inline constexpr int kMaxSeriesTerms = 181;
 
-/// Checks what the formulas need before solving; nullopt when the problem can be solved.
+/// Checks what the formulas need and that plate and load have a meaning (positive sides, E and t;
+/// mue between -1 and 1; a patch wholly on the plate) before solving; nullopt when the problem
+/// can be solved.
 std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
 
 struct SolveOptions {

@@ -30,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     float member = 1.5f;
     if (tavik::ParseInputNumber(text, member) && member != member) __builtin_trap();  // no NaN
+    // The batch program's whole-number reading agrees with the window's wherever it reads.
+    if (const auto whole = tavik::ReadWholeInputNumber(text)) {
+        const auto window = tavik::ReadInputNumber(text);
+        if (!window || *window != *whole) __builtin_trap();
+    }
+    (void)tavik::ReadWholeCount(text);
     (void)tavik::ReadCount(text);
     (void)tavik::ReadLeadingNumber(text);
 
@@ -50,5 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = tavik::RunCli(arguments, out, err, ",", "/fuzz");
     if (status == tavik::kCliBadInput && !out.str().empty()) __builtin_trap();
+    // Messages never hand the terminal a control byte of the input.
+    for (const char c : err.str()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F) __builtin_trap();
+    }
     return 0;
 }

@@ -70,7 +70,7 @@ TEST(Cli, FieldsHoldOneArrayPerXLine) {
 }
 
 TEST(Cli, CsvHasOneLinePerPointIOuter) {
-    const CliRun r = Cli({"--csv", "nzx=3", "nzy=4", "lx=2"});
+    const CliRun r = Cli({"--csv", "nzx=3", "nzy=4", "lx=2", "u=1", "c=0,5"});
     ASSERT_EQ(r.status, 0);
     std::istringstream lines(r.out);
     std::string line;
@@ -90,7 +90,7 @@ TEST(Cli, CsvHasOneLinePerPointIOuter) {
 }
 
 TEST(Cli, ValuesAreReadByTheWindowsRules) {
-    const CliRun r = Cli({"--json", "t=0,25", "lx=12kN", "nx=2,5", "nzy=3.5", "LengthUnit=cm"});
+    const CliRun r = Cli({"--json", "t=0,25", "lx=12 ", "nx=2,5", "nzy=3.5", "LengthUnit=cm"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"t\":0.25"), std::string::npos);
     EXPECT_NE(r.out.find("\"lx\":12"), std::string::npos);

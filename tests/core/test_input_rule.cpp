@@ -1,4 +1,4 @@
-// The real-number rule, the count rule and the at-least-two check.
+// The real-number rule, the count rule, the at-least-two check and the whole-number form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +89,58 @@ TEST(AtLeastTwo, CorrectsCountsBelowTwoOnly) {
     }
     EXPECT_FALSE(BelowTwoOutputPoints(*ReadCount("1.5")));
     EXPECT_FALSE(BelowTwoOutputPoints(*ReadCount("30000")));
+}
+
+// The batch program's whole-number form; a text it takes reads to the window's float.
+TEST(WholeNumber, TakesOneNumberAsAWholeAndReadsItAsTheWindowDoes) {
+    for (const char* text : {"1", "-0", "+2", "1,5", "1.5", ".5", "5.", " \t7\t ", "1e3", "1E-3",
+                             "2,5e+2", "0.000000000000000000000000000000000000000000000001",
+                             "340282346638528859811704183484516925440", "1e-400"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(IsWholeNumber(text));
+        const std::optional<float> whole = ReadWholeInputNumber(text);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(*whole, *ReadInputNumber(text));
+    }
+    for (const char* text : {"",
+                             " ",
+                             "-",
+                             "+",
+                             ".",
+                             ",",
+                             "e3",
+                             "1e",
+                             "1e+",
+                             "1,5,0",
+                             "1.5,0",
+                             "1 5",
+                             "12kN",
+                             "inf",
+                             "nan",
+                             "0x10",
+                             "\xe2\x88\x92"
+                             "5",
+                             "--1",
+                             "1\n",
+                             "\n1",
+                             "1_000",
+                             "\xc2\xa0"
+                             "1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(IsWholeNumber(text));
+        EXPECT_FALSE(ReadWholeInputNumber(text));
+        EXPECT_FALSE(ReadWholeCount(text));
+        EXPECT_FALSE(ReadWholeNumber(text));
+    }
+    // Beyond the ranges: the form is right, the value is not.
+    EXPECT_TRUE(IsWholeNumber("1e39"));
+    EXPECT_FALSE(ReadWholeInputNumber("1e39"));
+    EXPECT_EQ(ReadWholeNumber("1e39"), 1e39);
+    EXPECT_FALSE(ReadWholeNumber("1e400"));
+    EXPECT_FALSE(ReadWholeCount("32768"));
+    // A count's decimal comma counts as a point.
+    EXPECT_EQ(ReadWholeCount("3,5"), 4);
+    EXPECT_EQ(ReadWholeCount(" -2.5 "), -2);
 }
 
 }  // namespace

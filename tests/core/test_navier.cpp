@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -154,6 +155,19 @@ struct RefusalCase {
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
+// Whether `word` stands in `message` as a word of its own, not inside a longer one.
+::testing::AssertionResult NamesWord(const std::string& message, const std::string& word) {
+    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = message.find(word); at != std::string::npos; at = message.find(word, at + 1)) {
+        const auto end = at + word.size();
+        if ((at == 0 || !isLetter(message[at - 1])) &&
+            (end == message.size() || !isLetter(message[end]))) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "\"" << message << "\" does not name " << word;
+}
+
 TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
     PlateResults results;
     QuantityNames names;
@@ -165,6 +179,9 @@ TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Input, GetParam().input);
     EXPECT_FALSE(refusal->Message.empty());
+    if (*GetParam().input) {
+        EXPECT_TRUE(NamesWord(refusal->Message, GetParam().input));
+    }
     EXPECT_EQ(results.maximum(quantity::w).Value, w);
     EXPECT_EQ(results.nzx, 10);
 }
@@ -195,7 +212,105 @@ INSTANTIATE_TEST_SUITE_P(
                                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolveNavier, LargestTableFitsAndNegativeLengthsAreAccepted) {
+// Plates and loads that have no meaning: the series would answer them with plausible numbers.
+INSTANTIATE_TEST_SUITE_P(
+    Meaningless, Refusals,
+    ::testing::Values(
+        RefusalCase{"lxNegative", [](PlateProblem& p) { p.lx = -3; }, "lx"},
+        RefusalCase{"lxNotANumber", [](PlateProblem& p) { p.lx = std::nanf(""); }, "lx"},
+        RefusalCase{"lyNegative", [](PlateProblem& p) { p.ly = -9; }, "ly"},
+        RefusalCase{"ENegative", [](PlateProblem& p) { p.E = -21000000; }, "E"},
+        RefusalCase{"tNegative", [](PlateProblem& p) { p.t = -0.2f; }, "t"},
+        RefusalCase{"mueAboveOne", [](PlateProblem& p) { p.mue = 1.5f; }, "mue"},
+        RefusalCase{"mueBelowMinusOne", [](PlateProblem& p) { p.mue = -2; }, "mue"},
+        RefusalCase{"cNegative", [](PlateProblem& p) { p.c = -1.5f; }, "c"},
+        RefusalCase{"dNegative", [](PlateProblem& p) { p.d = -0.01f; }, "d"},
+        RefusalCase{"patchOverLeftEdge",
+                    [](PlateProblem& p) {
+                        p.u = 0;
+                        p.c = 1;
+                    },
+                    "u"},
+        RefusalCase{"patchOverRightEdge",
+                    [](PlateProblem& p) {
+                        p.u = 9;
+                        p.c = 2;
+                    },
+                    "u"},
+        RefusalCase{"patchJustBeyondTolerance",
+                    [](PlateProblem& p) {
+                        p.u = 9;
+                        p.c = 1.0001f;
+                    },
+                    "u"},
+        RefusalCase{"patchLargerThanPlate",
+                    [](PlateProblem& p) {
+                        p.c = 100;
+                        p.d = 100;
+                    },
+                    "c"},
+        RefusalCase{"patchOverFrontEdge", [](PlateProblem& p) { p.v = 1; }, "v"},
+        RefusalCase{"patchOverBackEdge", [](PlateProblem& p) { p.v = 8; }, "v"},
+        RefusalCase{"patchLongerThanPlate", [](PlateProblem& p) { p.d = 4.6f; }, "d"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AcceptedCase {
+    const char* name;
+    void (*change)(PlateProblem&);
+    bool loaded;  // whether any load reaches the plate
+};
+
+class AcceptedEdges : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedEdges, AreSolved) {
+    PlateProblem p = DefaultProblem();
+    GetParam().change(p);
+    PlateResults results;
+    QuantityNames names;
+    const auto refusal = SolveNavier(p, results, names);
+    ASSERT_FALSE(refusal) << refusal->Message;
+    EXPECT_TRUE(results.HasSolution);
+    EXPECT_EQ(results.maximum(quantity::w).Value > 0, GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meaningful, AcceptedEdges,
+    ::testing::Values(AcceptedCase{"fullLoad",
+                                   [](PlateProblem& p) {
+                                       p.u = p.c = 5;
+                                       p.v = p.d = 4.5f;
+                                   },
+                                   true},
+                      // Two thirds typed with seven digits: u + c lies above lx by 2e-7.
+                      AcceptedCase{"fullLoadTypedWithRounding",
+                                   [](PlateProblem& p) {
+                                       p.lx = p.ly = 0.6666666f;
+                                       p.u = p.c = p.v = p.d = 0.3333334f;
+                                   },
+                                   true},
+                      AcceptedCase{"patchAtTheCorner",
+                                   [](PlateProblem& p) {
+                                       p.u = p.c = 1;
+                                       p.v = 8;
+                                       p.d = 1;
+                                   },
+                                   true},
+                      AcceptedCase{"noWidth", [](PlateProblem& p) { p.c = 0; }, false},
+                      AcceptedCase{"noDepth", [](PlateProblem& p) { p.d = 0; }, false},
+                      // A patch without area carries no load, wherever it stands.
+                      AcceptedCase{"noWidthOffThePlate",
+                                   [](PlateProblem& p) {
+                                       p.c = 0;
+                                       p.u = 20;
+                                   },
+                                   false},
+                      AcceptedCase{"upwardLoad", [](PlateProblem& p) { p.pz = -1; }, true},
+                      AcceptedCase{"noLoad", [](PlateProblem& p) { p.pz = 0; }, false},
+                      AcceptedCase{"negativePoisson", [](PlateProblem& p) { p.mue = -0.5f; },
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveNavier, LargestTableFits) {
     PlateProblem p = DefaultProblem();
     p.nx = 1;
     p.ny = 1;
@@ -203,9 +318,6 @@ TEST(SolveNavier, LargestTableFitsAndNegativeLengthsAreAccepted) {
     p.nzy = 181;  // 32761 points
     PlateResults results;
     QuantityNames names;
-    EXPECT_FALSE(SolveNavier(p, results, names));
-    p = DefaultProblem();
-    p.lx = -3;
     EXPECT_FALSE(SolveNavier(p, results, names));
 }
 

@@ -96,8 +96,8 @@ TEST_F(ApplicationControllerTest, ChartReplacesTheMainWindowWithTheChart) {
 
 TEST_F(ApplicationControllerTest, BackLoadsTheMainWindowAgainWithDefaultsAndKeepsTheResults) {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    EnterInMain("Text7", QStringLiteral("5"));
-    ASSERT_EQ(state.Problem.lx, 5.0f);
+    EnterInMain("Text7", QStringLiteral("6"));
+    ASSERT_EQ(state.Problem.lx, 6.0f);
     ClickMain(1);
     ClickMain(5);
     SettleDeletions();
@@ -111,7 +111,7 @@ TEST_F(ApplicationControllerTest, BackLoadsTheMainWindowAgainWithDefaultsAndKeep
     EXPECT_EQ(state.Problem.lx, 10.0f);
     EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), " 10");
     EXPECT_TRUE(state.Results.HasSolution);
-    EXPECT_EQ(state.Results.dx, 5.0f / 9.0f);  // still the solution of lx = 5
+    EXPECT_EQ(state.Results.dx, 6.0f / 9.0f);  // still the solution of lx = 6
     EXPECT_TRUE(main->findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
     EXPECT_EQ(lastClosed.count(), 0);
 

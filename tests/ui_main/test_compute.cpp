@@ -204,6 +204,35 @@ TEST_F(MainWindowTest, RefusedInputsShowTheMessageAndKeepTheLastSolution) {
     EXPECT_FLOAT_EQ(state.Results.dx, 10.0f / 9.0f);
 }
 
+TEST_F(MainWindowTest, MeaninglessPlatesAndLoadsAreRefusedAndKeepTheLastSolution) {
+    Click(1);
+    const QString before = LabelText("Label20");
+    const QString cell = Cell(47, 2);
+    const struct {
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* named;
+    } cases[] = {{{{"Text4", "-0,2"}}, "Plattendicke t"},
+                 {{{"Text11", "0"}, {"Text9", "1"}}, "u - c"},
+                 {{{"Text9", "100"}, {"Text10", "100"}}, "2·c"},
+                 {{{"Text11", "9"}, {"Text9", "2"}}, "u + c"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        messages.texts.clear();
+        for (const auto& [field, text] : c.typed) Enter(field, text);
+        Click(1);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(QString::fromUtf8(c.named)))
+            << messages.texts[0].toStdString();
+        EXPECT_EQ(LabelText("Label20"), before);
+        EXPECT_EQ(Cell(47, 2), cell);
+        for (const auto& [field, text] :
+             {std::pair{"Text4", "0,2"}, std::pair{"Text9", "1,5"}, std::pair{"Text10", "1,25"},
+              std::pair{"Text11", "4,5"}}) {
+            Enter(field, text);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, RefusalBeforeAnySolutionLeavesTheCommandsDisabled) {
     Enter("Text3", "0");
     Click(1);

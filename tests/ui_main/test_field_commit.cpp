@@ -150,11 +150,11 @@ TEST_F(MainWindowTest, NothingIsCommittedWhileTyping) {
 
 TEST_F(MainWindowTest, ACommandCommitsTheFieldBeingEditedFirst) {
     // Typed and clicked straight away: the click takes the focus, the field commits, then the
-    // solution runs on lx = 5, whose second x-line starts at 5/9.
-    Type("Text7", "5");
+    // solution runs on lx = 6, whose second x-line starts at 6/9.
+    Type("Text7", "6");
     Click(1);
-    EXPECT_EQ(state.Problem.lx, 5.0f);
-    EXPECT_EQ(Cell(12, 0), "0,56 ");
+    EXPECT_EQ(state.Problem.lx, 6.0f);
+    EXPECT_EQ(Cell(12, 0), "0,67 ");
 
     // A command started without a click commits just the same.
     Type("Text7", "9");

@@ -3,11 +3,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include "main_window_fixture.h"
@@ -227,9 +227,9 @@ TEST_F(MainWindowTest, PrintGraphicsAndChartAreHandedToTheApplication) {
 }
 
 TEST_F(MainWindowTest, ANewLoadAppliesTheDefaultsButKeepsTheResults) {
-    Enter("Text7", "5");
+    Enter("Text7", "6");
     Click(1);
-    ASSERT_EQ(state.Problem.lx, 5.0f);
+    ASSERT_EQ(state.Problem.lx, 6.0f);
     window = MakeWindow();
     EXPECT_EQ(state.Problem.lx, 10.0f);
     EXPECT_EQ(Field("Text7")->text(), " 10");
