@@ -295,7 +295,10 @@ TEST_F(PlotWindowTest, ButtonsKeepToTheLowerRightCornerOnResize) {
     EXPECT_EQ(window->Canvas()->pos(), QPoint(0, 0));
     EXPECT_EQ(window->Canvas()->size(),
               QSize(TwipsToPixels(12975, dpi), TwipsToPixels(10095, dpi)));
-    window->resize(50, 40);  // smaller than the buttons: placed off the edge, no failure
+    // Smaller than the buttons (below the window's least size, as when minimized): placed off
+    // the edge, no failure.
+    window->setMinimumSize(0, 0);
+    window->resize(50, 40);
     QApplication::processEvents();
     EXPECT_LT(Child<QPushButton>("Command1")->x(), 0);
 }

@@ -1,9 +1,11 @@
 // 3D bars of the chart matrix: x along the columns, y along the rows, the value upwards.
 #include "ui/chart/bar_chart_view.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QWidget>
+#include <QWindow>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -22,6 +24,40 @@ QStringList ToQt(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) list.append(QString::fromStdString(text));
     return list;
 }
+
+/// The 3D view is a window of its own inside the chart window: once a click has given it the
+/// keyboard, Tab and Shift+Tab hand the keyboard back to the widgets around it.
+class HandFocusBackOnTab : public QObject {
+  public:
+    explicit HandFocusBackOnTab(QWidget* container) : QObject(container), container_(container) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool backwards =
+            key->key() == Qt::Key_Backtab ||
+            (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            return QObject::eventFilter(watched, event);
+        }
+        QWidget* next = container_;
+        do {
+            next = backwards ? next->previousInFocusChain() : next->nextInFocusChain();
+        } while (next != container_ && !TakesTab(next));
+        if (QWindow* window = container_->window()->windowHandle()) window->requestActivate();
+        next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+
+  private:
+    bool TakesTab(const QWidget* widget) const {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+               widget->isVisibleTo(container_->window());
+    }
+
+    QWidget* container_;
+};
 
 }  // namespace
 
@@ -53,7 +89,7 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 
     container_ = QWidget::createWindowContainer(graph_, parent);
     container_->setObjectName(QStringLiteral("BarChart"));
-    container_->setFocusPolicy(Qt::StrongFocus);
+    graph_->installEventFilter(new HandFocusBackOnTab(container_));
     ShowWholePlate();
 }
 

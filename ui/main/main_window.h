@@ -98,6 +98,8 @@ class MainWindow : public QMainWindow {
     void Load();
     void FillFields();
     void LayOutButtons();
+    /// The least size of the window: all controls whole, the buttons clear of the others.
+    void FitSizeToControls();
     void UpdateCommandStates();
 
     void CommitField(QLineEdit* edit);
@@ -139,6 +141,7 @@ class MainWindow : public QMainWindow {
     int busyDepth_ = 0;
     bool unloading_ = false;
     bool deleteWhenIdle_ = false;
+    bool sizeFitted_ = false;
 };
 
 }  // namespace tavik
