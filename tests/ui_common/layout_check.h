@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tavik::testing {
@@ -20,8 +22,13 @@ inline std::vector<QRect> PlacesIn(const QWidget* window, const std::vector<QWid
     return places;
 }
 
-/// Expects each of `controls` to lie wholly inside `window` and no two of them to overlap.
-inline void ExpectAllInsideAndApart(const QWidget* window, const std::vector<QWidget*>& controls) {
+/// Two controls whose design places touch by a few twips, which no window size changes.
+using DesignOverlap = std::pair<QString, QString>;
+
+/// Expects each of `controls` to lie wholly inside `window` and no two of them to overlap, but for
+/// the pairs in `designOverlaps`.
+inline void ExpectAllInsideAndApart(const QWidget* window, const std::vector<QWidget*>& controls,
+                                    const std::vector<DesignOverlap>& designOverlaps = {}) {
     const std::vector<QRect> places = PlacesIn(window, controls);
     const QRect inside = window->rect();
     for (std::size_t a = 0; a < controls.size(); ++a) {
@@ -32,6 +39,12 @@ inline void ExpectAllInsideAndApart(const QWidget* window, const std::vector<QWi
             << places[a].width() << "x" << places[a].height() << " outside " << inside.width()
             << "x" << inside.height();
         for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            const QString other = controls[b]->objectName();
+            const auto designed = [&](const DesignOverlap& pair) {
+                return (pair.first == name && pair.second == other) ||
+                       (pair.first == other && pair.second == name);
+            };
+            if (std::any_of(designOverlaps.begin(), designOverlaps.end(), designed)) continue;
             EXPECT_FALSE(places[a].intersects(places[b]))
                 << name.toStdString() << " overlaps " << controls[b]->objectName().toStdString();
         }
