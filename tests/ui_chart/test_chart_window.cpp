@@ -358,7 +358,7 @@ TEST(ChartWindowAccessibility, TheNoteOfNoResultsIsGoneWhileThereAreResults) {
     auto window = OpenChart(state, messages);
     const QStringList names = AccessibleNames(*window);
     EXPECT_TRUE(names.contains("Weiter"));  // the tree is walked
-    EXPECT_FALSE(names.contains(note));
+    EXPECT_FALSE(names.contains(note)) << names.join("|").toStdString();
 }
 
 TEST(ChartWindowSize, NotMaximizedEveryControlIsWholeAndApart) {
