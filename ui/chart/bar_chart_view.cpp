@@ -33,24 +33,28 @@ class HandFocusBackOnTab : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool backwards =
-            key->key() == Qt::Key_Backtab ||
-            (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                HandBack(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
         }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    /// The chart window takes the keyboard back, on the next (or previous) control after the 3D
+    /// view that Tab stops at.
+    void HandBack(bool backwards) {
         QWidget* next = container_;
         do {
             next = backwards ? next->previousInFocusChain() : next->nextInFocusChain();
         } while (next != container_ && !TakesTab(next));
         if (QWindow* window = container_->window()->windowHandle()) window->requestActivate();
         next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        return true;
     }
 
-  private:
     bool TakesTab(const QWidget* widget) const {
         return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
                widget->isVisibleTo(container_->window());
