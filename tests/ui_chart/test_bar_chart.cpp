@@ -1,11 +1,13 @@
 // The 3D bar chart on a real (virtual) X display with OpenGL: what it is handed and what it draws.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/QBar3DSeries>
@@ -137,6 +139,36 @@ TEST_F(BarChart, TheCaptionBoxStaysVisibleOverTheChart) {
     }
     EXPECT_GT(dark, 30);
     EXPECT_GT(light, seen.width() * seen.height() / 2);
+}
+
+TEST_F(BarChart, TheThreeDViewDoesNotKeepTheKeyboard) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenChart(state, messages);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != nullptr; }));
+    QTest::qWait(200);
+    // On opening the keyboard is on "Weiter", not inside the 3D view.
+    auto* next = window->findChild<QPushButton*>("Command2");
+    EXPECT_EQ(QGuiApplication::focusWindow(), window->windowHandle());
+    EXPECT_EQ(QApplication::focusWidget(), next);
+
+    // A click gives the 3D view the keyboard (its window asks for it); Tab hands it back.
+    Q3DBars& graph = Graph(*window);
+    graph.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &graph; }));
+    QTest::keyClick(&graph, Qt::Key_Tab);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == next || focused == window->findChild<QPushButton*>("Command1"))
+        << (focused ? focused->objectName().toStdString() : "nothing");
+    // The keys reach the button again: Return on "Weiter" steps.
+    if (focused != next) QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    EXPECT_EQ(state.CurrentQuantity, 2);
 }
 
 TEST_F(BarChart, TheDefaultViewShowsTheWholePlate) {

@@ -2,10 +2,13 @@
 // the nine "Weiter" steps, the captions, the button layout and "Zurück".
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtCharts/QChart>
@@ -13,6 +16,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "tests/ui_chart/chart_test_support.h"
+#include "tests/ui_common/layout_check.h"
 #include "ui/chart/line_chart_view.h"
 #include "ui/common/twips.h"
 
@@ -268,6 +272,146 @@ TEST(ChartWindow, BeforeAnySolutionShowsANoteAndStepsWithoutFault) {
     }
     EXPECT_EQ(state.CurrentQuantity, 2);
     EXPECT_TRUE(note->isVisible());
+}
+
+/// Opens the window as "Chart" does and gives it the keyboard.
+std::unique_ptr<ChartWindow> OpenActive(ProgramState& state, MessageSink& messages) {
+    auto window = OpenChart(state, messages);
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return window;
+}
+
+/// Presses `key` on whatever has the keyboard now.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+}
+
+TEST(ChartWindowKeyboard, StartsOnWeiterAndTabCyclesThroughTheButtons) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenActive(state, messages);
+    QPushButton* next = Button(*window, "Command2");
+    QPushButton* back = Button(*window, "Command1");
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPushButton* focused;
+    } steps[] = {{Qt::Key_Tab, Qt::NoModifier, back},
+                 {Qt::Key_Tab, Qt::NoModifier, next},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, back},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, next}};
+    for (const auto& step : steps) {
+        Press(step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.focused);
+    }
+}
+
+TEST(ChartWindowKeyboard, ReturnStepsAndTheWindowIsLeftWithTheKeyboardAlone) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenActive(state, messages);
+    QSignalSpy back(window.get(), &ChartWindow::backRequested);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.CurrentQuantity, 2);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(state.CurrentQuantity, 3);
+    EXPECT_EQ(window->windowTitle(), "Grafik Momentenfläche mx");
+    ExpectChartShows(*window, state, quantity::mx);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(state.CurrentQuantity, 3);
+}
+
+TEST(ChartWindowKeyboard, TheChartTakesTheFocusOnAClickAndGivesItBackOnTab) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenActive(state, messages);
+    QWidget* chart = window->Chart().Widget();
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center());
+    ASSERT_TRUE(chart->hasFocus());
+    Press(Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == Button(*window, "Command1") || focused == Button(*window, "Command2"))
+        << (focused ? focused->objectName().toStdString() : "nothing");
+}
+
+TEST(ChartWindowKeyboard, AltLettersPressTheButtons) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    auto window = OpenActive(state, messages);
+    QSignalSpy back(window.get(), &ChartWindow::backRequested);
+    Press(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.CurrentQuantity == 2; }));
+    Press(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return back.count() == 1; }));
+    EXPECT_EQ(state.CurrentQuantity, 2);
+    const QString weiter = Button(*window, "Command2")->findChild<QShortcut*>()->key().toString();
+    const QString zurueck = Button(*window, "Command1")->findChild<QShortcut*>()->key().toString();
+    EXPECT_NE(weiter, zurueck);
+    EXPECT_EQ(Button(*window, "Command2")->text(), "Weiter");
+    EXPECT_EQ(Button(*window, "Command1")->text(), "Zurück");
+}
+
+/// Every name on the accessibility tree below `node`.
+void CollectNames(QAccessibleInterface* node, QStringList& names) {
+    if (!node) return;
+    names.append(node->text(QAccessible::Name));
+    for (int k = 0; k < node->childCount(); ++k) CollectNames(node->child(k), names);
+}
+
+QStringList AccessibleNames(ChartWindow& window) {
+    QStringList names;
+    CollectNames(QAccessible::queryAccessibleInterface(&window), names);
+    return names;
+}
+
+TEST(ChartWindowAccessibility, TheNoteOfNoResultsIsGoneWhileThereAreResults) {
+    const QString note = "Noch keine Ergebnisse: bitte zuerst berechnen.";
+    RecordingMessageSink messages;
+    ProgramState unsolved;
+    ApplyDefaults(unsolved.Problem, unsolved.Plot, "/tavik");
+    auto before = OpenChart(unsolved, messages);
+    EXPECT_TRUE(AccessibleNames(*before).contains(note));
+
+    ProgramState state = SolvedDefaults();
+    auto window = OpenChart(state, messages);
+    const QStringList names = AccessibleNames(*window);
+    EXPECT_TRUE(names.contains("Weiter"));  // the tree is walked
+    EXPECT_FALSE(names.contains(note)) << names.join("|").toStdString();
+}
+
+TEST(ChartWindowSize, NotMaximizedEveryControlIsWholeAndApart) {
+    ProgramState state = SolvedDefaults();
+    RecordingMessageSink messages;
+    ChartWindow window(state, messages);
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The chart area reaches left of the window by design; the chart it shows does not, and the
+    // caption box stands in the strip the chart keeps clear.
+    const std::vector<QWidget*> controls = {window.Chart().Widget(),
+                                            window.findChild<QLineEdit*>("Text1"),
+                                            window.findChild<QLabel*>("Label2"),
+                                            Button(window, "Command1"), Button(window, "Command2")};
+    {
+        SCOPED_TRACE("as opened");
+        testing::ExpectAllInsideAndApart(&window, controls);
+    }
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.size(), window.minimumSize());
+    {
+        SCOPED_TRACE("at the least size");
+        testing::ExpectAllInsideAndApart(&window, controls);
+        const QWidget* area = window.findChild<QWidget*>("MSChart1");
+        EXPECT_LE(area->geometry().right(), window.width() - 1);
+        EXPECT_LE(area->geometry().bottom(), window.height() - 1);
+    }
 }
 
 TEST(ChartWindow, WithoutOpenGlTheChartIsTheLineFallback) {

@@ -177,6 +177,8 @@ TEST_F(MainWindowTest, ButtonsAreStyledAndPlacedAlongTheBottomRight) {
 TEST_F(MainWindowTest, ResizePlacesTheButtonsFromTheInnerSize) {
     const double dpi = LogicalDpi(window.get());
     window->setWindowState(Qt::WindowNoState);
+    // The rule itself, also below the least size the window keeps for its controls.
+    window->setMinimumSize(0, 0);
     window->resize(TwipsToPixels(12000, dpi), TwipsToPixels(11000, dpi));
     QApplication::processEvents();
     ASSERT_EQ(window->width(), TwipsToPixels(12000, dpi));

@@ -2,6 +2,7 @@
 // background, button placement and repainting.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,11 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "core/navier.h"
+#include "tests/ui_common/layout_check.h"
 #include "ui/common/twips.h"
 #include "ui/plot/plot_canvas.h"
 #include "ui/plot/plot_window.h"
@@ -297,7 +303,10 @@ TEST_F(PlotWindowTest, ButtonsKeepToTheLowerRightCornerOnResize) {
     EXPECT_EQ(window->Canvas()->pos(), QPoint(0, 0));
     EXPECT_EQ(window->Canvas()->size(),
               QSize(TwipsToPixels(12975, dpi), TwipsToPixels(10095, dpi)));
-    window->resize(50, 40);  // smaller than the buttons: placed off the edge, no failure
+    // Smaller than the buttons (below the window's least size, as when minimized): placed off
+    // the edge, no failure.
+    window->setMinimumSize(0, 0);
+    window->resize(50, 40);
     QApplication::processEvents();
     EXPECT_LT(Child<QPushButton>("Command1")->x(), 0);
 }
@@ -338,6 +347,120 @@ TEST_F(PlotWindowTest, TabOrderFollowsTheDesign) {
             widget = widget->nextInFocusChain();
         } while (widget->focusPolicy() == Qt::NoFocus);
         EXPECT_EQ(widget->objectName(), order[k]);
+    }
+}
+
+TEST_F(PlotWindowTest, TheAccessibilityToggleSwitchesTheOutlineAsAClickDoes) {
+    // A screen reader ticks the box through its "toggle" action, which sends no click.
+    Open();
+    for (int k = 0; k < 3; ++k) Click("Command2");
+    auto* box = Child<QCheckBox>("Check1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(state.Plot.ShowLoad, -1);
+    EXPECT_EQ(window->windowTitle(), "Grafik Momentenfläche my");
+    EXPECT_TRUE(ColourNear(Canvas(), RightEdgeMiddle().x(), RightEdgeMiddle().y(), kBlack));
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(state.Plot.ShowLoad, 0);
+    EXPECT_FALSE(ColourNear(Canvas(), RightEdgeMiddle().x(), RightEdgeMiddle().y(), kBlack));
+}
+
+TEST_F(PlotWindowTest, TheDistortionFieldsAreNamedByTheirDirection) {
+    Open();
+    const auto name = [this](const char* field) {
+        return QAccessible::queryAccessibleInterface(Child<QLineEdit>(field))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("Text1"), "Verzerrung x-Richtung");
+    EXPECT_EQ(name("Text2"), "Verzerrung y-Richtung");
+}
+
+/// What each command button of the plot window leaves behind once it ran.
+struct PlotCommand {
+    const char* button;
+    Qt::Key letter;
+    std::function<bool()> ran;
+};
+
+class PlotWindowKeysTest : public PlotWindowTest {
+  protected:
+    void SetUp() override {
+        PlotWindowTest::SetUp();
+        Open();
+        back = std::make_unique<QSignalSpy>(window.get(), &PlotWindow::backRequested);
+        QApplication::clipboard()->clear();
+        // A factor typed and not yet left: "Zeichnen" must commit it before it draws.
+        Type("Text1", "0");
+    }
+
+    std::vector<PlotCommand> Commands() {
+        return {
+            {"Command5", Qt::Key_E, [this] { return window->State().ProjX(1, 10) == 0; }},
+            {"Command2", Qt::Key_W, [this] { return state.CurrentQuantity == 2; }},
+            {"Command3", Qt::Key_A, [] { return !QApplication::clipboard()->image().isNull(); }},
+            {"Command4", Qt::Key_H, [this] { return window->WindowColourBackground() == 1; }},
+            {"Command1", Qt::Key_Z, [this] { return back->count() == 1; }},
+        };
+    }
+
+    std::unique_ptr<QSignalSpy> back;
+};
+
+TEST_F(PlotWindowKeysTest, ReturnOnAFocusedButtonRunsItsCommand) {
+    for (const PlotCommand& command : Commands()) {
+        SCOPED_TRACE(command.button);
+        ASSERT_FALSE(command.ran());
+        auto* button = Child<QPushButton>(command.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(command.ran());
+    }
+}
+
+TEST_F(PlotWindowKeysTest, AltLettersRunTheCommandsAndAreUnique) {
+    std::set<QString> keys;
+    for (const PlotCommand& command : Commands()) {
+        SCOPED_TRACE(command.button);
+        ASSERT_FALSE(command.ran());
+        QTest::keyClick(QApplication::focusWidget(), command.letter, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return command.ran(); }));
+        const auto shortcuts = Child<QPushButton>(command.button)->findChildren<QShortcut*>();
+        ASSERT_EQ(shortcuts.size(), 1);
+        keys.insert(shortcuts[0]->key().toString());
+    }
+    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_TRUE(sink.texts.isEmpty());
+}
+
+TEST(PlotWindowSize, NotMaximizedEveryControlIsWholeAndApart) {
+    ProgramState state;
+    ApplyDefaults(state.Problem, state.Plot, "/tmp");
+    ASSERT_FALSE(SolveNavier(state.Problem, state.Results, state.Names).has_value());
+    RecordingMessageSink sink;
+    PlotWindow window(state, sink);
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<QWidget*> controls = testing::VisibleChildren(window.centralWidget());
+    EXPECT_EQ(controls.size(), 2u + 4u);  // canvas, frame, four buttons
+    {
+        SCOPED_TRACE("as opened");
+        testing::ExpectAllInsideAndApart(&window, controls);
+    }
+    window.resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), window.minimumSize());
+    {
+        SCOPED_TRACE("at the least size");
+        testing::ExpectAllInsideAndApart(&window, controls);
     }
 }
 

@@ -1,9 +1,11 @@
 // 3D bars of the chart matrix: x along the columns, y along the rows, the value upwards.
 #include "ui/chart/bar_chart_view.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QWidget>
+#include <QWindow>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -52,6 +54,44 @@ class ValueLabels : public QValue3DAxisFormatter {
     int decimals_;
 };
 
+/// The 3D view is a window of its own inside the chart window: once a click has given it the
+/// keyboard, Tab and Shift+Tab hand the keyboard back to the widgets around it.
+class HandFocusBackOnTab : public QObject {
+  public:
+    explicit HandFocusBackOnTab(QWidget* container) : QObject(container), container_(container) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                HandBack(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    /// The chart window takes the keyboard back, on the next (or previous) control after the 3D
+    /// view that Tab stops at.
+    void HandBack(bool backwards) {
+        QWidget* next = container_;
+        do {
+            next = backwards ? next->previousInFocusChain() : next->nextInFocusChain();
+        } while (next != container_ && !TakesTab(next));
+        if (QWindow* window = container_->window()->windowHandle()) window->requestActivate();
+        next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+
+    bool TakesTab(const QWidget* widget) const {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+               widget->isVisibleTo(container_->window());
+    }
+
+    QWidget* container_;
+};
+
 }  // namespace
 
 BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
@@ -85,7 +125,7 @@ BarChartView::BarChartView(Q3DBars* graph, QWidget* parent)
 
     container_ = QWidget::createWindowContainer(graph_, parent);
     container_->setObjectName(QStringLiteral("BarChart"));
-    container_->setFocusPolicy(Qt::StrongFocus);
+    graph_->installEventFilter(new HandFocusBackOnTab(container_));
     ShowWholePlate();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/chart/chart_data.h"
 #include "ui/common/command_button.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_size.h"
 
 namespace tavik {
 
@@ -36,6 +37,9 @@ ChartWindow::ChartWindow(ProgramState& state, MessageSink& messages, QWidget* pa
     SchaltflächeG(this, 1, QStringLiteral("Zurück"));
     SchaltflächeG(this, 2, QStringLiteral("Weiter"));
     PlaceButtons();
+    FitSizeToControls();
+    // The keyboard starts on "Weiter"; Tab goes between the two buttons.
+    command2_->setFocus(Qt::OtherFocusReason);
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -61,16 +65,14 @@ void ChartWindow::BuildControls(ChartKind kind) {
     chartStack_ = new QStackedWidget(chartArea_);
     chartLayout->addWidget(chartStack_);
     chart_ = MakeChartView(kind, chartStack_);
+    // The chart may take the focus on a click, but Tab never stops in it.
+    chart_->Widget()->setFocusPolicy(Qt::ClickFocus);
     chartStack_->addWidget(chart_->Widget());
-    noResults_ =
-        new QLabel(QStringLiteral("Noch keine Ergebnisse: bitte zuerst berechnen."), chartStack_);
-    noResults_->setObjectName(QStringLiteral("NoResults"));
-    noResults_->setAlignment(Qt::AlignCenter);
-    chartStack_->addWidget(noResults_);
 
     text1_ = new QLineEdit(clientArea_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
+    text1_->setFocusPolicy(Qt::ClickFocus);
     PlaceInTwips(text1_, 360, 10200, 3855, 375);
     // Native like the OpenGL chart area beside it, whatever the application's rule for siblings of
     // native widgets, so the two stack as created and the box stays on top.
@@ -87,6 +89,9 @@ void ChartWindow::BuildControls(ChartKind kind) {
     command2_->setObjectName(QStringLiteral("Command2"));
     connect(command1_, &QPushButton::clicked, this, &ChartWindow::backRequested);
     connect(command2_, &QPushButton::clicked, this, &ChartWindow::StepQuantity);
+    MakeKeyboardCommand(command1_, 'Z');  // Zurück
+    MakeKeyboardCommand(command2_, 'W');  // Weiter
+    setTabOrder(command2_, command1_);
 }
 
 void ChartWindow::SchaltflächeG(QWidget* form, std::int16_t number, const QString& caption) {
@@ -111,6 +116,13 @@ void ChartWindow::ShowQuantityCaption(std::int16_t target, Quantity q) {
 void ChartWindow::ShowChartData(Quantity q) {
     const PlateResults& results = state_.Results;
     if (!results.HasSolution || results.ChartData.values.empty()) {
+        if (!noResults_) {
+            noResults_ = new QLabel(
+                QStringLiteral("Noch keine Ergebnisse: bitte zuerst berechnen."), chartStack_);
+            noResults_->setObjectName(QStringLiteral("NoResults"));
+            noResults_->setAlignment(Qt::AlignCenter);
+            chartStack_->addWidget(noResults_);
+        }
         chartStack_->setCurrentWidget(noResults_);
         return;
     }
@@ -118,6 +130,9 @@ void ChartWindow::ShowChartData(Quantity q) {
     axes.ValueTitle = ChartValueTitle(q, results, state_.Problem);
     chart_->ShowMatrix(results.ChartData, axes);
     chartStack_->setCurrentWidget(chart_->Widget());
+    // A note that is not shown is not read out either: it exists only while there is nothing else.
+    delete noResults_;
+    noResults_ = nullptr;
 }
 
 void ChartWindow::StepQuantity() {
@@ -149,6 +164,21 @@ void ChartWindow::PlaceButtons() {
     command1_->move(command1_->x(), pixels(scaleHeight - 1.6 * height));
     command2_->move(pixels(scaleWidth - 1.3 * width), command2_->y());
     command2_->move(command2_->x(), pixels(scaleHeight - 2.7 * height));
+}
+
+void ChartWindow::FitSizeToControls() {
+    const double dpi = LogicalDpi(this);
+    // The chart area begins left of the window by design; what must fit is what it shows.
+    TwipsRect chart = TwipsGeometry(chartArea_, dpi);
+    chart.width += chart.left;
+    chart.left = 0;
+    const double w = PixelsToTwips(command1_->width(), dpi);
+    const double h = PixelsToTwips(command1_->height(), dpi);
+    SetMinimumInnerSize(
+        this,
+        SmallestClearSize({chart, TwipsGeometry(text1_, dpi), TwipsGeometry(label2_, dpi)},
+                          {{1.3 * w, 1.6 * h, w, h}, {1.3 * w, 2.7 * h, w, h}}),
+        dpi);
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {

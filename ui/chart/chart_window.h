@@ -53,13 +53,15 @@ class ChartWindow : public QMainWindow {
     void StepQuantity();
     /// The resize rule: only the two buttons move, kept at the lower right corner.
     void PlaceButtons();
+    /// The least size of the window: chart, caption and label whole, the buttons clear of them.
+    void FitSizeToControls();
 
     ProgramState& state_;
     MessageSink& messages_;
     QWidget* clientArea_ = nullptr;
     QWidget* chartArea_ = nullptr;  // MSChart1
     QStackedWidget* chartStack_ = nullptr;
-    QLabel* noResults_ = nullptr;
+    QLabel* noResults_ = nullptr;  // only while there are no results to chart
     QLineEdit* text1_ = nullptr;
     QLabel* label2_ = nullptr;
     QPushButton* command1_ = nullptr;

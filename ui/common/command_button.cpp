@@ -1,8 +1,10 @@
-// The look every command button of the program gets.
+// The look every command button of the program gets, and its keys.
 #include "ui/common/command_button.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/common/twips.h"
 
@@ -17,6 +19,24 @@ void StyleCommandButton(QPushButton* button, const QString& caption) {
     font.setPointSize(14);
     button->setFont(font);
     button->setText(caption);
+}
+
+void MakeKeyboardCommand(QPushButton* button, char letter) {
+    // Outside a dialog a push button answers Return only when it is auto-default.
+    button->setAutoDefault(true);
+    // A shortcut of the button's window rather than an ampersand in the caption, which would
+    // underline a letter of the text. A disabled or hidden button does not answer it.
+    auto* shortcut =
+        new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(QChar(letter))), button);
+    shortcut->setObjectName(QStringLiteral("Mnemonic"));
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (!button->isEnabled() || !button->isVisible()) return;
+        // As a mnemonic does: the focus moves to the button (so a field being edited commits),
+        // then the button is pressed where the user sees it.
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->animateClick();
+    });
 }
 
 }  // namespace tavik

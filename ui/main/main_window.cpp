@@ -30,6 +30,7 @@
 #include "platform/number_forms.h"
 #include "ui/common/command_button.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_size.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/main/result_grid_view.h"
 #include "ui/main/result_table_model.h"
@@ -181,6 +182,8 @@ constexpr Rect kButtonDesign[] = {
 };
 // Left edges of Command1 .. Command5 in widths of Command1 from the right.
 constexpr double kButtonLeftFactors[] = {1.3, 2.4, 3.5, 4.6, 5.7};
+// Alt+letter of Command1 .. Command5: Berechnen, Maxima, Drucken, Grafik, Chart.
+constexpr char kButtonLetters[] = {'B', 'M', 'D', 'G', 'C'};
 constexpr double kButtonTopFactor = 1.6;
 
 // Status-bar panel widths in twips.
@@ -380,6 +383,7 @@ void MainWindow::BuildCommands() {
         button->setProperty(kTwipsHeight, kButtonDesign[k].height);
         button->resize(TwipsToPixels(kButtonDesign[k].width, dpi_),
                        TwipsToPixels(kButtonDesign[k].height, dpi_));
+        MakeKeyboardCommand(button, kButtonLetters[k]);
         buttons_[k] = button;
     }
     connect(buttons_[0], &QPushButton::clicked, this, &MainWindow::Compute);
@@ -497,6 +501,7 @@ void MainWindow::Load() {
     Schaltfläche(this, 5, QStringLiteral("Chart"));
     UpdateCommandStates();
     LayOutButtons();
+    FitSizeToControls();
 }
 
 void MainWindow::ComposeInputCaptions() {
@@ -582,6 +587,27 @@ void MainWindow::LayOutButtons() {
     }
 }
 
+void MainWindow::FitSizeToControls() {
+    // Everything but the buttons keeps its place; the buttons follow the resize rule above.
+    std::vector<TwipsRect> fixed;
+    for (QWidget* control : central_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || qobject_cast<QPushButton*>(control)) continue;
+        TwipsRect place = TwipsGeometry(control, dpi_);
+        place.left += PixelsToTwips(central_->x(), dpi_);
+        place.top += PixelsToTwips(central_->y(), dpi_);
+        fixed.push_back(place);
+        if (!sizeFitted_) control->installEventFilter(this);
+    }
+    const double w = buttons_[0]->property(kTwipsWidth).toDouble();
+    const double h = buttons_[0]->property(kTwipsHeight).toDouble();
+    std::vector<CornerPlaced> placed;
+    for (double factor : kButtonLeftFactors) {
+        placed.push_back({factor * w, kButtonTopFactor * h, w, h});
+    }
+    sizeFitted_ = true;
+    SetMinimumInnerSize(this, SmallestClearSize(fixed, placed), dpi_);
+}
+
 void MainWindow::UpdateCommandStates() {
     buttons_[1]->setEnabled(model_->hasDataRows());
     const bool solved = state_.Results.HasSolution;
@@ -589,7 +615,11 @@ void MainWindow::UpdateCommandStates() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && sizeFitted_ &&
+        watched->parent() == central_) {
+        // A frame that grows to hold its texts needs a larger window.
+        FitSizeToControls();
+    } else if (event->type() == QEvent::FocusOut) {
         // A field commits when the focus moves to another control of the program; switching to
         // another program, or a message box of this one, is no loss of focus in that sense.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

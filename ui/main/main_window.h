@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow {
     /// Widens the maxima labels to their texts; the columns to the right and the frame make room.
     void FitMaximaLabels();
     void LayOutButtons();
+    /// The least size of the window: all controls whole, the buttons clear of the others.
+    void FitSizeToControls();
     void UpdateCommandStates();
 
     void CommitField(QLineEdit* edit);
@@ -143,6 +145,7 @@ class MainWindow : public QMainWindow {
     int busyDepth_ = 0;
     bool unloading_ = false;
     bool deleteWhenIdle_ = false;
+    bool sizeFitted_ = false;
 };
 
 }  // namespace tavik

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/caption.h"
 #include "core/input_rule.h"
@@ -17,6 +18,7 @@
 #include "platform/number_forms.h"
 #include "ui/common/command_button.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_size.h"
 #include "ui/plot/plot_canvas.h"
 
 namespace tavik {
@@ -26,6 +28,11 @@ namespace {
 /// The canvas keeps its design size whatever the window's size.
 constexpr double kCanvasWidth = 12975;
 constexpr double kCanvasHeight = 10095;
+
+/// Tops of Command1 .. Command4 above the inner area's bottom, in heights of Command1.
+constexpr double kButtonHeightsAboveBottom[] = {1.3, 2.4, 3.5, 4.5};
+/// Their left edge from the right, in widths of Command1.
+constexpr double kButtonWidthsFromRight = 1.1;
 
 template <typename Widget>
 Widget* Make(QWidget* parent, const char* name, double left, double top, double width,
@@ -81,7 +88,16 @@ PlotWindow::PlotWindow(ProgramState& state, MessageSink& messages, QWidget* pare
     connect(command3_, &QPushButton::clicked, this, &PlotWindow::CopyToClipboard);
     connect(command4_, &QPushButton::clicked, this, &PlotWindow::SwitchBackground);
     connect(command5_, &QPushButton::clicked, this, &PlotWindow::Redraw);
-    connect(check1_, &QCheckBox::clicked, this, &PlotWindow::ToggleLoad);
+    // Every change of the tick counts, also one made through the accessibility interface.
+    connect(check1_, &QCheckBox::toggled, this, &PlotWindow::ToggleLoad);
+    MakeKeyboardCommand(command1_, 'Z');  // Zurück
+    MakeKeyboardCommand(command2_, 'W');  // Weiter
+    MakeKeyboardCommand(command3_, 'A');  // Zw.ablage
+    MakeKeyboardCommand(command4_, 'H');  // Hintergrund
+    MakeKeyboardCommand(command5_, 'E');  // Zeichnen
+    // The two factors are told apart by their direction, not only by the frame's caption.
+    label1_->setBuddy(text1_);
+    label2_->setBuddy(text2_);
     text1_->installEventFilter(this);
     text2_->installEventFilter(this);
     inner_->installEventFilter(this);
@@ -102,11 +118,17 @@ void PlotWindow::Load() {
     frame1_->setTitle("Verzerrung ");
     label1_->setText("x-Richtung");
     label2_->setText("y-Richtung");
+    text1_->setAccessibleName(frame1_->title() + label1_->text());
+    text2_->setAccessibleName(frame1_->title() + label2_->text());
     text1_->setText(Q(SignBlank(state_.Plot.DistortionX)));
     text2_->setText(Q(SignBlank(state_.Plot.DistortionY)));
     command5_->setText("Zeichnen");
     check1_->setText("Lastdarstellung");
-    check1_->setChecked(state_.Plot.ShowLoad != 0);
+    {
+        // Loading shows the setting; it draws once, below, with the quantity it sets.
+        const QSignalBlocker quiet(check1_);
+        check1_->setChecked(state_.Plot.ShowLoad != 0);
+    }
     picture1_->Surface().SetForeColor(palette().color(QPalette::WindowText));
     state_.CurrentQuantity = quantity::pT;
     windowColourBackground_ = 0;
@@ -116,6 +138,7 @@ void PlotWindow::Load() {
     SchaltflächeP(*this, 3, "Zw.ablage");
     SchaltflächeP(*this, 4, "Hintergrund");
     PlaceButtons();
+    FitSizeToControls();
 }
 
 void PlotWindow::SchaltflächeP(PlotWindow& window, std::int16_t number, const QString& caption) {
@@ -145,15 +168,27 @@ void PlotWindow::PlaceButtons() {
     const double innerHeight = PixelsToTwips(inner_->height(), dpi);
     const double buttonWidth = PixelsToTwips(command1_->width(), dpi);
     const double buttonHeight = PixelsToTwips(command1_->height(), dpi);
-    const double left = innerWidth - 1.1 * buttonWidth;
-    const struct {
-        QPushButton* button;
-        double heights;
-    } places[] = {{command1_, 1.3}, {command2_, 2.4}, {command3_, 3.5}, {command4_, 4.5}};
-    for (const auto& place : places) {
-        place.button->move(TwipsToPixels(left, dpi),
-                           TwipsToPixels(innerHeight - place.heights * buttonHeight, dpi));
+    const double left = innerWidth - kButtonWidthsFromRight * buttonWidth;
+    QPushButton* const buttons[] = {command1_, command2_, command3_, command4_};
+    for (std::size_t k = 0; k < std::size(buttons); ++k) {
+        buttons[k]->move(
+            TwipsToPixels(left, dpi),
+            TwipsToPixels(innerHeight - kButtonHeightsAboveBottom[k] * buttonHeight, dpi));
     }
+}
+
+void PlotWindow::FitSizeToControls() {
+    const double dpi = LogicalDpi(this);
+    const double w = PixelsToTwips(command1_->width(), dpi);
+    const double h = PixelsToTwips(command1_->height(), dpi);
+    std::vector<CornerPlaced> buttons;
+    for (double heights : kButtonHeightsAboveBottom) {
+        buttons.push_back({kButtonWidthsFromRight * w, heights * h, w, h});
+    }
+    SetMinimumInnerSize(
+        this,
+        SmallestClearSize({TwipsGeometry(picture1_, dpi), TwipsGeometry(frame1_, dpi)}, buttons),
+        dpi);
 }
 
 void PlotWindow::SetUpPlot(Quantity q) {

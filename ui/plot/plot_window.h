@@ -51,6 +51,8 @@ class PlotWindow : public QMainWindow {
     void Load();
     /// Places the four command buttons at the lower right of the inner area.
     void PlaceButtons();
+    /// The least size of the window: canvas and frame whole, the buttons clear of both.
+    void FitSizeToControls();
     void NextQuantity();      // "Weiter"
     void CopyToClipboard();   // "Zw.ablage"
     void SwitchBackground();  // "Hintergrund"
