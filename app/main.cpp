@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/application_controller.h"
+#include "core/records.h"
 #include "ui/main/solve_runner.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     // separator from QLocale instead.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Tavik"));
-    QApplication::setApplicationVersion(QStringLiteral("5.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(tavik::kProgramVersion));
     // Qt's own dialogs (the print dialog above all) speak the user's language like the rest.
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
