@@ -21,7 +21,7 @@ for name in LengthUnit lx nzy ShowLoad; do
 done
 # Each name read from --help is one the program knows.
 for name in $help_inputs; do
-    if "$cli" "$name=" 2>&1 >/dev/null | grep -q "Unbekannte Eingabe"; then
+    if grep -q "Unbekannte Eingabe" <<<"$("$cli" "$name=" 2>&1 >/dev/null)"; then
         fail "--help names $name, which tavik-cli does not know"
     fi
 done
@@ -42,7 +42,7 @@ man-pages)
         file=$binary/packaging/$page.1
         warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "$page.1: $warnings"
-        lexgrog "$file" | grep -q "\"$page - " || fail "$page.1: no whatis line"
+        grep -q "\"$page - " <<<"$(lexgrog "$file")" || fail "$page.1: no whatis line"
     done
     ;;
 man-cli-options)
