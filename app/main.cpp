@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/application_controller.h"
+#include "core/records.h"
 #include "ui/main/solve_runner.h"
 
 namespace {
@@ -73,7 +74,7 @@ int main(int argc, char* argv[]) {
     // separator from QLocale instead.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Tavik"));
-    QApplication::setApplicationVersion(QStringLiteral("5.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(tavik::kProgramVersion));
     // Qt's own dialogs (the print dialog above all) speak the user's language like the rest.
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,7 +1,9 @@
 // Draws the program's own pictures at build time: the structural system shown in the main window
-// (System_Tavik.jpg) and the program icon (tavik.png).
+// (System_Tavik.jpg) and the program icon (tavik.png), and optionally the icon in the sizes of the
+// hicolor icon theme (THEME/NxN/apps/tavik.png).
 //
-// usage: tavik_draw_pictures SYSTEM.jpg ICON.png
+// usage: tavik_draw_pictures SYSTEM.jpg ICON.png [THEME]
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -223,8 +225,8 @@ void DrawIcon(QImage& image) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SYSTEM.jpg ICON.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s SYSTEM.jpg ICON.png [THEME]\n", argv[0]);
         return 2;
     }
     // Drawing text needs a GUI application; the offscreen platform needs no display.
@@ -242,6 +244,21 @@ int main(int argc, char* argv[]) {
     if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
+    }
+    if (argc == 4) {
+        // Each size drawn from the same shapes, not scaled down from the large picture, so small
+        // icons stay sharp.
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+            const QString folder =
+                QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[3])).arg(size);
+            QImage sized(size, size, QImage::Format_ARGB32_Premultiplied);
+            DrawIcon(sized);
+            if (!QDir().mkpath(folder) ||
+                !sized.save(folder + QStringLiteral("/tavik.png"), "PNG")) {
+                std::fprintf(stderr, "cannot write the %dx%d icon into %s\n", size, size, argv[3]);
+                return 1;
+            }
+        }
     }
     return 0;
 }

@@ -10,7 +10,8 @@
 namespace tavik {
 
 inline constexpr const char* kProgramName = "Tavik";
-inline constexpr const char* kProgramVersion = "5.0";
+// The version comes from the build: project(VERSION) in the top CMakeLists is the one place of it.
+inline constexpr const char* kProgramVersion = TAVIK_VERSION;
 
 /// The input record; counts are 16-bit as the window stores them.
 struct PlateProblem {
