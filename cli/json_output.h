@@ -6,14 +6,9 @@
 #include <string_view>
 
 #include "core/records.h"
+#include "platform/json_text.h"
 
 namespace tavik {
-
-/// `text` as a JSON string, quotes included: always valid UTF-8, with the quote, the backslash and
-/// every control character (U+0000 to U+001F, and DEL) escaped, the controls as \u00XX. A byte
-/// sequence that is not UTF-8 (a folder name, say) becomes U+FFFD, one for each maximal ill-formed
-/// part, so the document stays readable.
-std::string JsonString(std::string_view text);
 
 /// The JSON document of `state`'s solution on one line: the inputs it was solved from, D, dx, dy,
 /// the maxima and, with `fields`, every field. Numbers are the shortest texts that read back to

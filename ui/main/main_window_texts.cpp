@@ -1,6 +1,8 @@
 // Composed texts of the main window.
 #include "ui/main/main_window_texts.h"
 
+#include "core/inputs.h"
+
 namespace tavik {
 
 std::string MainWindowCaption() {
@@ -8,22 +10,14 @@ std::string MainWindowCaption() {
 }
 
 std::array<std::string, 14> InputLabelCaptions(const std::string& L, const std::string& F) {
-    return {
-        "Elastizitätsmodul E [" + F + "/" + L + "²]",
-        "Plattendicke t [" + L + "]",
-        "Querdehnzahl mue ",
-        "Belastung pz [" + F + "/" + L + "²]",
-        "Seitenlänge der Platte  lx  [" + L + "]",
-        "  ly  [" + L + "]",
-        "Seitenlänge Belastung  c  [" + L + "]",
-        "  d  [" + L + "]",
-        "Belastungsmittelpunkt  u  [" + L + "]",
-        "  v  [" + L + "]",
-        "Zahl der Reihenglieder  nx ",
-        "  ny ",
-        "Zahl der Ausgabestellen  nzx",
-        "  nzy",
-    };
+    // Label4 .. Label17 caption these inputs, in the window's order.
+    static const char* const names[14] = {"E", "t", "mue", "pz", "lx", "ly",  "c",
+                                          "d", "u", "v",   "nx", "ny", "nzx", "nzy"};
+    std::array<std::string, 14> captions;
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        captions[k] = InputCaption(*FindInput(names[k]), L, F);
+    }
+    return captions;
 }
 
 std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem) {

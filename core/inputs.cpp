@@ -1,0 +1,94 @@
+// The table of the program's inputs.
+#include "core/inputs.h"
+
+#include <array>
+
+namespace tavik {
+
+namespace {
+
+using K = InputKind;
+using U = UnitKind;
+
+InputDescription Text(const char* name, std::string PlateProblem::*member) {
+    InputDescription d{name, K::Text, U::None, ""};
+    d.text = member;
+    return d;
+}
+InputDescription Count(const char* name, K kind, const char* caption,
+                       std::int16_t PlateProblem::*member) {
+    InputDescription d{name, kind, U::None, caption};
+    d.count = member;
+    return d;
+}
+InputDescription Real(const char* name, U unit, const char* caption, float PlateProblem::*member) {
+    InputDescription d{name, K::Real, unit, caption};
+    d.real = member;
+    return d;
+}
+
+const std::array<InputDescription, 21> kTable = [] {
+    InputDescription distortionX{"DistortionX", K::Real, U::None, ""};
+    distortionX.plotReal = &PlotSettings::DistortionX;
+    InputDescription distortionY{"DistortionY", K::Real, U::None, ""};
+    distortionY.plotReal = &PlotSettings::DistortionY;
+    InputDescription showLoad{"ShowLoad", K::Switch, U::None, ""};
+    showLoad.plotSwitch = &PlotSettings::ShowLoad;
+    return std::array<InputDescription, 21>{
+        Text("LengthUnit", &PlateProblem::LengthUnit),
+        Text("ForceUnit", &PlateProblem::ForceUnit),
+        Text("Project", &PlateProblem::Project),
+        Text("Position", &PlateProblem::Position),
+        Count("nx", K::Count, "Zahl der Reihenglieder  nx ", &PlateProblem::nx),
+        Count("ny", K::Count, "  ny ", &PlateProblem::ny),
+        Count("nzx", K::OutputPoints, "Zahl der Ausgabestellen  nzx", &PlateProblem::nzx),
+        Count("nzy", K::OutputPoints, "  nzy", &PlateProblem::nzy),
+        Real("E", U::ForcePerArea, "Elastizitätsmodul E ", &PlateProblem::E),
+        Real("t", U::Length, "Plattendicke t ", &PlateProblem::t),
+        Real("mue", U::None, "Querdehnzahl mue ", &PlateProblem::mue),
+        Real("pz", U::ForcePerArea, "Belastung pz ", &PlateProblem::pz),
+        Real("lx", U::Length, "Seitenlänge der Platte  lx  ", &PlateProblem::lx),
+        Real("ly", U::Length, "  ly  ", &PlateProblem::ly),
+        Real("c", U::Length, "Seitenlänge Belastung  c  ", &PlateProblem::c),
+        Real("d", U::Length, "  d  ", &PlateProblem::d),
+        Real("u", U::Length, "Belastungsmittelpunkt  u  ", &PlateProblem::u),
+        Real("v", U::Length, "  v  ", &PlateProblem::v),
+        distortionX,
+        distortionY,
+        showLoad,
+    };
+}();
+
+}  // namespace
+
+std::span<const InputDescription> InputTable() { return kTable; }
+
+const InputDescription* FindInput(std::string_view name) {
+    for (const InputDescription& d : kTable) {
+        if (name == d.name) return &d;
+    }
+    return nullptr;
+}
+
+std::string UnitText(UnitKind unit, const std::string& lengthUnit, const std::string& forceUnit) {
+    switch (unit) {
+        case UnitKind::Length:
+            return lengthUnit;
+        case UnitKind::ForcePerArea:
+            return forceUnit + "/" + lengthUnit + "²";
+        case UnitKind::None:
+            break;
+    }
+    return {};
+}
+
+std::string InputCaption(const InputDescription& input, const std::string& lengthUnit,
+                         const std::string& forceUnit) {
+    std::string caption = input.caption;
+    if (input.unit != UnitKind::None) {
+        caption += "[" + UnitText(input.unit, lengthUnit, forceUnit) + "]";
+    }
+    return caption;
+}
+
+}  // namespace tavik

@@ -1,0 +1,214 @@
+// Writing and reading position documents.
+#include "core/position_file.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "core/inputs.h"
+#include "core/messages.h"
+#include "platform/json_text.h"
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* const kNotAPosition = "Die Datei ist keine Positionsdatei von Tavik";
+
+Refusal BadValue(const std::string& key, const std::string& expected) {
+    return Refusal{key, "Ungültiger Wert für \"" + key + "\": erwartet wird " + expected + "."};
+}
+
+bool PrintableText(const std::string& text) {
+    for (unsigned char ch : text) {
+        if (ch < 0x20 || ch == 0x7F) return false;
+    }
+    return true;
+}
+
+// Applies one value by the input's reading rule; a refusal names the key.
+std::optional<Refusal> Apply(const InputDescription& input, const Json& value, PositionRead& out) {
+    const std::string key = input.name;
+    switch (input.kind) {
+        case InputKind::Text: {
+            if (!value.is_string()) return BadValue(key, "ein Text");
+            const std::string text = value.get<std::string>();
+            if (!PrintableText(text)) return BadValue(key, "ein Text ohne Steuerzeichen");
+            out.problem.*input.text = text;
+            return std::nullopt;
+        }
+        case InputKind::Real: {
+            if (!value.is_number()) return BadValue(key, "eine Zahl");
+            const double number = value.get<double>();
+            const float stored = static_cast<float>(number);
+            if (!std::isfinite(number) || !std::isfinite(stored)) {
+                return BadValue(key, "eine Zahl im Bereich einer Gleitkommazahl");
+            }
+            if (input.real) out.problem.*input.real = stored;
+            if (input.plotReal) out.plot.*input.plotReal = stored;
+            return std::nullopt;
+        }
+        case InputKind::Count:
+        case InputKind::OutputPoints: {
+            const bool whole =
+                value.is_number_integer() ||
+                (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+            if (!whole) return BadValue(key, "eine ganze Zahl");
+            const double number = value.get<double>();
+            if (number < std::numeric_limits<std::int16_t>::min() ||
+                number > std::numeric_limits<std::int16_t>::max()) {
+                return BadValue(key, "eine ganze Zahl von -32768 bis 32767");
+            }
+            const auto count = static_cast<std::int16_t>(number);
+            if (input.kind == InputKind::OutputPoints && count < 2) {
+                return Refusal{key, std::string(kMessageAtLeastTwo) + " (" + key + ")"};
+            }
+            out.problem.*input.count = count;
+            return std::nullopt;
+        }
+        case InputKind::Switch: {
+            bool on = false;
+            if (value.is_boolean()) {
+                on = value.get<bool>();
+            } else if (value.is_number()) {
+                on = value.get<double>() != 0;
+            } else {
+                return BadValue(key, "true oder false");
+            }
+            out.plot.*input.plotSwitch = static_cast<std::int16_t>(on ? -1 : 0);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Applies every member of `object` that names an input of the wanted record.
+std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const char* where,
+                                   PositionRead& out) {
+    for (const auto& [key, value] : object.items()) {
+        const InputDescription* input = FindInput(key);
+        if (input && input->inPlotSettings() == plotSettings) {
+            if (auto refusal = Apply(*input, value, out)) return refusal;
+        } else if (!(key == "FilePath" && !plotSettings)) {
+            // FilePath is where the program was started; a file cannot set it.
+            out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in " + where +
+                                   " wird übergangen.");
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Number(float value) { return ShortestFloat(value); }
+
+}  // namespace
+
+void WriteInputObject(const PlateProblem& p, std::ostream& out) {
+    out << '{';
+    bool first = true;
+    const auto member = [&](const char* name) -> std::ostream& {
+        out << (first ? "" : ",") << '"' << name << "\":";
+        first = false;
+        return out;
+    };
+    for (const InputDescription& input : InputTable()) {
+        if (input.kind == InputKind::Text) member(input.name) << JsonString(p.*input.text);
+    }
+    member("FilePath") << JsonString(p.FilePath);
+    for (const InputDescription& input : InputTable()) {
+        if (input.count) member(input.name) << p.*input.count;
+    }
+    for (const InputDescription& input : InputTable()) {
+        if (input.real) member(input.name) << Number(p.*input.real);
+    }
+    out << '}';
+}
+
+std::string PositionDocument(const PlateProblem& problem, const PlotSettings& plot) {
+    std::ostringstream out;
+    out << "{\"format\":" << JsonString(kPositionFormat) << ",\"version\":" << kPositionVersion
+        << ",\"input\":";
+    WriteInputObject(problem, out);
+    out << ",\"plot\":{";
+    bool first = true;
+    for (const InputDescription& input : InputTable()) {
+        if (!input.inPlotSettings()) continue;
+        out << (first ? "" : ",") << '"' << input.name << "\":";
+        first = false;
+        if (input.plotSwitch) {
+            out << (plot.*input.plotSwitch != 0 ? "true" : "false");
+        } else {
+            out << Number(plot.*input.plotReal);
+        }
+    }
+    out << "}}\n";
+    return out.str();
+}
+
+PositionResult ReadPosition(std::string_view document, const std::string& startFolder) {
+    PositionResult result;
+    const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
+    if (json.is_discarded()) {
+        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein gültiges JSON)."};
+        return result;
+    }
+    if (!json.is_object()) {
+        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein JSON-Objekt)."};
+        return result;
+    }
+    PositionRead read;
+    ApplyDefaults(read.problem, read.plot, startFolder);
+
+    // A position document holds "input"; a bare input object is the input itself.
+    const bool wrapped = json.contains("input") || json.contains("format");
+    if (wrapped) {
+        if (json.contains("format") &&
+            (!json["format"].is_string() || json["format"].get<std::string>() != kPositionFormat)) {
+            result.refusal = Refusal{"format", std::string(kNotAPosition) + " (Format)."};
+            return result;
+        }
+        if (json.contains("version") &&
+            (!json["version"].is_number_integer() || json["version"].get<int>() < 1 ||
+             json["version"].get<int>() > kPositionVersion)) {
+            result.refusal = Refusal{"version",
+                                     "Die Positionsdatei hat eine Version, die dieses "
+                                     "Programm nicht lesen kann (gelesen wird Version " +
+                                         std::to_string(kPositionVersion) + ")."};
+            return result;
+        }
+        if (!json.contains("input") || !json["input"].is_object()) {
+            result.refusal = Refusal{"input", std::string(kNotAPosition) + " (ohne \"input\")."};
+            return result;
+        }
+        if (json.contains("plot") && !json["plot"].is_object()) {
+            result.refusal = BadValue("plot", "ein Objekt");
+            return result;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (key != "format" && key != "version" && key != "input" && key != "plot") {
+                read.warnings.push_back("Unbekannter Eintrag \"" + key + "\" wird übergangen.");
+            }
+        }
+        if (auto refusal = ApplyObject(json["input"], false, "\"input\"", read)) {
+            result.refusal = refusal;
+            return result;
+        }
+        if (json.contains("plot")) {
+            if (auto refusal = ApplyObject(json["plot"], true, "\"plot\"", read)) {
+                result.refusal = refusal;
+                return result;
+            }
+        }
+    } else if (auto refusal = ApplyObject(json, false, "der Eingabe", read)) {
+        result.refusal = refusal;
+        return result;
+    }
+    result.read = std::move(read);
+    return result;
+}
+
+}  // namespace tavik

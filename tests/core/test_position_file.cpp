@@ -1,0 +1,178 @@
+// Position documents: every input and plot setting round trips bit for bit, the batch program's
+// input object reads back, missing and unknown keys, and the refusals of bad documents.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <random>
+
+#include "core/position_file.h"
+
+namespace tavik {
+namespace {
+
+// Every input differs from its default and from every other input.
+PlateProblem AllChanged() {
+    PlateProblem p;
+    PlotSettings s;
+    ApplyDefaults(p, s, "/start");
+    p.LengthUnit = "cm";
+    p.ForceUnit = "N";
+    p.Project = "Büro \"Nord\" \\ Süd";
+    p.Position = "Pos. 7a";
+    p.nx = 31;
+    p.ny = 27;
+    p.nzx = 13;
+    p.nzy = 11;
+    p.E = 3.1e6f;
+    p.t = 0.18f;
+    p.mue = 0.2f;
+    p.pz = -2.5f;
+    p.lx = 6.25f;
+    p.ly = 4.75f;
+    p.c = 1.1f;
+    p.d = 0.9f;
+    p.u = 2.3f;
+    p.v = 1.7f;
+    return p;
+}
+
+void ExpectSameProblem(const PlateProblem& a, const PlateProblem& b) {
+    EXPECT_EQ(a.LengthUnit, b.LengthUnit);
+    EXPECT_EQ(a.ForceUnit, b.ForceUnit);
+    EXPECT_EQ(a.Project, b.Project);
+    EXPECT_EQ(a.Position, b.Position);
+    EXPECT_EQ(a.nx, b.nx);
+    EXPECT_EQ(a.ny, b.ny);
+    EXPECT_EQ(a.nzx, b.nzx);
+    EXPECT_EQ(a.nzy, b.nzy);
+    const std::pair<float, float> reals[] = {
+        {a.E, b.E},   {a.t, b.t}, {a.mue, b.mue}, {a.pz, b.pz}, {a.lx, b.lx},
+        {a.ly, b.ly}, {a.c, b.c}, {a.d, b.d},     {a.u, b.u},   {a.v, b.v}};
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(reals[k].first),
+                  std::bit_cast<std::uint32_t>(reals[k].second))
+            << "real " << k;
+    }
+}
+
+TEST(PositionFile, EveryInputAndPlotSettingRoundTrips) {
+    const PlateProblem p = AllChanged();
+    PlotSettings plot;
+    plot.ShowLoad = -1;
+    plot.DistortionX = 0.35f;
+    plot.DistortionY = 0.65f;
+    const std::string document = PositionDocument(p, plot);
+    EXPECT_EQ(document.rfind("{\"format\":\"tavik-position\",\"version\":1,\"input\":{", 0), 0u);
+    const PositionResult r = ReadPosition(document, "/elsewhere");
+    ASSERT_TRUE(r.read) << r.refusal->Message;
+    ExpectSameProblem(r.read->problem, p);
+    EXPECT_EQ(r.read->problem.FilePath, "/elsewhere\\...");  // never taken from the file
+    EXPECT_EQ(r.read->plot.ShowLoad, -1);
+    EXPECT_EQ(r.read->plot.DistortionX, 0.35f);
+    EXPECT_EQ(r.read->plot.DistortionY, 0.65f);
+    EXPECT_TRUE(r.read->warnings.empty());
+}
+
+TEST(PositionFile, AnyFiniteFloatReadsBackToTheSameBits) {
+    std::mt19937 random(7);
+    PlateProblem p = AllChanged();
+    PlotSettings plot;
+    for (int k = 0; k < 20000; ++k) {
+        float value;
+        do {
+            const std::uint32_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+        } while (!std::isfinite(value));
+        p.lx = value;
+        const PositionResult r = ReadPosition(PositionDocument(p, plot), "/s");
+        ASSERT_TRUE(r.read);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(r.read->problem.lx),
+                  std::bit_cast<std::uint32_t>(value))
+            << value;
+    }
+}
+
+TEST(PositionFile, BareInputObjectReadsWithMissingKeysAtTheirDefaults) {
+    const PositionResult r =
+        ReadPosition(R"({"LengthUnit":"cm","FilePath":"C:\\x\\...","lx":6,"nzx":7})", "/s");
+    ASSERT_TRUE(r.read);
+    PlateProblem expected;
+    PlotSettings plot;
+    ApplyDefaults(expected, plot, "/s");
+    expected.LengthUnit = "cm";
+    expected.lx = 6;
+    expected.nzx = 7;
+    ExpectSameProblem(r.read->problem, expected);
+    EXPECT_EQ(r.read->plot.DistortionX, plot.DistortionX);
+    EXPECT_TRUE(r.read->warnings.empty());
+}
+
+TEST(PositionFile, UnknownKeysArePassedOverWithAWarning) {
+    const PositionResult r = ReadPosition(
+        R"({"format":"tavik-position","input":{"lx":6,"colour":"red"},"comment":"x","plot":{"zoom":2}})",
+        "/s");
+    ASSERT_TRUE(r.read);
+    EXPECT_EQ(r.read->problem.lx, 6.0f);
+    ASSERT_EQ(r.read->warnings.size(), 3u);
+    EXPECT_EQ(r.read->warnings[0], "Unbekannter Eintrag \"comment\" wird übergangen.");
+    EXPECT_EQ(r.read->warnings[1], "Unbekannter Eintrag \"colour\" in \"input\" wird übergangen.");
+    EXPECT_EQ(r.read->warnings[2], "Unbekannter Eintrag \"zoom\" in \"plot\" wird übergangen.");
+}
+
+struct BadDocument {
+    const char* name;
+    const char* document;
+    const char* key;
+    const char* message;
+};
+
+class PositionRefusal : public ::testing::TestWithParam<BadDocument> {};
+
+TEST_P(PositionRefusal, RefusesTheWholeDocumentNamingTheKey) {
+    const PositionResult r = ReadPosition(GetParam().document, "/s");
+    EXPECT_FALSE(r.read);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(r.refusal->Input, GetParam().key);
+    EXPECT_EQ(r.refusal->Message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, PositionRefusal,
+    ::testing::Values(
+        BadDocument{"not_json", "lx=6", "",
+                    "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."},
+        BadDocument{"array", "[1,2]", "",
+                    "Die Datei ist keine Positionsdatei von Tavik (kein JSON-Objekt)."},
+        BadDocument{"other_format", R"({"format":"other","input":{}})", "format",
+                    "Die Datei ist keine Positionsdatei von Tavik (Format)."},
+        BadDocument{"newer_version", R"({"format":"tavik-position","version":2,"input":{}})",
+                    "version",
+                    "Die Positionsdatei hat eine Version, die dieses Programm nicht lesen kann "
+                    "(gelesen wird Version 1)."},
+        BadDocument{"no_input", R"({"format":"tavik-position","version":1})", "input",
+                    "Die Datei ist keine Positionsdatei von Tavik (ohne \"input\")."},
+        BadDocument{"real_as_text", R"({"lx":"10"})", "lx",
+                    "Ungültiger Wert für \"lx\": erwartet wird eine Zahl."},
+        BadDocument{"real_beyond_float", R"({"E":1e300})", "E",
+                    "Ungültiger Wert für \"E\": erwartet wird eine Zahl im Bereich einer "
+                    "Gleitkommazahl."},
+        BadDocument{"count_with_fraction", R"({"nx":1.5})", "nx",
+                    "Ungültiger Wert für \"nx\": erwartet wird eine ganze Zahl."},
+        BadDocument{"count_too_large", R"({"ny":40000})", "ny",
+                    "Ungültiger Wert für \"ny\": erwartet wird eine ganze Zahl von -32768 bis "
+                    "32767."},
+        BadDocument{"one_output_point", R"({"nzy":1})", "nzy",
+                    "Es sind mindestens 2 Ausgabestellen zu wählen! (nzy)"},
+        BadDocument{"text_as_number", R"({"Project":7})", "Project",
+                    "Ungültiger Wert für \"Project\": erwartet wird ein Text."},
+        BadDocument{"control_character", R"({"Position":"a\u0007b"})", "Position",
+                    "Ungültiger Wert für \"Position\": erwartet wird ein Text ohne Steuerzeichen."},
+        BadDocument{"switch_as_text", R"({"input":{},"plot":{"ShowLoad":"yes"}})", "ShowLoad",
+                    "Ungültiger Wert für \"ShowLoad\": erwartet wird true oder false."},
+        BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "",
+                    "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavik
