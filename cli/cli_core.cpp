@@ -12,10 +12,12 @@
 #include "cli/json_output.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
+#include "core/inputs.h"
 #include "core/maxima_labels.h"
 #include "core/messages.h"
 #include "core/navier.h"
 #include "platform/number_forms.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -31,65 +33,7 @@ const char* const kNumberTooLarge = "der Betrag der Zahl ist zu groß";
 
 std::string Number(float value) { return ShortestFloat(value); }
 
-// Length of the UTF-8 sequence at `k` when it is valid and no control character (C0, DEL, C1);
-// 0 otherwise.
-std::size_t PrintableSequenceLength(std::string_view text, std::size_t k) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(k);
-    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (k + length > text.size()) return 0;
-    if (byte(k + 1) < low || byte(k + 1) > high) return 0;
-    for (std::size_t n = 2; n < length; ++n) {
-        if (byte(k + n) < 0x80 || byte(k + n) > 0xBF) return 0;
-    }
-    if (lead == 0xC2 && byte(k + 1) <= 0x9F) return 0;  // U+0080..U+009F
-    return length;
-}
-
-bool IsPrintableText(std::string_view text) {
-    for (std::size_t k = 0; k < text.size();) {
-        const std::size_t length = PrintableSequenceLength(text, k);
-        if (length == 0) return false;
-        k += length;
-    }
-    return true;
-}
-
-// The text for a message: every byte of a control character or of invalid UTF-8 as \xNN, so
-// nothing reaches the terminal that it would act on.
-std::string Shown(std::string_view text) {
-    std::string shown;
-    for (std::size_t k = 0; k < text.size();) {
-        std::size_t length = PrintableSequenceLength(text, k);
-        if (length > 0) {
-            shown.append(text.substr(k, length));
-        } else {
-            static const char* hex = "0123456789ABCDEF";
-            const auto ch = static_cast<unsigned char>(text[k]);
-            shown += "\\x";
-            shown += hex[ch >> 4];
-            shown += hex[ch & 15];
-            length = 1;
-        }
-        k += length;
-    }
-    return shown;
-}
+std::string Shown(std::string_view text) { return ShownText(text); }
 
 InputError BadValue(const std::string& assignment, const char* expected) {
     return InputError{std::string(kMessageBadInput) + ": " + Shown(assignment) + " (" + expected +
@@ -107,59 +51,41 @@ void Assign(const std::string& assignment, ProgramState& state) {
     }
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
-    PlateProblem& p = state.Problem;
-
-    std::string* texts[] = {&p.LengthUnit, &p.ForceUnit, &p.Project, &p.Position};
-    const char* textNames[] = {"LengthUnit", "ForceUnit", "Project", "Position"};
-    for (std::size_t k = 0; k < std::size(texts); ++k) {
-        if (name == textNames[k]) {
+    const InputDescription* input = FindInput(name);
+    if (!input) throw InputError{"Unbekannte Eingabe \"" + Shown(name) + "\" (siehe --help)."};
+    switch (input->kind) {
+        case InputKind::Text:
             if (!IsPrintableText(value)) {
                 throw BadValue(assignment, "erwartet wird UTF-8-Text ohne Steuerzeichen");
             }
-            *texts[k] = value;
+            state.Problem.*input->text = value;
             return;
-        }
-    }
-
-    float* reals[] = {&p.E,
-                      &p.t,
-                      &p.mue,
-                      &p.pz,
-                      &p.lx,
-                      &p.ly,
-                      &p.c,
-                      &p.d,
-                      &p.u,
-                      &p.v,
-                      &state.Plot.DistortionX,
-                      &state.Plot.DistortionY};
-    const char* realNames[] = {"E", "t", "mue", "pz", "lx",          "ly",
-                               "c", "d", "u",   "v",  "DistortionX", "DistortionY"};
-    for (std::size_t k = 0; k < std::size(reals); ++k) {
-        if (name == realNames[k]) {
+        case InputKind::Real: {
             if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
             const std::optional<float> number = ReadWholeInputNumber(value);
             if (!number) throw BadValue(assignment, kNumberTooLarge);
-            *reals[k] = *number;
+            if (input->real) state.Problem.*input->real = *number;
+            if (input->plotReal) state.Plot.*input->plotReal = *number;
+            return;
+        }
+        case InputKind::Count:
+        case InputKind::OutputPoints:
+        case InputKind::Switch: {
+            if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
+            const auto count = ReadWholeCount(value);
+            if (!count) throw BadValue(assignment, "erwartet wird eine Zahl von -32768 bis 32767");
+            if (input->kind == InputKind::OutputPoints && BelowTwoOutputPoints(*count)) {
+                throw InputError{std::string(kMessageAtLeastTwo) + " (" + Shown(assignment) + ")"};
+            }
+            if (input->kind == InputKind::Switch) {
+                // The check box knows only on and off.
+                state.Plot.*input->plotSwitch = static_cast<std::int16_t>(*count != 0 ? -1 : 0);
+            } else {
+                state.Problem.*input->count = *count;
+            }
             return;
         }
     }
-
-    std::int16_t* counts[] = {&p.nx, &p.ny, &p.nzx, &p.nzy, &state.Plot.ShowLoad};
-    const char* countNames[] = {"nx", "ny", "nzx", "nzy", "ShowLoad"};
-    for (std::size_t k = 0; k < std::size(counts); ++k) {
-        if (name != countNames[k]) continue;
-        if (!IsWholeNumber(value)) throw BadValue(assignment, kExpectedNumber);
-        const auto count = ReadWholeCount(value);
-        if (!count) throw BadValue(assignment, "erwartet wird eine Zahl von -32768 bis 32767");
-        if ((name == "nzx" || name == "nzy") && BelowTwoOutputPoints(*count)) {
-            throw InputError{std::string(kMessageAtLeastTwo) + " (" + Shown(assignment) + ")"};
-        }
-        // The check box knows only on and off.
-        *counts[k] = name == "ShowLoad" ? static_cast<std::int16_t>(*count != 0 ? -1 : 0) : *count;
-        return;
-    }
-    throw InputError{"Unbekannte Eingabe \"" + Shown(name) + "\" (siehe --help)."};
 }
 
 void PrintMaxima(const ProgramState& s, const CliAdditions& additions, std::ostream& out,

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/records.h"
-#include "platform/json_text.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 

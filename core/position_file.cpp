@@ -9,8 +9,8 @@
 
 #include "core/inputs.h"
 #include "core/messages.h"
-#include "platform/json_text.h"
 #include "platform/number_forms.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -24,13 +24,6 @@ Refusal BadValue(const std::string& key, const std::string& expected) {
     return Refusal{key, "Ungültiger Wert für \"" + key + "\": erwartet wird " + expected + "."};
 }
 
-bool PrintableText(const std::string& text) {
-    for (unsigned char ch : text) {
-        if (ch < 0x20 || ch == 0x7F) return false;
-    }
-    return true;
-}
-
 // Applies one value by the input's reading rule; a refusal names the key.
 std::optional<Refusal> Apply(const InputDescription& input, const Json& value, PositionRead& out) {
     const std::string key = input.name;
@@ -38,7 +31,7 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
         case InputKind::Text: {
             if (!value.is_string()) return BadValue(key, "ein Text");
             const std::string text = value.get<std::string>();
-            if (!PrintableText(text)) return BadValue(key, "ein Text ohne Steuerzeichen");
+            if (!IsPrintableText(text)) return BadValue(key, "ein Text ohne Steuerzeichen");
             out.problem.*input.text = text;
             return std::nullopt;
         }

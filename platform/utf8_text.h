@@ -1,4 +1,5 @@
-// Text in JSON documents: UTF-8 steps and strings that every reader accepts.
+// UTF-8 text as the program checks, shows and writes it: steps through the bytes, printable
+// texts, texts for messages and JSON strings.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +18,12 @@ struct Utf8Step {
 /// `text` must not be empty.
 Utf8Step NextUtf8(std::string_view text);
 
-/// True when `text` is well-formed UTF-8.
-bool IsUtf8(std::string_view text);
+/// True when `text` is well-formed UTF-8 without control characters (C0, DEL, C1).
+bool IsPrintableText(std::string_view text);
+
+/// `text` for a message: every byte of a control character or of invalid UTF-8 as \xNN, so
+/// nothing reaches a terminal that it would act on.
+std::string ShownText(std::string_view text);
 
 /// `text` as a JSON string, quotes included: always valid UTF-8, with the quote, the backslash and
 /// every control character (U+0000 to U+001F, and DEL) escaped, the controls as \u00XX. A byte

@@ -1,5 +1,5 @@
-// UTF-8 steps and JSON strings.
-#include "platform/json_text.h"
+// UTF-8 steps, printable texts, texts for messages and JSON strings.
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -31,13 +31,47 @@ Utf8Step NextUtf8(std::string_view text) {
     return {length, true};
 }
 
-bool IsUtf8(std::string_view text) {
+namespace {
+
+// Length of the UTF-8 sequence at the start of `text` when it is valid and no control character;
+// 0 otherwise.
+std::size_t PrintableLength(std::string_view text) {
+    const Utf8Step step = NextUtf8(text);
+    if (!step.valid) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (step.length == 1) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    if (lead == 0xC2 && static_cast<unsigned char>(text[1]) <= 0x9F) return 0;  // U+0080..U+009F
+    return step.length;
+}
+
+}  // namespace
+
+bool IsPrintableText(std::string_view text) {
     while (!text.empty()) {
-        const Utf8Step step = NextUtf8(text);
-        if (!step.valid) return false;
-        text.remove_prefix(step.length);
+        const std::size_t length = PrintableLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
     }
     return true;
+}
+
+std::string ShownText(std::string_view text) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string shown;
+    while (!text.empty()) {
+        std::size_t length = PrintableLength(text);
+        if (length > 0) {
+            shown.append(text.substr(0, length));
+        } else {
+            const auto ch = static_cast<unsigned char>(text[0]);
+            shown += "\\x";
+            shown += hex[ch >> 4];
+            shown += hex[ch & 15];
+            length = 1;
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
 }
 
 std::string JsonString(std::string_view text) {
