@@ -17,7 +17,7 @@ struct CliRun {
     std::string out, err;
 };
 
-CliRun Cli(std::vector<std::string> arguments, const CliExports& exports = {}) {
+CliRun Cli(const std::vector<std::string>& arguments, const CliExports& exports = {}) {
     std::ostringstream out, err;
     const int status = RunCli(arguments, out, err, ",", "/opt/tavik", exports);
     return {status, out.str(), err.str()};
