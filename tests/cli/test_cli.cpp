@@ -183,6 +183,23 @@ TEST(Cli, CsvHasOneLinePerPointIOuterAndEveryColumnUnderItsHeading) {
     EXPECT_EQ(last.rfind("3,4,2,9,", 0), 0u) << last;
 }
 
+TEST(Cli, JsonNamesEveryInputWithItsOwnValue) {
+    // Every input differs from every other, so a value under the wrong name shows.
+    const CliRun r = Cli({"--json", "LengthUnit=cm", "ForceUnit=N", "Project=P", "Position=7",
+                          "E=21000", "t=0,25", "mue=0,2", "pz=1,5", "lx=8", "ly=6", "c=1,25",
+                          "d=1,75", "u=3,5", "v=2,75", "nx=11", "ny=13", "nzx=5", "nzy=9"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string input = r.out.substr(0, r.out.find('}') + 1);
+    EXPECT_EQ(input,
+              "{\"input\":{\"LengthUnit\":\"cm\",\"ForceUnit\":\"N\",\"Project\":\"P\","
+              "\"Position\":\"7\",\"FilePath\":\"/opt/tavik\\\\...\",\"nx\":11,\"ny\":13,"
+              "\"nzx\":5,\"nzy\":9,\"E\":21000,\"t\":0.25,\"mue\":0.2,\"pz\":1.5,\"lx\":8,"
+              "\"ly\":6,\"c\":1.25,\"d\":1.75,\"u\":3.5,\"v\":2.75}");
+    // D, dx and dy differ too: D = 21000 * 0.25³ / (1 - 0.2²) / 12, dx = 8 / 4, dy = 6 / 8.
+    EXPECT_NE(r.out.find(",\"dx\":2,\"dy\":0.75,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("},\"D\":28.483"), std::string::npos) << r.out;
+}
+
 TEST(Cli, ValuesAreReadByTheWindowsRules) {
     const CliRun r = Cli({"--json", "t=0,25", "lx=12kN", "nx=2,5", "nzy=3.5", "LengthUnit=cm"});
     ASSERT_EQ(r.status, 0) << r.err;
