@@ -3,8 +3,6 @@
 // stiffness and load.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/navier.h"
 #include "defaults.h"
 
