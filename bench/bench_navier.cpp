@@ -25,8 +25,9 @@ void Solve(benchmark::State& state, std::int16_t terms, std::int16_t points) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(tavik::SolveNavier(problem, results, names, options));
     }
-    state.counters["terms"] = benchmark::Counter(
-        static_cast<double>(terms) * terms * points * points, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["terms"] =
+        benchmark::Counter(static_cast<double>(terms) * terms * points * points,
+                           benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void Defaults(benchmark::State& state) { Solve(state, 20, 10); }
@@ -37,6 +38,11 @@ const int kAllCores = static_cast<int>(std::thread::hardware_concurrency());
 }  // namespace
 
 BENCHMARK(Defaults)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Largest)->Arg(1)->Arg(kAllCores)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Largest)
+    ->Arg(1)
+    ->Arg(kAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -149,7 +149,7 @@ void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFa
         }
     }
     for (int q = 0; q < kSums; ++q) {
-        std::copy(s[q], s[q] + nzy, res.Fields[static_cast<std::size_t>(q + 1)].row(i));
+        std::copy(s[q], s[q] + nzy, res.Fields[static_cast<std::size_t>(q) + 1].row(i));
     }
 }
 
@@ -324,6 +324,7 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
         worker();
     } else {
         std::vector<std::thread> pool;
+        pool.reserve(static_cast<std::size_t>(threads));
         for (int w = 0; w < threads; ++w) pool.emplace_back(worker);
         for (auto& th : pool) th.join();
     }

@@ -1,7 +1,9 @@
 // The batch program: inputs read by the window's rules, the three output forms, and errors.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <sstream>
+#include <string_view>
 
 #include "cli/cli_core.h"
 #include "core/navier.h"
@@ -15,7 +17,7 @@ struct CliRun {
     std::string out, err;
 };
 
-CliRun Cli(std::vector<std::string> arguments, const CliExports& exports = {}) {
+CliRun Cli(const std::vector<std::string>& arguments, const CliExports& exports = {}) {
     std::ostringstream out, err;
     const int status = RunCli(arguments, out, err, ",", "/opt/tavik", exports);
     return {status, out.str(), err.str()};
@@ -59,19 +61,101 @@ TEST(Cli, JsonReproducesTheDefaultSolution) {
     EXPECT_EQ(json.find(','), json.find(",\""));  // no decimal commas anywhere
 }
 
-TEST(Cli, FieldsHoldOneArrayPerXLine) {
-    const CliRun r = Cli({"--json", "--fields", "nzx=3", "nzy=2", "nx=2", "ny=2"});
-    ASSERT_EQ(r.status, 0);
-    const auto at = r.out.find("\"w\":[[");
-    ASSERT_NE(at, std::string::npos);
-    const std::string w = r.out.substr(at, r.out.find("]]", at) - at + 2);
-    EXPECT_EQ(std::count(w.begin(), w.end(), '['), 4);      // outer + 3 lines
-    EXPECT_EQ(std::count(w.begin(), w.end(), ','), 3 + 2);  // 3 inner commas, 2 between lines
+// The solution the program gives for these NAME=VALUE inputs, solved here directly.
+PlateResults SolvedFor(void (*change)(PlateProblem&)) {
+    PlateProblem p;
+    PlotSettings s;
+    ApplyDefaults(p, s, "/opt/tavik");
+    change(p);
+    PlateResults results;
+    QuantityNames names;
+    EXPECT_FALSE(SolveNavier(p, results, names));
+    // Each column check below needs fields that differ, so that a swap shows.
+    for (Quantity a = quantity::first; a <= quantity::last; ++a) {
+        for (Quantity b = a + 1; b <= quantity::last; ++b) {
+            EXPECT_NE(results.field(a).values(), results.field(b).values()) << a << " " << b;
+        }
+    }
+    return results;
 }
 
-TEST(Cli, CsvHasOneLinePerPointIOuter) {
+float ReadFloat(std::string_view text) {
+    float value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size()) << text;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = text.find(separator, from);
+        parts.push_back(text.substr(from, to == std::string_view::npos ? to : to - from));
+        if (to == std::string_view::npos) return parts;
+        from = to + 1;
+    }
+}
+
+const char* const kQuantityKeys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
+
+TEST(Cli, JsonFieldsAndMaximaCarryEveryQuantityUnderItsOwnName) {
+    const CliRun r = Cli({"--json", "--fields", "nzx=3", "nzy=2", "nx=2", "ny=2"});
+    ASSERT_EQ(r.status, 0);
+    const PlateResults expected = SolvedFor([](PlateProblem& p) {
+        p.nzx = 3;
+        p.nzy = 2;
+        p.nx = 2;
+        p.ny = 2;
+    });
+    const std::string& json = r.out;
+    const auto maxima = json.find("\"maxima\":{");
+    const auto fields = json.find("\"fields\":{");
+    ASSERT_NE(maxima, std::string::npos);
+    ASSERT_NE(fields, std::string::npos);
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        SCOPED_TRACE(kQuantityKeys[q]);
+        const QuantityMaximum& m = expected.maximum(q);
+        EXPECT_NE(json.find("\"" + std::string(kQuantityKeys[q]) + "\":{\"value\":" +
+                                ShortestFloat(m.Value) + ",\"i\":" + std::to_string(m.XIndex) +
+                                ",\"j\":" + std::to_string(m.YIndex) + "}",
+                            maxima),
+                  std::string::npos);
+
+        // One array per x-line, nzy values each.
+        const std::string key = "\"" + std::string(kQuantityKeys[q]) + "\":[[";
+        const auto at = json.find(key, fields);
+        ASSERT_NE(at, std::string::npos);
+        const auto begin = at + key.size();
+        const std::string_view lines(json.data() + begin, json.find("]]", begin) - begin);
+        const auto rows = Split(lines, ']');
+        ASSERT_EQ(rows.size(), 3u);
+        for (int i = 1; i <= 3; ++i) {
+            std::string_view row = rows[static_cast<std::size_t>(i - 1)];
+            if (i > 1) {
+                ASSERT_EQ(row.substr(0, 2), ",[");
+                row.remove_prefix(2);
+            }
+            const auto values = Split(row, ',');
+            ASSERT_EQ(values.size(), 2u);
+            for (int j = 1; j <= 2; ++j) {
+                EXPECT_EQ(ReadFloat(values[static_cast<std::size_t>(j - 1)]),
+                          expected.field(q)(i, j))
+                    << i << ", " << j;
+            }
+        }
+    }
+}
+
+TEST(Cli, CsvHasOneLinePerPointIOuterAndEveryColumnUnderItsHeading) {
     const CliRun r = Cli({"--csv", "nzx=3", "nzy=4", "lx=2", "u=1", "c=0,5"});
     ASSERT_EQ(r.status, 0);
+    const PlateResults expected = SolvedFor([](PlateProblem& p) {
+        p.nzx = 3;
+        p.nzy = 4;
+        p.lx = 2;
+        p.u = 1;
+        p.c = 0.5f;
+    });
     std::istringstream lines(r.out);
     std::string line;
     std::getline(lines, line);
@@ -84,9 +168,38 @@ TEST(Cli, CsvHasOneLinePerPointIOuter) {
             EXPECT_EQ(line.rfind("2,1,1,0,", 0), 0u) << line;
         }
         last = line;
+        const auto cells = Split(line, ',');
+        ASSERT_EQ(cells.size(), 11u) << line;
+        const int i = (count - 1) / 4 + 1;
+        const int j = (count - 1) % 4 + 1;
+        EXPECT_EQ(cells[0], std::to_string(i)) << line;
+        EXPECT_EQ(cells[1], std::to_string(j)) << line;
+        EXPECT_EQ(ReadFloat(cells[2]), static_cast<float>((i - 1) * 1.0)) << line;
+        EXPECT_EQ(ReadFloat(cells[3]), static_cast<float>((j - 1) * 3.0)) << line;
+        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+            EXPECT_EQ(ReadFloat(cells[static_cast<std::size_t>(3 + q)]), expected.field(q)(i, j))
+                << kQuantityKeys[q] << " in " << line;
+        }
     }
     EXPECT_EQ(count, 12);
     EXPECT_EQ(last.rfind("3,4,2,9,", 0), 0u) << last;
+}
+
+TEST(Cli, JsonNamesEveryInputWithItsOwnValue) {
+    // Every input differs from every other, so a value under the wrong name shows.
+    const CliRun r = Cli({"--json", "LengthUnit=cm", "ForceUnit=N", "Project=P", "Position=7",
+                          "E=21000", "t=0,25", "mue=0,2", "pz=1,5", "lx=8", "ly=6", "c=1,25",
+                          "d=1,75", "u=3,5", "v=2,75", "nx=11", "ny=13", "nzx=5", "nzy=9"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string input = r.out.substr(0, r.out.find('}') + 1);
+    EXPECT_EQ(input,
+              "{\"input\":{\"LengthUnit\":\"cm\",\"ForceUnit\":\"N\",\"Project\":\"P\","
+              "\"Position\":\"7\",\"FilePath\":\"/opt/tavik\\\\...\",\"nx\":11,\"ny\":13,"
+              "\"nzx\":5,\"nzy\":9,\"E\":21000,\"t\":0.25,\"mue\":0.2,\"pz\":1.5,\"lx\":8,"
+              "\"ly\":6,\"c\":1.25,\"d\":1.75,\"u\":3.5,\"v\":2.75}");
+    // D, dx and dy differ too: D = 21000 * 0.25³ / (1 - 0.2²) / 12, dx = 8 / 4, dy = 6 / 8.
+    EXPECT_NE(r.out.find(",\"dx\":2,\"dy\":0.75,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("},\"D\":28.483"), std::string::npos) << r.out;
 }
 
 TEST(Cli, ValuesAreReadByTheWindowsRules) {
@@ -100,6 +213,7 @@ TEST(Cli, ValuesAreReadByTheWindowsRules) {
 }
 
 struct ErrorCase {
+    const char* name;  // what the row checks
     std::vector<std::string> arguments;
     const char* named;  // must appear in the message
 };
@@ -120,17 +234,23 @@ TEST_P(CliErrors, PrintOneGermanMessageAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CliErrors,
-    ::testing::Values(ErrorCase{{"E=1E39"}, "E=1E39"}, ErrorCase{{"nx=40000"}, "nx"},
-                      ErrorCase{{"nzx=1"}, "mindestens 2 Ausgabestellen"},
-                      ErrorCase{{"Lx=3"}, "Lx"}, ErrorCase{{"lx"}, "NAME=WERT"},
-                      ErrorCase{{"lx=0"}, "lx"}, ErrorCase{{"mue=1"}, "mue"},
-                      ErrorCase{{"nx=182"}, "nx"}, ErrorCase{{"nzx=200", "nzy=200"}, "32765"},
-                      ErrorCase{{"--frobnicate"}, "--frobnicate"},
-                      ErrorCase{{"--json", "--csv"}, "--csv"}, ErrorCase{{"--fields"}, "--json"},
-                      ErrorCase{{"--plot", "9", "x.png"}, "--plot"},
-                      ErrorCase{{"--plot", "2"}, "--plot"},
-                      ErrorCase{{"--scale", "0", "--plot", "2", "x.png"}, "--scale"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(
+        ErrorCase{"RealBeyondFloatRange", {"E=1E39"}, "E=1E39"},
+        ErrorCase{"CountBeyondSixteenBits", {"nx=40000"}, "nx"},
+        ErrorCase{"FewerThanTwoOutputPoints", {"nzx=1"}, "mindestens 2 Ausgabestellen"},
+        ErrorCase{"InputNameIsCaseSensitive", {"Lx=3"}, "Lx"},
+        ErrorCase{"AssignmentWithoutEquals", {"lx"}, "NAME=WERT"},
+        ErrorCase{"ZeroSpanRefusedBySolution", {"lx=0"}, "lx"},
+        ErrorCase{"PoissonRatioOneRefusedBySolution", {"mue=1"}, "mue"},
+        ErrorCase{"MoreSeriesTermsThan181", {"nx=182"}, "nx"},
+        ErrorCase{"MoreOutputPointsThanTableRows", {"nzx=200", "nzy=200"}, "32765"},
+        ErrorCase{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
+        ErrorCase{"JsonAndCsvExcludeEachOther", {"--json", "--csv"}, "--csv"},
+        ErrorCase{"FieldsWithoutJson", {"--fields"}, "--json"},
+        ErrorCase{"PlotQuantityOutOfRange", {"--plot", "9", "x.png"}, "--plot"},
+        ErrorCase{"PlotWithoutFile", {"--plot", "2"}, "--plot"},
+        ErrorCase{"ScaleOutOfRange", {"--scale", "0", "--plot", "2", "x.png"}, "--scale"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpAndVersion) {
     const CliRun help = Cli({"--help"});

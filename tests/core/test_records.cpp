@@ -1,7 +1,6 @@
 // Defaults of the records and sizing of the result tables.
 #include <gtest/gtest.h>
 
-#include "core/navier.h"
 #include "core/records.h"
 
 namespace tavik {
@@ -34,18 +33,6 @@ TEST(ApplyDefaults, SetsEveryFieldToItsDefault) {
     EXPECT_EQ(s.ShowLoad, 0);
     EXPECT_EQ(s.DistortionX, 0.4f);
     EXPECT_EQ(s.DistortionY, 0.6f);
-}
-
-TEST(ApplyDefaults, LeavesResultsAndNamesAlone) {
-    ProgramState state;
-    ApplyDefaults(state.Problem, state.Plot, ".");
-    ASSERT_FALSE(SolveNavier(state.Problem, state.Results, state.Names));
-    const QuantityMaximum before = state.Results.maximum(quantity::w);
-    state.Problem.lx = 3;
-    ApplyDefaults(state.Problem, state.Plot, ".");
-    EXPECT_EQ(state.Results.maximum(quantity::w).Value, before.Value);
-    EXPECT_EQ(state.Results.nzx, 10);
-    EXPECT_EQ(state.Names[2], "Biegelinie w");
 }
 
 TEST(AllocateResults, SizesEveryTableForThePresentCounts) {

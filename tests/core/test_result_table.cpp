@@ -36,6 +36,45 @@ TEST(ResultTable, DefaultsOnAGermanSystem) {
     EXPECT_EQ(english.cell(12, 0), "1.11 ");
 }
 
+// Results of a 2 x 3 grid whose seven fields all differ, at every point, from each other: the
+// value q + i/10 + j/100 tells the quantity and the point, so a swapped or refilled column shows.
+PlateResults DistinctResults() {
+    PlateProblem counts;
+    counts.nzx = 2;
+    counts.nzy = 3;
+    PlateResults results;
+    AllocateResults(counts, results);
+    results.dx = 1.5f;
+    results.dy = 0.25f;
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        for (int i = 1; i <= 2; ++i) {
+            for (int j = 1; j <= 3; ++j) {
+                results.Fields[static_cast<std::size_t>(q)](i, j) =
+                    static_cast<float>(q + i * 0.1 + j * 0.01);
+            }
+        }
+    }
+    results.HasSolution = true;
+    results.SolvedInput = tavik::testing::DefaultProblem();  // metres: w in millimetres
+    return results;
+}
+
+TEST(ResultTable, EveryColumnShowsItsOwnQuantityAtEveryPoint) {
+    const PlateProblem problem = tavik::testing::DefaultProblem();  // metres: w in millimetres
+    const ResultTable t = ResultTable::Build(problem, DistinctResults(), ",");
+    ASSERT_EQ(t.rows(), 2 + 6);
+    using V = std::vector<std::string>;
+    const V expected[] = {
+        {"0,00 ", "0,00 ", "2110,000 ", "3,110 ", "4,110 ", "5,110 ", "6,110 ", "7,110 "},
+        {"", "0,25 ", "2120,000 ", "3,120 ", "4,120 ", "5,120 ", "6,120 ", "7,120 "},
+        {"", "0,50 ", "2130,000 ", "3,130 ", "4,130 ", "5,130 ", "6,130 ", "7,130 "},
+        {"1,50 ", "0,00 ", "2210,000 ", "3,210 ", "4,210 ", "5,210 ", "6,210 ", "7,210 "},
+        {"", "0,25 ", "2220,000 ", "3,220 ", "4,220 ", "5,220 ", "6,220 ", "7,220 "},
+        {"", "0,50 ", "2230,000 ", "3,230 ", "4,230 ", "5,230 ", "6,230 ", "7,230 "},
+    };
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Row(t, 2 + k), expected[k]) << "row " << 2 + k;
+}
+
 TEST(ResultTable, OtherUnitsAreShownUnscaled) {
     Fixture f([](PlateProblem& p) {
         p.LengthUnit = "cm";

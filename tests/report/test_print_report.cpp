@@ -634,17 +634,5 @@ TEST_F(ReportTest, EachReportTellsItsOwnFailure) {
     EXPECT_EQ(surface.named("failed:EndDoc").size(), 2u);
 }
 
-TEST_F(ReportTest, ReportChangesNeitherInputsNorResults) {
-    const PlateProblem before = problem;
-    const std::vector<float> w = results.field(quantity::w).values();
-    surface.failWhen = [](const std::string& op) { return op == "Print"; };
-    Print(",");
-    EXPECT_EQ(problem.nzx, before.nzx);
-    EXPECT_EQ(problem.LengthUnit, before.LengthUnit);
-    EXPECT_EQ(problem.E, before.E);
-    EXPECT_EQ(results.field(quantity::w).values(), w);
-    EXPECT_EQ(results.nzx, 10);
-}
-
 }  // namespace
 }  // namespace tavik

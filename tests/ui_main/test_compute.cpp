@@ -2,7 +2,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QScrollBar>
-#include <QSignalSpy>
 
 #include "core/result_table.h"
 #include "main_window_fixture.h"
@@ -50,6 +49,14 @@ TEST_F(MainWindowTest, DefaultsFillTheTableOnePointPerRow) {
     EXPECT_EQ(Cell(12, 1), "0,00 ");
     // The largest deflection, at point (5, 6), in millimetres.
     EXPECT_EQ(Cell(TableRowOf(5, 6, 10), 2), "0,454 ");
+    // Every cell is the one of the solution's table, so no column of the grid shows another's.
+    const ResultTable table = ResultTable::Build(state.Problem, state.Results, ",");
+    ASSERT_EQ(GridRows(), table.rows());
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int c = 0; c < table.columns(); ++c) {
+            ASSERT_EQ(Cell(row, c).toStdString(), table.cell(row, c)) << row << ", " << c;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EnglishLocaleShowsADecimalPoint) {
@@ -270,18 +277,22 @@ TEST_F(MainWindowTest, LongSolutionRunsAsideAndCommandsWaitForIt) {
     EXPECT_EQ(GridRows(), 150 * 150 + 2);
     EXPECT_TRUE(LabelText("Label20").endsWith(" mm"));
 
-    // A command that reads the results, given while a solution runs, runs once it has ended.
-    QSignalSpy graphics(window.get(), &MainWindow::graphicsRequested);
-    Enter("Text15", "10");
-    Enter("Text16", "10");
+    // A command that reads the results, given while a solution runs, runs once it has ended, on
+    // the new results. The solution ends only through the event loop, which no click runs.
+    int graphics = 0;
+    float lxSeenByGraphics = 0;
+    QObject::connect(window.get(), &MainWindow::graphicsRequested, [&] {
+        ++graphics;
+        lxSeenByGraphics = state.Results.SolvedInput.lx;
+    });
+    Enter("Text7", "12");
     Click(1);
+    ASSERT_TRUE(window->solving());
     Click(4);
-    if (window->solving()) {
-        EXPECT_EQ(graphics.count(), 0);
-    }
-    ASSERT_TRUE(WaitUntil([&] { return graphics.count() == 1; }));
-    EXPECT_EQ(GridRows(), 102);
-    EXPECT_EQ(state.Results.nzx, 10);
+    EXPECT_EQ(graphics, 0);
+    ASSERT_TRUE(WaitUntil([&] { return graphics == 1; }));
+    EXPECT_EQ(lxSeenByGraphics, 12.0f);
+    EXPECT_EQ(state.Results.dx, 12.0f / 149.0f);
 }
 
 TEST_F(MainWindowTest, LargestGridFillsTheTable) {

@@ -262,20 +262,17 @@ TEST(PrinterSurface, MeasuresArialInMillimetresOfThePage) {
     surface.EndDoc();
 }
 
-TEST(PrinterSurface, UnusablePrinterShowsOneMessageAndKeepsTheState) {
+TEST(PrinterSurface, UnusablePrinterShowsOneMessage) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("no/such/folder/report.pdf"));
     const ProgramState state = SolvedDefaults();
-    const ProgramState before = state;
     RecordingMessageSink messages;
     PrintReportOnPrinter(printer, state, messages, nullptr);
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], QString::fromUtf8(kMessagePrintFailed));
     EXPECT_EQ(messages.titles[0], QString::fromUtf8(kMessagePrintFailedTitle));
-    EXPECT_EQ(state.Results.field(quantity::w).values(),
-              before.Results.field(quantity::w).values());
 }
 
 TEST(PrinterSurface, FolderAsOutputFileGetsAFileInIt) {

@@ -21,6 +21,10 @@ enum class ChartKind {
 
 class ChartView {
   public:
+    ChartView() = default;
+    // A view stands for widgets its parent owns; a copy would be a second handle on them.
+    ChartView(const ChartView&) = delete;
+    ChartView& operator=(const ChartView&) = delete;
     virtual ~ChartView() = default;
     /// The widget to place in the window; the view stays its owner's business.
     virtual QWidget* Widget() = 0;

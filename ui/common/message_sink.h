@@ -10,7 +10,7 @@ class QWidget;
 namespace tavik {
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     /// Shows a modal message with an OK button only and no icon; returns when it is confirmed.
     virtual void ShowMessage(QWidget* parent, const QString& text, const QString& title) = 0;
@@ -18,13 +18,13 @@ public:
 
 /// Real message boxes.
 class MessageBoxSink : public MessageSink {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text, const QString& title) override;
 };
 
 /// Keeps the messages instead of showing them: for tests.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     void ShowMessage(QWidget*, const QString& text, const QString& title) override {
         texts.append(text);
         titles.append(title);
