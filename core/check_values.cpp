@@ -93,6 +93,7 @@ void ForEachRow(int rows, int threads, const Body& body) {
         return;
     }
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (auto& th : pool) th.join();
 }

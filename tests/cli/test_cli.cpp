@@ -6,22 +6,15 @@
 #include <string_view>
 
 #include "cli/cli_core.h"
+#include "cli_run.h"
 #include "core/navier.h"
 #include "platform/number_forms.h"
 
 namespace tavik {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& arguments, const CliExports& exports = {}) {
-    std::ostringstream out, err;
-    const int status = RunCli(arguments, out, err, ",", "/opt/tavik", exports);
-    return {status, out.str(), err.str()};
-}
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
 
 TEST(Cli, PlainOutputWordsTheMaximaAsTheWindowsDo) {
     const CliRun r = Cli({});

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli_core.h"
+#include "cli_run.h"
 #include "core/check_values.h"
 #include "core/design_moments.h"
 #include "core/navier.h"
@@ -14,16 +15,8 @@
 namespace tavik {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> arguments) {
-    std::ostringstream out, err;
-    const int status = RunCli(arguments, out, err, ",", "/opt/tavik");
-    return {status, out.str(), err.str()};
-}
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
 
 // An off-centre patch on a small oblong grid, so that every edge, corner and quantity differs.
 const std::vector<std::string> kInputs = {"u=3", "v=6", "nzx=5", "nzy=4"};

@@ -9,6 +9,7 @@
 
 #include "cli/cli_core.h"
 #include "cli/json_output.h"
+#include "cli_run.h"
 #include "core/navier.h"
 #include "platform/number_forms.h"
 
@@ -129,16 +130,8 @@ TEST(WriteJson, InputObjectIsWhatTheResultsWereSolvedFrom) {
     EXPECT_EQ(document["fields"]["qy"][6].size(), 5u);
 }
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> arguments) {
-    std::ostringstream out, err;
-    const int status = RunCli(arguments, out, err, ",", "/opt/tavik");
-    return {status, out.str(), err.str()};
-}
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
 
 TEST(CliJson, ProjectAndPositionWithQuoteBackslashAndUmlautsReadBack) {
     const CliRun r = Cli({"--json", R"(Project=Halle "Süd" C:\Pläne)", R"(Position=\"Ø\")"});

@@ -5,20 +5,13 @@
 #include <sstream>
 
 #include "cli/cli_core.h"
+#include "cli_run.h"
 
 namespace tavik {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& arguments, const CliExports& exports = {}) {
-    std::ostringstream out, err;
-    const int status = RunCli(arguments, out, err, ",", "/opt/tavik", exports);
-    return {status, out.str(), err.str()};
-}
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
 
 // Bytes a terminal would act on: C0 controls but the closing line feed, DEL, and the C1 controls
 // in UTF-8 (U+0080..U+009F).
