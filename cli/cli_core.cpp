@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -59,6 +60,48 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string Number(float value) { return ShortestFloat(value); }
+
+// A file name for a message: control bytes would act on the terminal, so they are shown as "?".
+std::string Shown(std::string name) {
+    for (char& ch : name) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+    }
+    return name;
+}
+
+// Whether two names from the command line stand for one file (through ".", links and the like).
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    if (a == b) return true;
+    std::error_code error;
+    if (fs::equivalent(a, b, error)) return true;
+    // Neither needs to exist yet; a link may point at a file still to be made.
+    const auto resolved = [&error](const std::string& name) {
+        fs::path path = fs::absolute(name, error);
+        std::error_code missing;
+        for (int hop = 0; hop < 40 && !error && fs::is_symlink(fs::symlink_status(path, missing));
+             ++hop) {
+            const fs::path link = fs::read_symlink(path, error);
+            path = link.is_absolute() ? link : path.parent_path() / link;
+        }
+        return error ? fs::path() : fs::weakly_canonical(path, error);
+    };
+    const fs::path first = resolved(a);
+    if (error) return false;
+    const fs::path second = resolved(b);
+    return !error && first == second;
+}
+
+// Writes the program's output and checks that all of it arrived: a full disk is a failure.
+int Finish(std::ostream& out, std::ostream& err, const std::string& text, int status) {
+    out << text;
+    out.flush();
+    if (!out) {
+        err << "Die Ausgabe konnte nicht vollständig geschrieben werden (Standardausgabe).\n";
+        return kCliExportFailed;
+    }
+    return status;
+}
 
 // Applies one NAME=VALUE by the rule of the window's field for that member.
 void Assign(const std::string& assignment, ProgramState& state) {
@@ -204,7 +247,8 @@ const char* const kHelp =
     "  --report DATEI    Bericht als PDF (A4)\n"
     "  --help, --version\n"
     "\n"
-    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n";
+    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
+    "Lässt sich eine Datei oder die Ausgabe nicht schreiben, ist er 1.\n";
 
 }  // namespace
 
@@ -223,9 +267,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     auto* jsonOption = app.add_flag("--json", json);
     auto* csvOption = app.add_flag("--csv", csv);
     app.add_flag("--fields", fields);
-    app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
+    auto* plotOption = app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
     app.add_option("--scale", scale);
-    app.add_option("--report", report);
+    auto* reportOption = app.add_option("--report", report);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
 
@@ -259,13 +303,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         return kCliBadInput;
     }
-    if (help) {
-        out << kHelp;
-        return kCliOk;
-    }
+    if (help) return Finish(out, err, kHelp, kCliOk);
     if (version) {
-        out << "tavik-cli " << kProgramVersion << '\n';
-        return kCliOk;
+        return Finish(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
     }
     if (fields && !json) {
         err << "--fields gilt nur zusammen mit --json.\n";
@@ -283,6 +323,17 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliBadInput;
         }
         plotQuantity = static_cast<Quantity>(value);
+    }
+    const bool plotting = plotOption->count() > 0, reporting = reportOption->count() > 0;
+    if ((plotting && plot[1].empty()) || (reporting && report.empty())) {
+        err << "Der Dateiname für " << (plotting && plot[1].empty() ? "--plot" : "--report")
+            << " ist leer.\n";
+        return kCliBadInput;
+    }
+    if (plotting && reporting && SameFile(plot[1], report)) {
+        err << "--plot und --report nennen dieselbe Datei \"" << Shown(report)
+            << "\"; die eine würde die andere überschreiben.\n";
+        return kCliBadInput;
     }
     if (!(scale >= 2 && scale <= 1440)) {
         err << "--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.\n";
@@ -310,7 +361,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         PrintJson(state, fields, text);
     } else if (csv) {
         PrintCsv(state.Results, text);
-    } else if (plot.empty() && report.empty()) {
+    } else if (!plotting && !reporting) {
         PrintMaxima(state, text, decimalSeparator);
     }
 
@@ -321,14 +372,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliExportFailed;
         }
     }
-    if (!report.empty()) {
+    if (reporting) {
         if (!exports.report || !exports.report(report, state, &error)) {
             err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
             return kCliExportFailed;
         }
     }
-    out << text.str();
-    return kCliOk;
+    return Finish(out, err, text.str(), kCliOk);
 }
 
 }  // namespace tavik
