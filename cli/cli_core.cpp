@@ -267,9 +267,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     auto* jsonOption = app.add_flag("--json", json);
     auto* csvOption = app.add_flag("--csv", csv);
     app.add_flag("--fields", fields);
-    auto* plotOption = app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
+    app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
     app.add_option("--scale", scale);
-    auto* reportOption = app.add_option("--report", report);
+    app.add_option("--report", report);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
 
@@ -324,7 +324,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         plotQuantity = static_cast<Quantity>(value);
     }
-    const bool plotting = plotOption->count() > 0, reporting = reportOption->count() > 0;
+    // A name given empty is refused here; after that every name given is a real one.
+    const bool plotting = app.count("--plot") > 0, reporting = app.count("--report") > 0;
     if ((plotting && plot[1].empty()) || (reporting && report.empty())) {
         err << "Der Dateiname für " << (plotting && plot[1].empty() ? "--plot" : "--report")
             << " ist leer.\n";
@@ -361,7 +362,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         PrintJson(state, fields, text);
     } else if (csv) {
         PrintCsv(state.Results, text);
-    } else if (!plotting && !reporting) {
+    } else if (plot.empty() && report.empty()) {
         PrintMaxima(state, text, decimalSeparator);
     }
 
@@ -372,7 +373,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliExportFailed;
         }
     }
-    if (reporting) {
+    if (!report.empty()) {
         if (!exports.report || !exports.report(report, state, &error)) {
             err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
             return kCliExportFailed;
