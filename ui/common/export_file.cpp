@@ -167,7 +167,13 @@ bool WriteThroughTemporary(const std::string& target, const Fill& fill, QString*
     fs::path folder = plainFile ? final.parent_path()
                                 : fs::path(QFile::encodeName(QDir::tempPath()).toStdString());
     if (folder.empty()) folder = ".";
-    if (!fs::is_directory(folder, ignored)) {
+    std::error_code unreadable;
+    const fs::file_status folderStatus = fs::status(folder, unreadable);
+    if (unreadable && unreadable != std::errc::no_such_file_or_directory &&
+        unreadable != std::errc::not_a_directory) {
+        return fail(Reason(unreadable.value()));
+    }
+    if (!fs::is_directory(folderStatus)) {
         return refuse(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: den Ordner "
                                      "„%2“ gibt es nicht.")
                           .arg(shown, FileNameForMessage(folder.native())));
