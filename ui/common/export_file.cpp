@@ -132,7 +132,7 @@ class Temporary {
         return synced ? synced : closed;
     }
 
-    /// The file is in place under another name, or its contents were copied: forget it here.
+    /// The file now stands under the target's name: it is no longer to be removed.
     void Keep() { path_.clear(); }
 
   private:
