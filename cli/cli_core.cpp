@@ -4,10 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <ostream>
 #include <sstream>
 
+#include "cli/export_checks.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
 #include "core/maxima_labels.h"
@@ -60,48 +60,6 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string Number(float value) { return ShortestFloat(value); }
-
-// A file name for a message: control bytes would act on the terminal, so they are shown as "?".
-std::string Shown(std::string name) {
-    for (char& ch : name) {
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
-    }
-    return name;
-}
-
-// Whether two names from the command line stand for one file (through ".", links and the like).
-bool SameFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    if (a == b) return true;
-    std::error_code error;
-    if (fs::equivalent(a, b, error)) return true;
-    // Neither needs to exist yet; a link may point at a file still to be made.
-    const auto resolved = [&error](const std::string& name) {
-        fs::path path = fs::absolute(name, error);
-        std::error_code missing;
-        for (int hop = 0; hop < 40 && !error && fs::is_symlink(fs::symlink_status(path, missing));
-             ++hop) {
-            const fs::path link = fs::read_symlink(path, error);
-            path = link.is_absolute() ? link : path.parent_path() / link;
-        }
-        return error ? fs::path() : fs::weakly_canonical(path, error);
-    };
-    const fs::path first = resolved(a);
-    if (error) return false;
-    const fs::path second = resolved(b);
-    return !error && first == second;
-}
-
-// Writes the program's output and checks that all of it arrived: a full disk is a failure.
-int Finish(std::ostream& out, std::ostream& err, const std::string& text, int status) {
-    out << text;
-    out.flush();
-    if (!out) {
-        err << "Die Ausgabe konnte nicht vollständig geschrieben werden (Standardausgabe).\n";
-        return kCliExportFailed;
-    }
-    return status;
-}
 
 // Applies one NAME=VALUE by the rule of the window's field for that member.
 void Assign(const std::string& assignment, ProgramState& state) {
@@ -303,12 +261,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         return kCliBadInput;
     }
-    if (help) return Finish(out, err, kHelp, kCliOk);
+    if (help) return FinishOutput(out, err, kHelp, kCliOk);
     if (version) {
-        return Finish(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
+        return FinishOutput(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
     }
     if (fields && !json) {
         err << "--fields gilt nur zusammen mit --json.\n";
+        return kCliBadInput;
+    }
+    const std::string refusal = RefuseExportNames(
+        app.count("--plot") > 0, plot.empty() ? "" : plot[1], app.count("--report") > 0, report);
+    if (!refusal.empty()) {
+        err << refusal << '\n';
         return kCliBadInput;
     }
 
@@ -323,18 +287,6 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliBadInput;
         }
         plotQuantity = static_cast<Quantity>(value);
-    }
-    // A name given empty is refused here; after that every name given is a real one.
-    const bool plotting = app.count("--plot") > 0, reporting = app.count("--report") > 0;
-    if ((plotting && plot[1].empty()) || (reporting && report.empty())) {
-        err << "Der Dateiname für " << (plotting && plot[1].empty() ? "--plot" : "--report")
-            << " ist leer.\n";
-        return kCliBadInput;
-    }
-    if (plotting && reporting && SameFile(plot[1], report)) {
-        err << "--plot und --report nennen dieselbe Datei \"" << Shown(report)
-            << "\"; die eine würde die andere überschreiben.\n";
-        return kCliBadInput;
     }
     if (!(scale >= 2 && scale <= 1440)) {
         err << "--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.\n";
@@ -379,7 +331,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliExportFailed;
         }
     }
-    return Finish(out, err, text.str(), kCliOk);
+    return FinishOutput(out, err, text.str(), kCliOk);
 }
 
 }  // namespace tavik

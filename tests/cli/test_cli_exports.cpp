@@ -140,7 +140,8 @@ TEST(CliOutput, FileNamesReachTheExportsAsTheBytesGiven) {
     Recorded refused;
     const CliRun same = Cli({"--plot", "2", report, "--report", report}, refused);
     EXPECT_EQ(same.status, kCliBadInput);
-    EXPECT_NE(same.err.find("Ordner\xfe/Bericht?[2J.pdf"), std::string::npos) << same.err;
+    EXPECT_NE(same.err.find("Ordner\xfe/Bericht\\x1B[2J.pdf"), std::string::npos) << same.err;
+    EXPECT_EQ(same.err.find('\x1b'), std::string::npos);
 }
 
 }  // namespace
