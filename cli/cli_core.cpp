@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli_additions.h"
+#include "cli/export_checks.h"
 #include "cli/json_output.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
@@ -141,7 +142,8 @@ const char* const kHelp =
     "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
     "  --help, --version\n"
     "\n"
-    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n";
+    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
+    "Lässt sich eine Datei oder die Ausgabe nicht schreiben, ist er 1.\n";
 
 }  // namespace
 
@@ -199,16 +201,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         return kCliBadInput;
     }
-    if (help) {
-        out << kHelp;
-        return kCliOk;
-    }
+    if (help) return FinishOutput(out, err, kHelp, kCliOk);
     if (version) {
-        out << "tavik-cli " << kProgramVersion << '\n';
-        return kCliOk;
+        return FinishOutput(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
     }
     if (fields && !json) {
         err << "--fields gilt nur zusammen mit --json.\n";
+        return kCliBadInput;
+    }
+    const std::string refusal = RefuseExportNames(
+        app.count("--plot") > 0, plot.empty() ? "" : plot[1], app.count("--report") > 0, report);
+    if (!refusal.empty()) {
+        err << refusal << '\n';
         return kCliBadInput;
     }
 
@@ -278,8 +282,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return kCliExportFailed;
         }
     }
-    out << text.str();
-    return kCliOk;
+    return FinishOutput(out, err, text.str(), kCliOk);
 }
 
 }  // namespace tavik

@@ -13,7 +13,7 @@ namespace tavik {
 
 namespace {
 
-constexpr const char* kFontName = "arial";
+constexpr const char* kFontName = kReportFontName;
 constexpr double kHeadingPoints = 15;
 constexpr double kTextPoints = 12;
 constexpr double kGapPoints = 4;

@@ -26,6 +26,8 @@ struct ReportLayout {
 /// Sets the margin to 20 mm and the stops to 40, 55, 80, 105, 130, 155, 180 mm.
 void SetReportLayout(ReportLayout& layout);
 
+/// The font of the whole report.
+inline constexpr const char* kReportFontName = "arial";
 inline constexpr int kRowsOnFirstPage = 28;
 inline constexpr int kRowsOnLaterPages = 45;
 

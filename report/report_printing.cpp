@@ -10,10 +10,14 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 #include "core/messages.h"
 #include "report/print_report.h"
 #include "report/printer_surface.h"
+#include "ui/common/export_file.h"
 #include "ui/common/twips.h"
 
 namespace tavik {
@@ -21,6 +25,80 @@ namespace tavik {
 namespace {
 
 constexpr const char* kDocumentName = "Tavik-Bericht";
+
+void SkipBlanks(std::string_view& text) {
+    while (!text.empty() && (text[0] == ' ' || text[0] == '\n' || text[0] == '\r')) {
+        text.remove_prefix(1);
+    }
+}
+
+bool ReadNumber(std::string_view& text, std::size_t& value) {
+    SkipBlanks(text);
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+// The printer does not tell when its file could not be written in full, so the finished PDF is
+// checked: the cross-reference table, found from the end of the file, must point at every object
+// exactly where it begins. A piece lost anywhere before the table moves them.
+bool CompletePdf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const std::string_view pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t start = pdf.rfind("startxref");
+    if (!pdf.starts_with("%PDF-") || start == std::string_view::npos) return false;
+    std::string_view rest = pdf.substr(start + 9);
+    std::size_t table = 0;
+    if (!ReadNumber(rest, table)) return false;
+    SkipBlanks(rest);
+    if (!rest.starts_with("%%EOF") || table >= pdf.size()) return false;
+    rest.remove_prefix(5);
+    SkipBlanks(rest);
+    if (!rest.empty() || !pdf.substr(table).starts_with("xref")) return false;
+    rest = pdf.substr(table + 4);
+    for (;;) {
+        SkipBlanks(rest);
+        if (rest.starts_with("trailer")) return true;
+        std::size_t first = 0, count = 0;
+        if (!ReadNumber(rest, first) || !ReadNumber(rest, count)) return false;
+        for (std::size_t k = 0; k < count; ++k) {
+            std::size_t offset = 0, generation = 0;
+            if (!ReadNumber(rest, offset) || !ReadNumber(rest, generation)) return false;
+            SkipBlanks(rest);
+            if (rest.empty()) return false;
+            const char kind = rest[0];
+            rest.remove_prefix(1);
+            const std::string object =
+                std::to_string(first + k) + ' ' + std::to_string(generation) + " obj";
+            if (kind == 'n' && (offset >= pdf.size() || !pdf.substr(offset).starts_with(object))) {
+                return false;
+            }
+            if (kind != 'n' && kind != 'f') return false;
+        }
+    }
+}
+
+// Prints the report into the PDF file `target` (its name's bytes), in full or not at all.
+bool PrintPdfFile(QPrinter& printer, const std::string& target, const ProgramState& state,
+                  const std::string& decimalSeparator, QString* error) {
+    return WriteFileAtomically(
+        target,
+        [&](const QString& temporaryName, QString* why) {
+            printer.setOutputFileName(temporaryName);
+            bool written = false;
+            {
+                PrinterSurface surface(printer);
+                written = PrintReport(surface, state.Problem, state.Results, decimalSeparator);
+            }
+            printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(target)));
+            if (!written) *why = QStringLiteral("der Bericht ließ sich nicht drucken");
+            return written && CompletePdf(temporaryName);
+        },
+        error);
+}
 
 void NameDocument(QPrinter& printer) {
     printer.setDocName(kDocumentName);
@@ -39,14 +117,27 @@ QString UsableOutputFile(const QString& fileName) {
 
 void PrintReportOnPrinter(QPrinter& printer, const ProgramState& state, MessageSink& messages,
                           QWidget* parent) {
+    const auto tell = [&](const QString& reason) {
+        QString text = QString::fromUtf8(kMessagePrintFailed);
+        if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+        messages.ShowMessage(parent, text, QString::fromUtf8(kMessagePrintFailedTitle));
+    };
+    QString reason;
+    if (!CheckUsableFont(QString::fromUtf8(kReportFontName), &reason)) {
+        tell(reason);
+        return;
+    }
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        printer.setOutputFileName(UsableOutputFile(printer.outputFileName()));
+        const QString file = UsableOutputFile(printer.outputFileName());
+        if (!PrintPdfFile(printer, QFile::encodeName(file).toStdString(), state,
+                          LocaleDecimalSeparator(), &reason)) {
+            tell(reason);
+        }
+        return;
     }
     PrinterSurface surface(printer);
-    PrintReport(surface, state.Problem, state.Results, LocaleDecimalSeparator(), [&] {
-        messages.ShowMessage(parent, QString::fromUtf8(kMessagePrintFailed),
-                             QString::fromUtf8(kMessagePrintFailedTitle));
-    });
+    PrintReport(surface, state.Problem, state.Results, LocaleDecimalSeparator(),
+                [&] { tell(QString()); });
 }
 
 void PrintReportWithDialog(QWidget* parent, const ProgramState& state, MessageSink& messages) {
@@ -64,35 +155,20 @@ bool WriteReportPdf(const std::string& path, const ProgramState& state,
         if (error) *error = reason.toStdString();
         return false;
     };
-    const QString fileName = QString::fromStdString(path);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return fail(QStringLiteral("Der Bericht braucht eine laufende Anwendung mit Grafik."));
     }
-    if (fileName.isEmpty()) return fail(QStringLiteral("Für den Bericht fehlt der Dateiname."));
-    const QFileInfo info(fileName);
-    if (info.isDir()) {
-        return fail(QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileName));
-    }
-    if (!info.absoluteDir().exists()) {
-        return fail(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(info.absolutePath()));
-    }
+    if (path.empty()) return fail(QStringLiteral("Für den Bericht fehlt der Dateiname."));
+    QString reason;
+    if (!CheckUsableFont(QString::fromUtf8(kReportFontName), &reason)) return fail(reason);
 
     QPrinter printer(QPrinter::HighResolution);
     NameDocument(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
     // The report keeps its own 20 mm margin, measured from the edge of the sheet.
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    bool written = false;
-    {
-        PrinterSurface surface(printer);
-        written = PrintReport(surface, state.Problem, state.Results, decimalSeparator);
-    }
-    if (!written) {
-        return fail(
-            QStringLiteral("Der Bericht konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
-    }
+    if (!PrintPdfFile(printer, path, state, decimalSeparator, &reason)) return fail(reason);
     return true;
 }
 

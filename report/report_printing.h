@@ -17,15 +17,16 @@ namespace tavik {
 void PrintReportWithDialog(QWidget* parent, const ProgramState& state, MessageSink& messages);
 
 /// Prints the report on a printer already chosen; a failing step is told once through `messages`.
-/// A file output naming a folder (or nothing) gets a file "Tavik-Bericht.pdf" in it.
+/// A file output naming a folder (or nothing) gets a file "Tavik-Bericht.pdf" in it; the file is
+/// written in full or not at all, and a failure's message names it.
 void PrintReportOnPrinter(QPrinter& printer, const ProgramState& state, MessageSink& messages,
                           QWidget* parent);
 
 /// The file to print into for the file name a print dialog handed back.
 QString UsableOutputFile(const QString& fileName);
 
-/// Writes the report to a PDF file on A4. Returns false with a German reason in `error` when the
-/// file cannot be written.
+/// Writes the report to a PDF file on A4, `path` being the bytes of its name. Returns false with a
+/// German reason in `error` when the file cannot be written; an old file then stays as it was.
 bool WriteReportPdf(const std::string& path, const ProgramState& state,
                     const std::string& decimalSeparator, std::string* error);
 

@@ -271,7 +271,13 @@ TEST(PrinterSurface, UnusablePrinterShowsOneMessage) {
     RecordingMessageSink messages;
     PrintReportOnPrinter(printer, state, messages, nullptr);
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0], QString::fromUtf8(kMessagePrintFailed));
+    // A file to print into is named in the message.
+    EXPECT_EQ(
+        messages.texts[0],
+        QString::fromUtf8(kMessagePrintFailed) +
+            QStringLiteral("\n\nDie Datei „%1“ kann nicht geschrieben werden: den Ordner "
+                           "„%2“ gibt es nicht.")
+                .arg(dir.filePath("no/such/folder/report.pdf"), dir.filePath("no/such/folder")));
     EXPECT_EQ(messages.titles[0], QString::fromUtf8(kMessagePrintFailedTitle));
 }
 

@@ -1,10 +1,12 @@
 // Writing the surface plot of one quantity as a PNG picture, by the window's own drawing code.
 #include "ui/plot/plot_export.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <exception>
 
+#include "ui/common/export_file.h"
 #include "ui/plot/canvas_surface.h"
 #include "ui/plot/plot_layout.h"
 
@@ -26,6 +28,9 @@ bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q
     if (!(twipsPerPixel >= kMinTwipsPerPixel && twipsPerPixel <= kMaxTwipsPerPixel)) {
         return fail("Der Maßstab muss zwischen 2 und 1440 Twips je Bildpunkt liegen.");
     }
+    QString why;
+    // The caption is drawn in arial.
+    if (!CheckUsableFont(QStringLiteral("arial"), &why)) return fail(why.toStdString());
     try {
         // A picture for a document: black on white, as after "Hintergrund" in the window.
         CanvasSurface canvas(kPlotCanvasWidthTwips, kPlotCanvasHeightTwips, twipsPerPixel,
@@ -33,11 +38,14 @@ bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q
         if (canvas.Image().isNull()) return fail("Für das Bild fehlt der Speicher.");
         PlotState plot;
         SetUpPlot(plot, canvas, state, q, decimalSeparator);
-        QImageWriter writer(QString::fromStdString(path), "png");
-        if (!writer.write(canvas.Image())) {
-            return fail("Die Grafik konnte nicht nach " + path + " geschrieben werden (" +
-                        writer.errorString().toStdString() + ").");
-        }
+        // Encoded in memory first, so that only a whole picture reaches the file.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(canvas.Image()))
+            return fail("Die Grafik ließ sich nicht als PNG kodieren.");
+        if (!WriteFileAtomically(path, png, &why)) return fail(why.toStdString());
     } catch (const std::exception& failure) {
         return fail(std::string("Die Grafik konnte nicht gezeichnet werden: ") + failure.what());
     }

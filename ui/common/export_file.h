@@ -1,0 +1,34 @@
+// What every export does around its file: it needs a font that can draw its texts, and it writes
+// the file in full or not at all.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace tavik {
+
+/// The file name `bytes`, as the system holds it, fit for a message: decoded as the system
+/// decodes names, with control characters shown as "?".
+QString FileNameForMessage(const std::string& bytes);
+
+/// False, with a German reason in `error`, when no installed font can draw text in `family`
+/// (fontconfig found none): the export would show boxes for every letter.
+bool CheckUsableFont(const QString& family, QString* error);
+
+/// Writes `contents` to the file `target`, named by its bytes exactly as given. The contents go to
+/// a new temporary file in the target's folder, reach the disk, and only then replace the target
+/// by a rename; a target that is a device or a pipe rather than a file gets them written into it.
+/// On any failure the target is as it was, no temporary file is left, and `error` says in German
+/// what failed, naming the file.
+bool WriteFileAtomically(const std::string& target, const QByteArray& contents, QString* error);
+
+/// The same for a writer that takes only a file name, as a QPrinter does: `write` fills the empty
+/// temporary file named `temporaryName` and returns whether it came out complete (with a German
+/// reason in `why` when not).
+bool WriteFileAtomically(
+    const std::string& target,
+    const std::function<bool(const QString& temporaryName, QString* why)>& write, QString* error);
+
+}  // namespace tavik
