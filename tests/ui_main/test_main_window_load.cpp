@@ -3,11 +3,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include "main_window_fixture.h"
@@ -187,7 +188,8 @@ TEST_F(MainWindowTest, ResizePlacesTheButtonsFromTheInnerSize) {
         EXPECT_EQ(place.x(), TwipsToPixels(lefts[k - 1], dpi)) << k;
         EXPECT_EQ(place.y(), TwipsToPixels(11000 - 960, dpi)) << k;
     }
-    EXPECT_EQ(area->y(), 0);
+    // The central area begins right under the menu bar.
+    EXPECT_EQ(area->y(), window->menuBar()->geometry().bottom() + 1);
 }
 
 TEST_F(MainWindowTest, SchaltflaecheStylesOnlyButtonsOneToFive) {

@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -33,6 +35,8 @@
 #include "ui/main/result_grid_view.h"
 #include "ui/main/result_table_model.h"
 #include "ui/main/solve_runner.h"
+#include "ui/supports/supports_view.h"
+#include "ui/supports/supports_window.h"
 
 namespace tavik {
 
@@ -57,7 +61,8 @@ constexpr Rect kFrame2{240, 4680, 6135, 4815};
 constexpr Rect kFrame3{6480, 1080, 8415, 7455};
 constexpr Rect kGrid{360, 360, 7815, 6975};
 constexpr Rect kFrame4{6480, 8640, 8415, 855};
-constexpr double kGridInset = 600;  // the grid is this much narrower than its frame
+constexpr Rect kCheckNote{6480, 9540, 8415, 255};  // under the maxima frame
+constexpr double kGridInset = 600;                 // the grid is this much narrower than its frame
 constexpr double kRowHeight = 240;
 constexpr double kStatusBarHeight = 255;
 
@@ -270,6 +275,8 @@ void MainWindow::BuildControls() {
     BuildResults(frame4);
     BuildCommands();
     BuildStatusBar();
+    BuildMenu();
+    BuildCheckNote();
 }
 
 void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
@@ -422,6 +429,47 @@ void MainWindow::BuildStatusBar() {
     });
 }
 
+void MainWindow::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* extras = bar->addMenu(QStringLiteral("E&xtras"));
+    extras->setObjectName(QStringLiteral("MenuExtras"));
+    supportsAction_ = extras->addAction(QStringLiteral("&Auflager und Kontrolle …"));
+    supportsAction_->setObjectName(QStringLiteral("ActionSupports"));
+    supportsAction_->setEnabled(state_.Results.HasSolution);
+    connect(supportsAction_, &QAction::triggered, this, &MainWindow::OpenSupportsWindow);
+}
+
+void MainWindow::BuildCheckNote() {
+    checkNote_ = new QLabel(central_);
+    checkNote_->setObjectName(QStringLiteral("CheckNote"));
+    Place(checkNote_, kCheckNote, dpi_);
+    checkNote_->hide();
+}
+
+void MainWindow::ShowCheckValues(std::optional<CheckValues> checks) {
+    checks_ = std::move(checks);
+    const QString note = checks_ ? Q(CheckNote(*checks_)) : QString();
+    checkNote_->setText(note);
+    checkNote_->setToolTip(note);
+    checkNote_->setAccessibleName(note);
+    checkNote_->setVisible(!note.isEmpty());
+    if (supports_) {
+        supports_->ShowResults(state_.Results, state_.Problem, checks_ ? &*checks_ : nullptr);
+    }
+}
+
+void MainWindow::OpenSupportsWindow() {
+    if (unloading_ || !state_.Results.HasSolution) return;
+    if (!supports_) {
+        supports_ = new SupportsWindow(messages_, this);
+        supports_->ShowResults(state_.Results, state_.Problem, checks_ ? &*checks_ : nullptr);
+    }
+    supports_->show();
+    supports_->raise();
+    supports_->activateWindow();
+}
+
 void MainWindow::Load() {
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(Q(MainWindowCaption()));
@@ -526,12 +574,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::LayOutButtons() {
     // Positions are worked out in twips on the window's inner area, which includes the status
-    // bar, then set relative to the area that holds the buttons.
+    // bar but not the menu bar above it, then set relative to the area that holds the buttons.
+    const int clientTop = menuWidget() ? menuWidget()->geometry().bottom() + 1 : 0;
     const double innerWidth = PixelsToTwips(width(), dpi_);
-    const double innerHeight = PixelsToTwips(height(), dpi_);
+    const double innerHeight = PixelsToTwips(height() - clientTop, dpi_);
     const double w = buttons_[0]->property(kTwipsWidth).toDouble();
     const double h = buttons_[0]->property(kTwipsHeight).toDouble();
-    const QPoint origin = central_->geometry().topLeft();
+    const QPoint origin = central_->geometry().topLeft() - QPoint(0, clientTop);
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         const float left = static_cast<float>(innerWidth - kButtonLeftFactors[k] * w);
         const float top = static_cast<float>(innerHeight - kButtonTopFactor * h);
@@ -544,6 +593,7 @@ void MainWindow::UpdateCommandStates() {
     buttons_[1]->setEnabled(model_->hasDataRows());
     const bool solved = state_.Results.HasSolution;
     for (int k : {2, 3, 4}) buttons_[k]->setEnabled(solved);
+    if (supportsAction_) supportsAction_->setEnabled(solved);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -640,6 +690,7 @@ void MainWindow::FinishSolution() {
     }
     FillResultTable();
     UpdateCommandStates();
+    ShowCheckValues(std::move(outcome.checks));
 }
 
 void MainWindow::FillResultTable() {

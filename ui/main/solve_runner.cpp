@@ -35,6 +35,15 @@ struct SolveRunner::Job {
         } catch (...) {
             outcome.refusal = Refusal{"", "Die Berechnung ist fehlgeschlagen."};
         }
+        if (!outcome.refusal && outcome.results.HasSolution) {
+            // A solution stands without its check values; the window that needs them computes
+            // them again.
+            try {
+                outcome.checks = ComputeCheckValues(outcome.results, 0);
+            } catch (...) {
+                outcome.checks.reset();
+            }
+        }
         {
             std::lock_guard lock(mutex);
             done = true;
