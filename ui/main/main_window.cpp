@@ -574,13 +574,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::LayOutButtons() {
     // Positions are worked out in twips on the window's inner area, which includes the status
-    // bar but not the menu bar above it, then set relative to the area that holds the buttons.
-    const int clientTop = menuWidget() ? menuWidget()->geometry().bottom() + 1 : 0;
+    // bar, then set relative to the area that holds the buttons.
     const double innerWidth = PixelsToTwips(width(), dpi_);
-    const double innerHeight = PixelsToTwips(height() - clientTop, dpi_);
+    const double innerHeight = PixelsToTwips(height(), dpi_);
     const double w = buttons_[0]->property(kTwipsWidth).toDouble();
     const double h = buttons_[0]->property(kTwipsHeight).toDouble();
-    const QPoint origin = central_->geometry().topLeft() - QPoint(0, clientTop);
+    const QPoint origin = central_->geometry().topLeft();
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         const float left = static_cast<float>(innerWidth - kButtonLeftFactors[k] * w);
         const float top = static_cast<float>(innerHeight - kButtonTopFactor * h);

@@ -37,15 +37,24 @@ void PaintCornerSketch(QPainter& p, const QRectF& area, const CornerSketchData& 
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(p.font(), p.device());
     const double line = metrics.height();
-    // Room for two lines of text above and below the plate and for the y label on the left.
-    const QRectF room = area.adjusted(line * 1.5, line * 2.2, -line * 1.5, -line * 2.2);
+    const double unit = line * 0.2;
+    const double radius = unit * 3;
+    // The values stand beside the corners, left of the left ones and right of the right ones, so
+    // the plate keeps that much room on both sides; above and below it room for the axes.
+    double labelWidth = 0;
+    std::array<QString, 4> labels;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        labels[k] = QStringLiteral("R = ") + data.values[k];
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(labels[k]));
+    }
+    const double side = labelWidth + radius + line * 0.4;
+    const QRectF room = area.adjusted(side, line * 1.2, -side, -line * 2.2);
     const double lx = data.lx > 0 ? data.lx : 1, ly = data.ly > 0 ? data.ly : 1;
     const double scale = std::max(0.0, std::min(room.width() / lx, room.height() / ly));
     const QPointF origin(room.center().x() - lx * scale / 2, room.center().y() + ly * scale / 2);
     // Plan view as the picture of the system: origin at the lower left, x to the right, y up.
     const auto at = [&](double x, double y) { return origin + QPointF(x * scale, -y * scale); };
     const QRectF plate(at(0, ly), at(lx, 0));
-    const double unit = line * 0.2;
 
     p.setPen(QPen(kInk, unit * 0.8));
     p.setBrush(kPlate);
@@ -62,30 +71,28 @@ void PaintCornerSketch(QPainter& p, const QRectF& area, const CornerSketchData& 
                    QStringLiteral("pz"));
     }
 
-    // Axes along the edges y = 0 and x = 0.
+    // The directions of the axes, under the middle of the plate.
     p.setPen(QPen(kInk, unit * 0.6));
     p.setBrush(kInk);
-    const QPointF xEnd = at(lx * 0.22, 0) + QPointF(0, line * 0.9);
-    const QPointF yEnd = at(0, ly * 0.22) + QPointF(-line * 0.9, 0);
-    const QPointF axisOrigin = origin + QPointF(-line * 0.9, line * 0.9);
+    const QPointF axisOrigin(plate.center().x() - line, plate.bottom() + line * 2.0);
+    const QPointF xEnd = axisOrigin + QPointF(line * 2.2, 0);
+    const QPointF yEnd = axisOrigin + QPointF(0, -line * 1.4);
     p.drawLine(axisOrigin, xEnd);
     Arrowhead(p, xEnd, axisOrigin, unit * 3);
     p.drawLine(axisOrigin, yEnd);
     Arrowhead(p, yEnd, axisOrigin, unit * 3);
-    p.drawText(QRectF(xEnd.x(), xEnd.y() - line / 2, line, line), Qt::AlignCenter,
+    p.drawText(QRectF(xEnd.x() + line * 0.1, xEnd.y() - line / 2, line, line), Qt::AlignCenter,
                QStringLiteral("x"));
-    p.drawText(QRectF(yEnd.x() - line / 2, yEnd.y() - line, line, line), Qt::AlignCenter,
+    p.drawText(QRectF(yEnd.x() - line * 1.1, yEnd.y() - line * 0.3, line, line), Qt::AlignCenter,
                QStringLiteral("y"));
 
     // At each corner the force that holds it down: a circle with a cross (pointing into the
-    // plane) and its value outside the plate.
+    // plane) and its value beside it, outside the plate.
     struct Place {
         double x, y;
-        bool right, top;
+        bool right;
     };
-    const Place places[4] = {
-        {0, 0, false, false}, {lx, 0, true, false}, {0, ly, false, true}, {lx, ly, true, true}};
-    const double radius = unit * 3;
+    const Place places[4] = {{0, 0, false}, {lx, 0, true}, {0, ly, false}, {lx, ly, true}};
     for (std::size_t k = 0; k < 4; ++k) {
         const QPointF corner = at(places[k].x, places[k].y);
         p.setPen(QPen(kForce, unit * 0.7));
@@ -94,14 +101,14 @@ void PaintCornerSketch(QPainter& p, const QRectF& area, const CornerSketchData& 
         const double r = radius * 0.7;
         p.drawLine(corner + QPointF(-r, -r), corner + QPointF(r, r));
         p.drawLine(corner + QPointF(-r, r), corner + QPointF(r, -r));
-        const QString text = QStringLiteral("R = ") + data.values[k];
-        const double width = metrics.horizontalAdvance(text) + line;
-        const double left = places[k].right ? corner.x() - width + line : corner.x() - line;
-        const double top =
-            places[k].top ? corner.y() - radius - line * 1.1 : corner.y() + radius + line * 0.1;
+        const double gap = radius + line * 0.3;
+        const QRectF box =
+            places[k].right
+                ? QRectF(corner.x() + gap, corner.y() - line / 2, labelWidth, line)
+                : QRectF(corner.x() - gap - labelWidth, corner.y() - line / 2, labelWidth, line);
         p.setPen(kForce);
-        p.drawText(QRectF(left, top, width, line),
-                   (places[k].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+        p.drawText(box, (places[k].right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                   labels[k]);
     }
     p.restore();
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -115,6 +116,47 @@ double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const Text
     return y - at.y();
 }
 
+// The two edges of one direction as lines over the position along the edge.
+void FillEdgeChart(QChart* chart, const EdgeChart& data) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setTitle(Text(data.title));
+    auto* along = new QValueAxis;
+    along->setTitleText(Text(data.positionTitle));
+    auto* values = new QValueAxis;
+    values->setTitleText(Text(data.reactionTitle));
+    double end = 0, low = 0, high = 0;
+    for (const EdgeCurve& curve : data.curves) {
+        if (!curve.positions.empty()) end = std::max(end, curve.positions.back());
+        for (double r : curve.reactions) low = std::min(low, r), high = std::max(high, r);
+    }
+    along->setRange(0.0, end > 0 ? end : 1.0);
+    along->setLabelFormat(QStringLiteral("%.2f"));
+    values->setRange(low, high > low ? high * 1.05 : low + 1.0);
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%.3f"));
+    chart->addAxis(along, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (std::size_t c = 0; c < data.curves.size(); ++c) {
+        const EdgeCurve& curve = data.curves[c];
+        auto* line = new QLineSeries;
+        line->setName(Text(curve.name));
+        line->setPen(QPen(kCurveColours[c], 2.0, kCurveStyles[c]));
+        for (std::size_t p = 0; p < curve.positions.size() && p < curve.reactions.size(); ++p)
+            line->append(curve.positions[p], curve.reactions[p]);
+        chart->addSeries(line);
+        line->attachAxis(along);
+        line->attachAxis(values);
+    }
+}
+
 }  // namespace
 
 SupportsWindow::SupportsWindow(MessageSink& messages, QWidget* parent)
@@ -138,9 +180,6 @@ void SupportsWindow::BuildControls() {
     auto* chartRow = new QHBoxLayout;
     for (std::size_t k = 0; k < charts_.size(); ++k) {
         charts_[k] = new QChart;
-        charts_[k]->setLocalizeNumbers(true);
-        charts_[k]->setBackgroundRoundness(0);
-        charts_[k]->legend()->setAlignment(Qt::AlignBottom);
         chartViews_[k] = new QChartView(charts_[k], this);
         chartViews_[k]->setObjectName(QStringLiteral("EdgeChart%1").arg(k + 1));
         chartViews_[k]->setRenderHint(QPainter::Antialiasing);
@@ -160,7 +199,7 @@ void SupportsWindow::BuildControls() {
         table->verticalHeader()->hide();
         table->setTabKeyNavigation(false);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return table;
     };
 
@@ -169,23 +208,23 @@ void SupportsWindow::BuildControls() {
     auto* edgesLayout = new QVBoxLayout(edgesBox_);
     edges_ = makeTable("EdgeTotals");
     edgesLayout->addWidget(edges_);
-    balance_ = new QLabel(edgesBox_);
-    balance_->setObjectName(QStringLiteral("Balance"));
-    balance_->setWordWrap(true);
-    edgesLayout->addWidget(balance_);
     edgesLayout->addStretch();
-    forcesRow->addWidget(edgesBox_, 1);
+    forcesRow->addWidget(edgesBox_);
 
     cornersBox_ = Box(QString(), this);
     auto* cornersLayout = new QHBoxLayout(cornersBox_);
     corners_ = makeTable("CornerForces");
-    cornersLayout->addWidget(corners_);
+    cornersLayout->addWidget(corners_, 0, Qt::AlignTop);
     sketch_ = new CornerSketch(cornersBox_);
     sketch_->setObjectName(QStringLiteral("CornerSketch"));
     sketch_->setAccessibleName(QStringLiteral("Skizze der Eckkräfte"));
     cornersLayout->addWidget(sketch_, 1);
     forcesRow->addWidget(cornersBox_, 1);
     layout->addLayout(forcesRow, 2);
+    balance_ = new QLabel(this);
+    balance_->setObjectName(QStringLiteral("Balance"));
+    balance_->setWordWrap(true);
+    layout->addWidget(balance_);
 
     auto* checkRow = new QHBoxLayout;
     designBox_ = Box(QString(), this);
@@ -193,7 +232,7 @@ void SupportsWindow::BuildControls() {
     design_ = makeTable("DesignMaxima");
     designLayout->addWidget(design_);
     designLayout->addStretch();
-    checkRow->addWidget(designBox_, 2);
+    checkRow->addWidget(designBox_);
 
     checksBox_ = Box(QString(), this);
     auto* checksLayout = new QVBoxLayout(checksBox_);
@@ -204,7 +243,7 @@ void SupportsWindow::BuildControls() {
     flagMeaning_->setWordWrap(true);
     checksLayout->addWidget(flagMeaning_);
     checksLayout->addStretch();
-    checkRow->addWidget(checksBox_, 3);
+    checkRow->addWidget(checksBox_, 1);
     layout->addLayout(checkRow, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -303,53 +342,20 @@ void SupportsWindow::FillTable(QTableWidget* table, const TextTable& texts) {
             table->setItem(r, c, item);
         }
     }
+    // The whole table in view, no scrolling: as wide and as high as its contents.
     table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
     int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
     for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-    table->setFixedHeight(height);
+    table->setFixedSize(width, height);
 }
 
 void SupportsWindow::FillCharts() {
-    const QLocale locale;
     for (std::size_t k = 0; k < charts_.size(); ++k) {
-        QChart* chart = charts_[k];
         const EdgeChart& data = view_.charts[k];
-        chart->removeAllSeries();
-        for (QAbstractAxis* axis : chart->axes()) {
-            chart->removeAxis(axis);
-            delete axis;
-        }
-        chart->setLocale(locale);
-        chart->setTitle(Text(data.title));
-        auto* along = new QValueAxis;
-        along->setTitleText(Text(data.positionTitle));
-        auto* values = new QValueAxis;
-        values->setTitleText(Text(data.reactionTitle));
-        double end = 0, low = 0, high = 0;
-        for (const EdgeCurve& curve : data.curves) {
-            if (!curve.positions.empty()) end = std::max(end, curve.positions.back());
-            for (double r : curve.reactions) low = std::min(low, r), high = std::max(high, r);
-        }
-        along->setRange(0.0, end > 0 ? end : 1.0);
-        along->setLabelFormat(QStringLiteral("%.2f"));
-        values->setRange(low, high > low ? high * 1.05 : low + 1.0);
-        values->applyNiceNumbers();
-        values->setLabelFormat(QStringLiteral("%.3f"));
-        chart->addAxis(along, Qt::AlignBottom);
-        chart->addAxis(values, Qt::AlignLeft);
-        for (std::size_t c = 0; c < data.curves.size(); ++c) {
-            const EdgeCurve& curve = data.curves[c];
-            auto* line = new QLineSeries;
-            line->setName(Text(curve.name));
-            QPen pen(kCurveColours[c], 2.0, kCurveStyles[c]);
-            line->setPen(pen);
-            for (std::size_t p = 0; p < curve.positions.size() && p < curve.reactions.size(); ++p)
-                line->append(curve.positions[p], curve.reactions[p]);
-            chart->addSeries(line);
-            line->attachAxis(along);
-            line->attachAxis(values);
-        }
+        FillEdgeChart(charts_[k], data);
         chartViews_[k]->setAccessibleName(Text(data.title));
         chartViews_[k]->setAccessibleDescription(
             QStringLiteral("Auflagerkraft %1 über %2")
@@ -469,9 +475,19 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
 
     const double chartWidth = (width - 5 * mm) / 2;
     const double chartHeight = 62 * mm;
-    for (std::size_t k = 0; k < chartViews_.size(); ++k) {
+    // Each chart drawn anew at the size it has on paper, so its texts keep their size in print
+    // whatever the size of the window.
+    for (std::size_t k = 0; k < view_.charts.size(); ++k) {
+        QGraphicsScene scene;
+        auto* chart = new QChart;
+        scene.addItem(chart);
+        FillEdgeChart(chart, view_.charts[k]);
+        // A little larger than the paper in screen pixels, so the texts come out at about 7 pt.
+        const double screenMm = 1.3 * LogicalDpi(this) / 25.4;
+        chart->setGeometry(QRectF(0, 0, chartWidth / mm * screenMm, chartHeight / mm * screenMm));
+        QCoreApplication::sendPostedEvents();
         const QRectF target(left + k * (chartWidth + 5 * mm), y, chartWidth, chartHeight);
-        chartViews_[k]->render(&p, target, chartViews_[k]->viewport()->rect());
+        scene.render(&p, target, chart->rect());
     }
     y += chartHeight + 4 * mm;
 
@@ -495,15 +511,16 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
                Text(view_.balance));
     y += lineOf(bodyFont) * 1.8;
 
-    const double designEnd = table(view_.design, left, section(view_.designTitle, left, y));
+    const double designTop = section(view_.designTitle, left, y);
+    const double designEnd = table(view_.design, left, designTop);
     CornerSketchData sketch;
     sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
     for (std::size_t k = 0; k < sketch.values.size(); ++k)
         sketch.values[k] = Text(view_.cornerValues[k]);
-    const double sketchHeight = std::max(designEnd - y, 48 * mm);
+    const double sketchHeight = std::max(designEnd - designTop, 45 * mm);
     p.setFont(tableFont);
-    PaintCornerSketch(p, QRectF(left + half + 5 * mm, y, half, sketchHeight), sketch);
-    y = std::max(designEnd, y + sketchHeight) + 3 * mm;
+    PaintCornerSketch(p, QRectF(left + half + 5 * mm, designTop, half, sketchHeight), sketch);
+    y = std::max(designEnd, designTop + sketchHeight) + 3 * mm;
 
     y = table(view_.checks, left, section(view_.checkTitle, left, y)) + 2 * mm;
     p.setFont(bodyFont);
