@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -391,6 +394,55 @@ TEST_F(SupportsWindowTest, PrintingToAFolderWritesTheNamedFileInItAndFailuresAre
     EXPECT_TRUE(error.contains("Ordner")) << error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Tavik-Auflager.pdf"});
+}
+
+// Answers the print dialog once it is up: with Cancel, or with OK after pointing it at a file.
+void AnswerPrintDialog(bool accept, const QString& file) {
+    QTimer::singleShot(50, [accept, file] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            AnswerPrintDialog(accept, file);  // not up yet
+            return;
+        }
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+            if (edit->objectName() == "filename") edit->setText(file);
+        }
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+TEST_F(SupportsWindowTest, DruckenGoesThroughThePrintDialog) {
+    Open(OffCentreProblem());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("gewählt.pdf");
+    AnswerPrintDialog(false, file);
+    window->findChild<QPushButton*>("Print")->click();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    AnswerPrintDialog(true, file);
+    window->findChild<QPushButton*>("Print")->click();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"gewählt.pdf"});
+    if (HasTool("pdftotext")) {
+        const SupportForces f = ComputeSupportForces(results);
+        const QString text = PdfText(file);
+        EXPECT_TRUE(text.contains("Auflager und Kontrolle"));
+        EXPECT_TRUE(text.contains(German(f.corner(Corner::x1y1), 4)));
+    }
+}
+
+TEST_F(SupportsWindowTest, EnglishLocaleShowsDecimalPoints) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Open(OffCentreProblem());
+    const SupportForces f = ComputeSupportForces(results);
+    const QString expected = QString::number(f.total(Edge::y1), 'f', 4);
+    EXPECT_EQ(Cell(Table("EdgeTotals"), 3, 2), expected);
+    EXPECT_EQ(window->chart(0)->locale().decimalPoint(), ".");
+    EXPECT_TRUE(LabelText("Inputs").contains("lx = 6.00 m")) << LabelText("Inputs").toStdString();
 }
 
 }  // namespace
