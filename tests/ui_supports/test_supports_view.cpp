@@ -61,7 +61,7 @@ TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
     CheckValues checks = Flagged({quantity::w});
     checks.Values[0].Solved = 0.00126;
     const SupportsView view = BuildSupportsView(s.results, present, ComputeSupportForces(s.results),
-                                                ComputeDesignMoments(s.results), checks, ".");
+                                                ComputeDesignMoments(s.results), &checks, ".");
     EXPECT_EQ(view.charts[0].positionTitle, "y [cm]");
     EXPECT_EQ(view.charts[1].positionTitle, "x [cm]");
     EXPECT_EQ(view.charts[0].reactionTitle, "r [N/cm]");
@@ -87,13 +87,26 @@ TEST(SupportsView, DeflectionInMillimetresForMetres) {
     checks.Values[0].FinerGrid = 0.0013;
     const SupportsView view =
         BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
-                          ComputeDesignMoments(s.results), checks, ",");
+                          ComputeDesignMoments(s.results), &checks, ",");
     EXPECT_EQ(view.checks.rows[0][1], "mm");
     EXPECT_EQ(view.checks.rows[0][2], "1,2500");
     EXPECT_EQ(view.checks.rows[0][3], "1,2600");
     EXPECT_EQ(view.checks.rows[0][4], "1,3000");
     EXPECT_EQ(view.checks.rows[0][7], "");
     EXPECT_FALSE(view.checks.marked[0]);
+}
+
+TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
+    Solved s("m", "kN");
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), nullptr, ",");
+    EXPECT_EQ(view.checkTitle, "Kontrollwerte (konnten nicht berechnet werden)");
+    EXPECT_EQ(view.checks.header.size(), 8u);
+    EXPECT_TRUE(view.checks.rows.empty());
+    EXPECT_TRUE(view.checks.marked.empty());
+    EXPECT_EQ(view.edges.rows.size(), 4u);  // the rest of the page stands
+    EXPECT_EQ(view.design.rows.size(), 6u);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string Enumeration(const std::vector<std::string>& names) {
 
 SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& present,
                                const SupportForces& forces, const DesignMoments& design,
-                               const CheckValues& checks, std::string_view separator) {
+                               const CheckValues* checks, std::string_view separator) {
     const PlateProblem& p = InputsOfResults(results, present);
     const auto format = [&](double value, std::string_view pattern) {
         return FormatPattern(value, pattern, separator);
@@ -110,9 +110,6 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
     }
     view.design.marked.assign(view.design.rows.size(), false);
 
-    view.checkTitle = "Kontrollwerte (" + std::to_string(checks.ReferenceTermsX) + " × " +
-                      std::to_string(checks.ReferenceTermsY) + " Reihenglieder, Raster " +
-                      std::to_string(checks.FineNzx) + " × " + std::to_string(checks.FineNzy) + ")";
     view.checks.header = {"Größe",
                           "Einheit",
                           "max",
@@ -121,9 +118,18 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
                           "Änderung Glieder [%]",
                           "Änderung Raster [%]",
                           "Kontrolle"};
+    if (!checks) {
+        view.checkTitle = "Kontrollwerte (konnten nicht berechnet werden)";
+        view.flagMeaning = "Ohne Kontrollwerte bleibt offen, ob Reihe und Raster fein genug sind.";
+        return view;
+    }
+    view.checkTitle = "Kontrollwerte (" + std::to_string(checks->ReferenceTermsX) + " × " +
+                      std::to_string(checks->ReferenceTermsY) + " Reihenglieder, Raster " +
+                      std::to_string(checks->FineNzx) + " × " + std::to_string(checks->FineNzy) +
+                      ")";
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
         const Quantity q = kCheckedQuantities[k];
-        const CheckValue& v = checks.Values[k];
+        const CheckValue& v = checks->Values[k];
         const auto shown = [&](double value) {
             return q == quantity::w ? DeflectionShown(static_cast<float>(value), p) : value;
         };

@@ -58,10 +58,11 @@ struct SupportsView {
 };
 
 /// Builds the page of a solution (`results.HasSolution`) in the units of the inputs it was solved
-/// from (InputsOfResults), with `decimalSeparator`.
+/// from (InputsOfResults), with `decimalSeparator`. Without `checks` (they could not be computed)
+/// the check table stays empty and its title says so.
 SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& present,
                                const SupportForces& forces, const DesignMoments& design,
-                               const CheckValues& checks, std::string_view decimalSeparator);
+                               const CheckValues* checks, std::string_view decimalSeparator);
 
 /// The one-line note under the maxima when a check value is flagged, naming the quantities; empty
 /// when none is.

@@ -29,6 +29,8 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #include "core/design_moments.h"
@@ -279,13 +281,17 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     std::optional<CheckValues> computed;
     if (!checks) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        computed = ComputeCheckValues(results, 0);
+        try {
+            computed = ComputeCheckValues(results, 0);
+            checks = &*computed;
+        } catch (const std::bad_alloc&) {
+            // The rest of the page stands without them; the table says they are missing.
+        }
         QApplication::restoreOverrideCursor();
-        checks = &*computed;
     }
     const SupportForces forces = ComputeSupportForces(results);
     const DesignMoments design = ComputeDesignMoments(results);
-    view_ = BuildSupportsView(results, present, forces, design, *checks, LocaleDecimalSeparator());
+    view_ = BuildSupportsView(results, present, forces, design, checks, LocaleDecimalSeparator());
     const PlateProblem& p = InputsOfResults(results, present);
     lx_ = p.lx, ly_ = p.ly, u_ = p.u, v_ = p.v, c_ = p.c, d_ = p.d;
 
