@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -189,7 +188,7 @@ TEST_F(MainWindowTest, ResizePlacesTheButtonsFromTheInnerSize) {
         EXPECT_EQ(place.y(), TwipsToPixels(11000 - 960, dpi)) << k;
     }
     // The central area begins right under the menu bar.
-    EXPECT_EQ(area->y(), window->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(area->y(), window->menuWidget()->geometry().bottom() + 1);
 }
 
 TEST_F(MainWindowTest, SchaltflaecheStylesOnlyButtonsOneToFive) {

@@ -61,10 +61,12 @@ constexpr Rect kFrame2{240, 4680, 6135, 4815};
 constexpr Rect kFrame3{6480, 1080, 8415, 7455};
 constexpr Rect kGrid{360, 360, 7815, 6975};
 constexpr Rect kFrame4{6480, 8640, 8415, 855};
-constexpr Rect kCheckNote{6480, 9540, 8415, 255};  // under the maxima frame
-constexpr double kGridInset = 600;                 // the grid is this much narrower than its frame
+constexpr double kGridInset = 600;  // the grid is this much narrower than its frame
 constexpr double kRowHeight = 240;
 constexpr double kStatusBarHeight = 255;
+
+// The note on the check values, under the maxima frame.
+constexpr Rect kCheckNote{6480, 9540, 8415, 255};
 
 // The input fields: label and text box, in load order. Frame 1 holds the units, frame 2 the
 // numbers.
