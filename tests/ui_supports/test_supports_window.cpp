@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -357,6 +358,14 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
     QString error;
     ASSERT_TRUE(window->WritePdf(pdf, &error)) << error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.pdf"});
+    if (HasTool("pdfinfo")) {
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(60000);
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(facts.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << facts.toStdString();
+        EXPECT_TRUE(facts.contains("(A4)")) << facts.toStdString();
+    }
     const QString text = PdfText(pdf);
     const SupportForces f = ComputeSupportForces(results);
     EXPECT_TRUE(text.contains("Auflager und Kontrolle"));
