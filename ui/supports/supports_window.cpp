@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -51,11 +50,6 @@ const QColor kCurveColours[2] = {QColor(20, 70, 150), QColor(190, 80, 20)};
 const Qt::PenStyle kCurveStyles[2] = {Qt::SolidLine, Qt::DashLine};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QGroupBox* Box(const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    return box;
-}
 
 // The file to print into for the name a print dialog handed back: a folder, or nothing, gets
 // the page's own file name in it.
@@ -206,14 +200,14 @@ void SupportsWindow::BuildControls() {
     };
 
     auto* forcesRow = new QHBoxLayout;
-    edgesBox_ = Box(QString(), this);
+    edgesBox_ = new QGroupBox(this);
     auto* edgesLayout = new QVBoxLayout(edgesBox_);
     edges_ = makeTable("EdgeTotals");
     edgesLayout->addWidget(edges_);
     edgesLayout->addStretch();
     forcesRow->addWidget(edgesBox_);
 
-    cornersBox_ = Box(QString(), this);
+    cornersBox_ = new QGroupBox(this);
     auto* cornersLayout = new QHBoxLayout(cornersBox_);
     corners_ = makeTable("CornerForces");
     cornersLayout->addWidget(corners_, 0, Qt::AlignTop);
@@ -229,14 +223,14 @@ void SupportsWindow::BuildControls() {
     layout->addWidget(balance_);
 
     auto* checkRow = new QHBoxLayout;
-    designBox_ = Box(QString(), this);
+    designBox_ = new QGroupBox(this);
     auto* designLayout = new QVBoxLayout(designBox_);
     design_ = makeTable("DesignMaxima");
     designLayout->addWidget(design_);
     designLayout->addStretch();
     checkRow->addWidget(designBox_);
 
-    checksBox_ = Box(QString(), this);
+    checksBox_ = new QGroupBox(this);
     auto* checksLayout = new QVBoxLayout(checksBox_);
     checks_ = makeTable("CheckValues");
     checksLayout->addWidget(checks_);
