@@ -27,7 +27,10 @@ struct SolveRunner::Job {
     void Run() {
         SolveOptions options;
         options.threads = 0;
-        options.progress = [this](double share) { progress.store(share); };
+        // The check values after the solution take about half as long again for the largest
+        // problems; they have the rest of the bar.
+        constexpr double kSolutionShare = 0.7;
+        options.progress = [this](double share) { progress.store(share * kSolutionShare); };
         try {
             outcome.refusal = SolveNavier(problem, outcome.results, outcome.names, options);
         } catch (const std::bad_alloc&) {
