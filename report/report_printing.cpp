@@ -26,61 +26,6 @@ namespace {
 
 constexpr const char* kDocumentName = "Tavik-Bericht";
 
-void SkipBlanks(std::string_view& text) {
-    while (!text.empty() && (text[0] == ' ' || text[0] == '\n' || text[0] == '\r')) {
-        text.remove_prefix(1);
-    }
-}
-
-bool ReadNumber(std::string_view& text, std::size_t& value) {
-    SkipBlanks(text);
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc()) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return true;
-}
-
-// The printer does not tell when its file could not be written in full, so the finished PDF is
-// checked: the cross-reference table, found from the end of the file, must point at every object
-// exactly where it begins. A piece lost anywhere before the table moves them.
-bool CompletePdf(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    const std::string_view pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const std::size_t start = pdf.rfind("startxref");
-    if (!pdf.starts_with("%PDF-") || start == std::string_view::npos) return false;
-    std::string_view rest = pdf.substr(start + 9);
-    std::size_t table = 0;
-    if (!ReadNumber(rest, table)) return false;
-    SkipBlanks(rest);
-    if (!rest.starts_with("%%EOF") || table >= pdf.size()) return false;
-    rest.remove_prefix(5);
-    SkipBlanks(rest);
-    if (!rest.empty() || !pdf.substr(table).starts_with("xref")) return false;
-    rest = pdf.substr(table + 4);
-    for (;;) {
-        SkipBlanks(rest);
-        if (rest.starts_with("trailer")) return true;
-        std::size_t first = 0, count = 0;
-        if (!ReadNumber(rest, first) || !ReadNumber(rest, count)) return false;
-        for (std::size_t k = 0; k < count; ++k) {
-            std::size_t offset = 0, generation = 0;
-            if (!ReadNumber(rest, offset) || !ReadNumber(rest, generation)) return false;
-            SkipBlanks(rest);
-            if (rest.empty()) return false;
-            const char kind = rest[0];
-            rest.remove_prefix(1);
-            const std::string object =
-                std::to_string(first + k) + ' ' + std::to_string(generation) + " obj";
-            if (kind == 'n' && (offset >= pdf.size() || !pdf.substr(offset).starts_with(object))) {
-                return false;
-            }
-            if (kind != 'n' && kind != 'f') return false;
-        }
-    }
-}
-
 // Prints the report into the PDF file `target` (its name's bytes), in full or not at all.
 bool PrintPdfFile(QPrinter& printer, const std::string& target, const ProgramState& state,
                   const std::string& decimalSeparator, QString* error) {
@@ -95,7 +40,7 @@ bool PrintPdfFile(QPrinter& printer, const std::string& target, const ProgramSta
             }
             printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(target)));
             if (!written) *why = QStringLiteral("der Bericht ließ sich nicht drucken");
-            return written && CompletePdf(temporaryName);
+            return written && IsCompletePdf(temporaryName);
         },
         error);
 }

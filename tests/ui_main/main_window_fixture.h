@@ -51,6 +51,9 @@ class MainWindowTest : public ::testing::Test {
         environment.picturePath = QStringLiteral(TAVIK_TEST_PICTURE);
         environment.startFolder = "/opt/tavik";
         environment.clock = [this] { return clock.Read(); };
+        // Every solution is waited for on the window thread, however busy the machine is; the
+        // tests of long solutions set their own grace.
+        environment.solveGrace = std::chrono::seconds(120);
         return environment;
     }
 

@@ -2,6 +2,7 @@
 // loaded one back, and the program is never left without a visible window on the way.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -125,6 +126,33 @@ TEST_F(ApplicationControllerTest, BackLoadsTheMainWindowAgainWithDefaultsAndKeep
     ASSERT_NE(controller->mainWindow(), nullptr);
     EXPECT_TRUE(controller->mainWindow()->isVisible());
     EXPECT_EQ(lastClosed.count(), 0);
+}
+
+TEST_F(ApplicationControllerTest,
+       AuflagerUndKontrolleGoesWithItsMainWindowAndComesBackWithResults) {
+    ClickMain(1);
+    auto supportsAction = [this] {
+        return controller->mainWindow()->findChild<QAction*>(QStringLiteral("ActionSupports"));
+    };
+    supportsAction()->trigger();
+    QPointer<SupportsWindow> supports = controller->mainWindow()->supportsWindow();
+    ASSERT_NE(supports, nullptr);
+    EXPECT_TRUE(supports->isVisible());
+
+    ClickMain(4);
+    SettleDeletions();
+    EXPECT_EQ(supports, nullptr);  // closed with the main window it belongs to
+    emit controller->plotWindow()->backRequested();
+    SettleDeletions();
+
+    // The new main window has the results but not their check values: the window computes them.
+    ASSERT_TRUE(supportsAction()->isEnabled());
+    supportsAction()->trigger();
+    SupportsWindow* again = controller->mainWindow()->supportsWindow();
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->view().checks.rows.size(), 6u);
+    EXPECT_EQ(again->view().checks.rows[4][7], "!");  // qx of the defaults
+    EXPECT_EQ(again->view().checks.rows[0][7], "");   // w
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(MainWindowTest, ResizePlacesTheButtonsFromTheInnerSize) {
         EXPECT_EQ(place.x(), TwipsToPixels(lefts[k - 1], dpi)) << k;
         EXPECT_EQ(place.y(), TwipsToPixels(11000 - 960, dpi)) << k;
     }
-    EXPECT_EQ(area->y(), 0);
+    // The central area begins right under the menu bar.
+    EXPECT_EQ(area->y(), window->menuWidget()->geometry().bottom() + 1);
 }
 
 TEST_F(MainWindowTest, SchaltflaecheStylesOnlyButtonsOneToFive) {

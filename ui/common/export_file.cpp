@@ -12,8 +12,10 @@
 #include <QFontMetricsF>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace tavik {
@@ -257,6 +259,62 @@ bool WriteFileAtomically(
     return WriteThroughTemporary(
         target, [&](const Temporary& file, QString* why) { return write(file.Name(), why); },
         error);
+}
+
+namespace {
+
+void SkipBlanks(std::string_view& text) {
+    while (!text.empty() && (text[0] == ' ' || text[0] == '\n' || text[0] == '\r')) {
+        text.remove_prefix(1);
+    }
+}
+
+bool ReadNumber(std::string_view& text, std::size_t& value) {
+    SkipBlanks(text);
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+}  // namespace
+
+bool IsCompletePdf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const std::string_view pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t start = pdf.rfind("startxref");
+    if (!pdf.starts_with("%PDF-") || start == std::string_view::npos) return false;
+    std::string_view rest = pdf.substr(start + 9);
+    std::size_t table = 0;
+    if (!ReadNumber(rest, table)) return false;
+    SkipBlanks(rest);
+    if (!rest.starts_with("%%EOF") || table >= pdf.size()) return false;
+    rest.remove_prefix(5);
+    SkipBlanks(rest);
+    if (!rest.empty() || !pdf.substr(table).starts_with("xref")) return false;
+    rest = pdf.substr(table + 4);
+    for (;;) {
+        SkipBlanks(rest);
+        if (rest.starts_with("trailer")) return true;
+        std::size_t first = 0, count = 0;
+        if (!ReadNumber(rest, first) || !ReadNumber(rest, count)) return false;
+        for (std::size_t k = 0; k < count; ++k) {
+            std::size_t offset = 0, generation = 0;
+            if (!ReadNumber(rest, offset) || !ReadNumber(rest, generation)) return false;
+            SkipBlanks(rest);
+            if (rest.empty()) return false;
+            const char kind = rest[0];
+            rest.remove_prefix(1);
+            const std::string object =
+                std::to_string(first + k) + ' ' + std::to_string(generation) + " obj";
+            if (kind == 'n' && (offset >= pdf.size() || !pdf.substr(offset).starts_with(object))) {
+                return false;
+            }
+            if (kind != 'n' && kind != 'f') return false;
+        }
+    }
 }
 
 }  // namespace tavik

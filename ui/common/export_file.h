@@ -24,6 +24,11 @@ bool CheckUsableFont(const QString& family, QString* error);
 /// what failed, naming the file.
 bool WriteFileAtomically(const std::string& target, const QByteArray& contents, QString* error);
 
+/// True when the PDF file is complete: a printer does not tell when its file could not be written
+/// in full, so the cross-reference table, found from the end of the file, must point at every
+/// object exactly where it begins; a piece lost anywhere before the table moves them.
+bool IsCompletePdf(const QString& fileName);
+
 /// The same for a writer that takes only a file name, as a QPrinter does: `write` fills the empty
 /// temporary file named `temporaryName` and returns whether it came out complete (with a German
 /// reason in `why` when not).

@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -35,6 +37,8 @@
 #include "ui/main/result_grid_view.h"
 #include "ui/main/result_table_model.h"
 #include "ui/main/solve_runner.h"
+#include "ui/supports/supports_view.h"
+#include "ui/supports/supports_window.h"
 
 namespace tavik {
 
@@ -62,6 +66,9 @@ constexpr Rect kFrame4{6480, 8640, 8415, 855};
 constexpr double kGridInset = 600;  // the grid is this much narrower than its frame
 constexpr double kRowHeight = 240;
 constexpr double kStatusBarHeight = 255;
+
+// The note on the check values, under the maxima frame.
+constexpr Rect kCheckNote{6480, 9540, 8415, 255};
 
 // The input fields: label and text box, in load order. Frame 1 holds the units, frame 2 the
 // numbers.
@@ -274,6 +281,8 @@ void MainWindow::BuildControls() {
     BuildResults(frame4);
     BuildCommands();
     BuildStatusBar();
+    BuildMenu();
+    BuildCheckNote();
 }
 
 void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
@@ -431,6 +440,47 @@ void MainWindow::BuildStatusBar() {
         if (panels_[4]->text() != DateText()) panels_[4]->setText(DateText());
         if (panels_[5]->text() != TimeText()) panels_[5]->setText(TimeText());
     });
+}
+
+void MainWindow::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* extras = bar->addMenu(QStringLiteral("E&xtras"));
+    extras->setObjectName(QStringLiteral("MenuExtras"));
+    supportsAction_ = extras->addAction(QStringLiteral("&Auflager und Kontrolle …"));
+    supportsAction_->setObjectName(QStringLiteral("ActionSupports"));
+    supportsAction_->setEnabled(state_.Results.HasSolution);
+    connect(supportsAction_, &QAction::triggered, this, &MainWindow::OpenSupportsWindow);
+}
+
+void MainWindow::BuildCheckNote() {
+    checkNote_ = new QLabel(central_);
+    checkNote_->setObjectName(QStringLiteral("CheckNote"));
+    Place(checkNote_, kCheckNote, dpi_);
+    checkNote_->hide();
+}
+
+void MainWindow::ShowCheckValues(std::optional<CheckValues> checks) {
+    checks_ = std::move(checks);
+    const QString note = checks_ ? Q(CheckNote(*checks_)) : QString();
+    checkNote_->setText(note);
+    checkNote_->setToolTip(note);
+    checkNote_->setAccessibleName(note);
+    checkNote_->setVisible(!note.isEmpty());
+    if (supports_) {
+        supports_->ShowResults(state_.Results, state_.Problem, checks_ ? &*checks_ : nullptr);
+    }
+}
+
+void MainWindow::OpenSupportsWindow() {
+    if (unloading_ || !state_.Results.HasSolution) return;
+    if (!supports_) {
+        supports_ = new SupportsWindow(messages_, this);
+        supports_->ShowResults(state_.Results, state_.Problem, checks_ ? &*checks_ : nullptr);
+    }
+    supports_->show();
+    supports_->raise();
+    supports_->activateWindow();
 }
 
 void MainWindow::Load() {
@@ -612,6 +662,7 @@ void MainWindow::UpdateCommandStates() {
     buttons_[1]->setEnabled(model_->hasDataRows());
     const bool solved = state_.Results.HasSolution;
     for (int k : {2, 3, 4}) buttons_[k]->setEnabled(solved);
+    if (supportsAction_) supportsAction_->setEnabled(solved);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -713,6 +764,7 @@ void MainWindow::FinishSolution() {
     FitMaximaLabels();
     FillResultTable();
     UpdateCommandStates();
+    ShowCheckValues(std::move(outcome.checks));
 }
 
 void MainWindow::FillResultTable() {

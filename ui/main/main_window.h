@@ -15,10 +15,13 @@
 #include <functional>
 #include <string>
 
+#include "core/check_values.h"
 #include "core/records.h"
 #include "ui/common/message_sink.h"
 #include "ui/main/wait_seconds.h"
+#include "ui/supports/supports_window.h"
 
+class QAction;
 class QGroupBox;
 class QProgressBar;
 class QTimer;
@@ -74,6 +77,11 @@ class MainWindow : public QMainWindow {
     /// True while a solution runs on a worker thread.
     bool solving() const;
 
+    /// "Extras" → "Auflager und Kontrolle …": opens that window for the present results, or
+    /// raises it when it is open already.
+    void OpenSupportsWindow();
+    SupportsWindow* supportsWindow() const { return supports_; }
+
   signals:
     void printRequested();
     void graphicsRequested();
@@ -95,6 +103,11 @@ class MainWindow : public QMainWindow {
     void BuildResults(QWidget* frame4);
     void BuildCommands();
     void BuildStatusBar();
+    void BuildMenu();
+    void BuildCheckNote();
+    /// After a solution: keeps its check values, shows or hides the note and brings an open
+    /// "Auflager und Kontrolle" up to date.
+    void ShowCheckValues(std::optional<CheckValues> checks);
     void Load();
     void FillFields();
     /// Captions of the input fields (and the fields' accessible names) for the units in force.
@@ -140,6 +153,10 @@ class MainWindow : public QMainWindow {
     QProgressBar* progress_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     SolveRunner* solver_ = nullptr;
+    QAction* supportsAction_ = nullptr;
+    QLabel* checkNote_ = nullptr;
+    QPointer<SupportsWindow> supports_;
+    std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
 
     std::deque<std::function<void()>> pending_;
     int busyDepth_ = 0;

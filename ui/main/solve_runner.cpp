@@ -27,13 +27,25 @@ struct SolveRunner::Job {
     void Run() {
         SolveOptions options;
         options.threads = 0;
-        options.progress = [this](double share) { progress.store(share); };
+        // The check values after the solution take about half as long again for the largest
+        // problems; they have the rest of the bar.
+        constexpr double kSolutionShare = 0.7;
+        options.progress = [this](double share) { progress.store(share * kSolutionShare); };
         try {
             outcome.refusal = SolveNavier(problem, outcome.results, outcome.names, options);
         } catch (const std::bad_alloc&) {
             outcome.refusal = Refusal{"", "Für diese Berechnung reicht der Speicher nicht aus."};
         } catch (...) {
             outcome.refusal = Refusal{"", "Die Berechnung ist fehlgeschlagen."};
+        }
+        if (!outcome.refusal && outcome.results.HasSolution) {
+            // A solution stands without its check values; the window that needs them computes
+            // them again.
+            try {
+                outcome.checks = ComputeCheckValues(outcome.results, 0);
+            } catch (...) {
+                outcome.checks.reset();
+            }
         }
         {
             std::lock_guard lock(mutex);

@@ -8,16 +8,19 @@
 #include <memory>
 #include <optional>
 
+#include "core/check_values.h"
 #include "core/navier.h"
 #include "core/records.h"
 
 namespace tavik {
 
-/// What one solution gave: the refusal, or the new results and names.
+/// What one solution gave: the refusal, or the new results and names with their check values
+/// (computed on the same worker thread; missing only when that failed).
 struct SolveOutcome {
     std::optional<Refusal> refusal;
     PlateResults results;
     QuantityNames names;
+    std::optional<CheckValues> checks;
 };
 
 /// Solutions still running on a worker thread, anywhere in the program.
