@@ -9,9 +9,13 @@
 // kept.
 #include "core/loads.h"
 
+#include <array>
 #include <cmath>
+#include <ostream>
 
 #include "core/navier.h"
+#include "platform/number_forms.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -169,6 +173,73 @@ const char* LoadKindName(LoadKind kind) {
             return "Linienlast";
     }
     return "";
+}
+
+const char* LoadKindKey(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Patch:
+            return "patch";
+        case LoadKind::Point:
+            return "point";
+        case LoadKind::Line:
+            return "line";
+    }
+    return "";
+}
+
+std::optional<LoadKind> LoadKindFromKey(std::string_view key) {
+    for (LoadKind kind : {LoadKind::Patch, LoadKind::Point, LoadKind::Line}) {
+        if (key == LoadKindKey(kind)) return kind;
+    }
+    return std::nullopt;
+}
+
+std::span<const LoadValueDescription> LoadValues(LoadKind kind) {
+    using U = UnitKind;
+    static const std::array<LoadValueDescription, 5> patch = {{
+        {"pz", &FurtherLoad::pz, U::ForcePerArea, "Belastung pz"},
+        {"c", &FurtherLoad::c, U::Length, "halbe Seitenlänge c"},
+        {"d", &FurtherLoad::d, U::Length, "halbe Seitenlänge d"},
+        {"u", &FurtherLoad::u, U::Length, "Mittelpunkt u"},
+        {"v", &FurtherLoad::v, U::Length, "Mittelpunkt v"},
+    }};
+    static const std::array<LoadValueDescription, 3> point = {{
+        {"P", &FurtherLoad::P, U::Force, "Einzellast P"},
+        {"u", &FurtherLoad::u, U::Length, "Lage u"},
+        {"v", &FurtherLoad::v, U::Length, "Lage v"},
+    }};
+    static const std::array<LoadValueDescription, 4> line = {{
+        {"q", &FurtherLoad::q, U::ForcePerLength, "Linienlast q"},
+        {"centre", &FurtherLoad::Centre, U::Length, "Mitte entlang der Linie"},
+        {"half_length", &FurtherLoad::HalfLength, U::Length, "halbe Länge"},
+        {"at", &FurtherLoad::At, U::Length, "Lage quer zur Linie"},
+    }};
+    switch (kind) {
+        case LoadKind::Patch:
+            return patch;
+        case LoadKind::Point:
+            return point;
+        case LoadKind::Line:
+            return line;
+    }
+    return {};
+}
+
+void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out) {
+    out << '[';
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        const FurtherLoad& load = loads[k];
+        out << (k ? "," : "") << "{\"kind\":" << JsonString(LoadKindKey(load.Kind))
+            << ",\"name\":" << JsonString(load.Name);
+        if (load.Kind == LoadKind::Line) {
+            out << ",\"along\":" << (load.Along == LineDirection::X ? "\"x\"" : "\"y\"");
+        }
+        for (const LoadValueDescription& value : LoadValues(load.Kind)) {
+            out << ",\"" << value.key << "\":" << ShortestFloat(load.*value.member);
+        }
+        out << '}';
+    }
+    out << ']';
 }
 
 }  // namespace tavik

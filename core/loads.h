@@ -2,10 +2,14 @@
 // expanded into the same double sine series, so that the load coefficients of all loads add.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/inputs.h"
 #include "core/records.h"
 
 namespace tavik {
@@ -38,5 +42,25 @@ std::optional<Refusal> CheckFurtherLoads(const PlateProblem& problem);
 
 /// The German name of a load kind ("Teilfläche", "Einzellast", "Linienlast").
 const char* LoadKindName(LoadKind kind);
+
+/// The key of a load kind in files and on the command line ("patch", "point", "line"), and back.
+const char* LoadKindKey(LoadKind kind);
+std::optional<LoadKind> LoadKindFromKey(std::string_view key);
+
+/// One number of a further load: its key in files and on the command line, the member, the
+/// unit it is given in and its German caption.
+struct LoadValueDescription {
+    const char* key;
+    float FurtherLoad::*member;
+    UnitKind unit;
+    const char* caption;
+};
+
+/// The numbers of a load of `kind`, in the order files list them. A line load also has its
+/// direction, "along" ("x" or "y"); every load may have a "name".
+std::span<const LoadValueDescription> LoadValues(LoadKind kind);
+
+/// The further loads as a JSON array, as the "loads" member of the input object holds them.
+void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out);
 
 }  // namespace tavik
