@@ -11,6 +11,7 @@
 #include "cli/cli_additions.h"
 #include "cli/export_checks.h"
 #include "cli/json_output.h"
+#include "cli/load_option.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
 #include "core/inputs.h"
@@ -115,7 +116,8 @@ void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream
 
 const char* const kHelp =
     "Aufruf: tavik-cli [--json | --csv] [--fields] [--supports] [--check]\n"
-    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf] [NAME=WERT ...]\n"
+    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
+    "                  [--load 'ART NAME=WERT ...' ...] [NAME=WERT ...]\n"
     "\n"
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
@@ -140,6 +142,9 @@ const char* const kHelp =
     "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
     "                    Bemessungsmomente (mit --csv deren Spalten)\n"
     "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
+    "  --load 'ART NAME=WERT ...'\n"
+    "                    eine weitere Last, je Last einmal: patch pz c d u v, point P u v,\n"
+    "                    line along=x|y q centre half_length at; dazu name=TEXT\n"
     "  --help, --version\n"
     "\n"
     "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
@@ -168,15 +173,19 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
     app.add_option("--scale", scaleText);
     app.add_option("--report", report);
+    std::vector<std::string> loadTexts;
+    app.add_option("--load", loadTexts)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
 
     // Anything that looks like an option but is none is named before the parser sees it.
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
-            static const char* const known[] = {"-h",       "--help",     "--version", "--json",
-                                                "--csv",    "--fields",   "--plot",    "--scale",
-                                                "--report", "--supports", "--check",   "--"};
+            static const char* const known[] = {
+                "-h",      "--help",   "--version",  "--json",  "--csv",  "--fields", "--plot",
+                "--scale", "--report", "--supports", "--check", "--load", "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 err << "Unbekannte Option: " << Shown(argument) << " (siehe --help)\n";
                 return kCliBadInput;
@@ -247,6 +256,15 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     } catch (const InputError& e) {
         err << e.message << '\n';
         return kCliBadInput;
+    }
+    for (const std::string& text : loadTexts) {
+        std::string error;
+        const std::optional<FurtherLoad> load = ReadLoadOption(text, error);
+        if (!load) {
+            err << error << '\n';
+            return kCliBadInput;
+        }
+        state.Problem.FurtherLoads.push_back(*load);
     }
 
     SolveOptions options;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/loads.h"
 #include "core/navier.h"
 
 namespace tavik {
@@ -98,6 +99,21 @@ void ForEachRow(int rows, int threads, const Body& body) {
     for (auto& th : pool) th.join();
 }
 
+// Under a point load the moments and shear forces are infinite at the load, under a line load
+// the shear forces jump across it: there the series converges to no maximum.
+const char* NoConvergence(const PlateProblem& p, Quantity q) {
+    bool point = false, line = false;
+    for (const FurtherLoad& load : p.FurtherLoads) {
+        point = point || (load.Kind == LoadKind::Point && load.P != 0);
+        line = line || (load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0);
+    }
+    if (point && q != quantity::w) return "unter einer Einzellast konvergiert die Reihe nicht";
+    if (line && (q == quantity::qx || q == quantity::qy)) {
+        return "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht";
+    }
+    return "";
+}
+
 }  // namespace
 
 const CheckValue& CheckValues::of(Quantity q) const {
@@ -141,20 +157,25 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     const double mue = pr.mue;
     const double lx = pr.lx, ly = pr.ly;
     const double pi2 = kSeriesPi * kSeriesPi, pi3 = pi2 * kSeriesPi, pi4 = pi3 * kSeriesPi;
-    std::vector<double> sinKu(static_cast<std::size_t>(K)), sinLv(static_cast<std::size_t>(L));
+    // The load coefficients of every load, and which rows and columns of them are all zero.
+    const std::vector<SeparableLoad> loads = SeparateLoads(pr, K, L, true);
+    std::vector<double> load(static_cast<std::size_t>(K) * L);
+    std::vector<char> rowUsed(static_cast<std::size_t>(K), 0),
+        columnUsed(static_cast<std::size_t>(L), 0);
     for (int k = 1; k <= K; ++k) {
-        sinKu[static_cast<std::size_t>(k - 1)] =
-            std::sin(k * kSeriesPi * pr.u / lx) * std::sin(k * kSeriesPi * pr.c / lx);
-    }
-    for (int l = 1; l <= L; ++l) {
-        sinLv[static_cast<std::size_t>(l - 1)] =
-            std::sin(l * kSeriesPi * pr.v / ly) * std::sin(l * kSeriesPi * pr.d / ly);
+        for (int l = 1; l <= L; ++l) {
+            const double p = LoadCoefficient(loads, k, l);
+            load[static_cast<std::size_t>(k - 1) * L + (l - 1)] = p;
+            if (p != 0) {
+                rowUsed[static_cast<std::size_t>(k - 1)] = 1;
+                columnUsed[static_cast<std::size_t>(l - 1)] = 1;
+            }
+        }
     }
     const auto front = [&](std::size_t which, int k, int l) {
         const double k2 = static_cast<double>(k) * k / (lx * lx);
         const double l2 = static_cast<double>(l) * l / (ly * ly);
-        const double p = 16.0 * pr.pz / pi2 / k / l * sinKu[static_cast<std::size_t>(k - 1)] *
-                         sinLv[static_cast<std::size_t>(l - 1)];
+        const double p = load[static_cast<std::size_t>(k - 1) * L + (l - 1)];
         const double W = p / D / pi4 / ((k2 + l2) * (k2 + l2));
         switch (kTrigs[which].q) {
             case quantity::w:
@@ -185,10 +206,10 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
                 std::fill(t, t + ny, 0.0);
             }
             for (int l = 1; l <= L; ++l) {
-                if (sinLv[static_cast<std::size_t>(l - 1)] == 0) continue;
+                if (!columnUsed[static_cast<std::size_t>(l - 1)]) continue;
                 const double* y = yTable.row(trig.y, l);
                 for (int k = first; k <= last; ++k) {
-                    if (sinKu[static_cast<std::size_t>(k - 1)] == 0) continue;
+                    if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
                     AddScaled(ny, front(which, k, l), y,
                               T.data() + static_cast<std::size_t>(k - 1) * ny);
                 }
@@ -202,7 +223,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             const int first = block * kBlock, last = std::min(xCount, first + kBlock) - 1;
             std::vector<double> f(static_cast<std::size_t>(kBlock) * ny, 0.0);
             for (int k = 1; k <= K; ++k) {
-                if (sinKu[static_cast<std::size_t>(k - 1)] == 0) continue;
+                if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
                 const double* x = xTable.row(trig.x, k);
                 const double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
                 for (int i = first; i <= last; ++i) {
@@ -227,7 +248,9 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
         v.FinerGrid = *std::max_element(rowMax.begin() + coarse, rowMax.end());
         v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
         v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
-        v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance;
+        v.NoConvergence = NoConvergence(pr, trig.q);
+        v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
+                 *v.NoConvergence != '\0';
     }
     return out;
 }

@@ -76,6 +76,10 @@ std::string UnitText(UnitKind unit, const std::string& lengthUnit, const std::st
             return lengthUnit;
         case UnitKind::ForcePerArea:
             return forceUnit + "/" + lengthUnit + "²";
+        case UnitKind::Force:
+            return forceUnit;
+        case UnitKind::ForcePerLength:
+            return forceUnit + "/" + lengthUnit;
         case UnitKind::None:
             break;
     }

@@ -21,7 +21,7 @@ enum class InputKind {
 };
 
 /// The unit an input is given in, composed from the length and force units.
-enum class UnitKind { None, Length, ForcePerArea };
+enum class UnitKind { None, Length, ForcePerArea, Force, ForcePerLength };
 
 struct InputDescription {
     const char* name;  // as the batch program, JSON and position files name it

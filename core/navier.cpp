@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/loads.h"
+
 namespace tavik {
 
 namespace {
@@ -264,7 +266,7 @@ std::optional<Refusal> CheckSolvable(const PlateProblem& p) {
     if (static_cast<int>(p.nzx) * static_cast<int>(p.nzy) > kMaxOutputPoints) {
         return Refusal{"nzx", "Zu viele Ausgabestellen: nzx · nzy darf höchstens 32765 betragen."};
     }
-    return std::nullopt;
+    return CheckFurtherLoads(p);
 }
 
 std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results,
@@ -282,6 +284,9 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
 
     const double lx = pr.lx, ly = pr.ly;
     const double lx2 = lx * lx, ly2 = ly * ly;
+    // Further loads add their coefficients in double before the sum is rounded; without them the
+    // coefficient is the field patch's alone, exactly.
+    const std::vector<SeparableLoad> further = SeparateLoads(pr, res.nx, res.ny, false);
     for (int m = 1; m <= res.nx; ++m) {
         const float sinMu = static_cast<float>(std::sin(m * kPi * pr.u / lx));
         const float sinMc = static_cast<float>(std::sin(m * kPi * pr.c / lx));
@@ -290,8 +295,9 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
             const double sinNv = std::sin(n * kPi * pr.v / ly);
             const double sinNd = std::sin(n * kPi * pr.d / ly);
             const std::int16_t n2 = static_cast<std::int16_t>(n * n);
-            const float p =
-                static_cast<float>(16.0 * pr.pz / kPi2 / m / n * sinMu * sinMc * sinNv * sinNd);
+            double load = 16.0 * pr.pz / kPi2 / m / n * sinMu * sinMc * sinNv * sinNd;
+            if (!further.empty()) load += LoadCoefficient(further, m, n);
+            const float p = static_cast<float>(load);
             res.LoadCoefficients(m, n) = p;
             const double bracket = m2 / lx2 + n2 / ly2;
             res.DeflectionCoefficients(m, n) =

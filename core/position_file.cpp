@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/inputs.h"
+#include "core/loads.h"
 #include "core/messages.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
@@ -80,6 +81,66 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
     return std::nullopt;
 }
 
+// Reads the "loads" array: each load's kind, name, direction and numbers; unknown members warn.
+std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
+    if (!array.is_array()) return BadValue("loads", "eine Liste von Lasten");
+    std::vector<FurtherLoad> loads;
+    for (std::size_t k = 0; k < array.size(); ++k) {
+        const Json& item = array[k];
+        const std::string where = "loads[" + std::to_string(k) + "]";
+        if (!item.is_object()) return BadValue(where, "ein Objekt");
+        FurtherLoad load;
+        const auto kind = item.contains("kind") && item["kind"].is_string()
+                              ? LoadKindFromKey(item["kind"].get<std::string>())
+                              : std::nullopt;
+        if (!kind) return BadValue(where + ".kind", "\"patch\", \"point\" oder \"line\"");
+        load.Kind = *kind;
+        for (const auto& [key, value] : item.items()) {
+            const std::string name = where + "." + key;
+            if (key == "kind") continue;
+            if (key == "name") {
+                if (!value.is_string() || !IsPrintableText(value.get<std::string>())) {
+                    return BadValue(name, "ein Text ohne Steuerzeichen");
+                }
+                load.Name = value.get<std::string>();
+                continue;
+            }
+            if (key == "along" && load.Kind == LoadKind::Line) {
+                const std::string along = value.is_string() ? value.get<std::string>() : "";
+                if (along != "x" && along != "y") return BadValue(name, "\"x\" oder \"y\"");
+                load.Along = along == "x" ? LineDirection::X : LineDirection::Y;
+                continue;
+            }
+            const LoadValueDescription* described = nullptr;
+            for (const LoadValueDescription& d : LoadValues(load.Kind)) {
+                if (key == d.key) described = &d;
+            }
+            if (!described) {
+                out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in \"" + where +
+                                       "\" wird übergangen.");
+                continue;
+            }
+            const double number = value.is_number() ? value.get<double>() : NAN;
+            const float stored = static_cast<float>(number);
+            if (!std::isfinite(number) || !std::isfinite(stored)) {
+                return BadValue(name, "eine Zahl im Bereich einer Gleitkommazahl");
+            }
+            load.*described->member = stored;
+        }
+        for (const LoadValueDescription& d : LoadValues(load.Kind)) {
+            if (!item.contains(d.key)) {
+                return Refusal{where, "In \"" + where + "\" fehlt \"" + d.key + "\"."};
+            }
+        }
+        if (load.Kind == LoadKind::Line && !item.contains("along")) {
+            return Refusal{where, "In \"" + where + "\" fehlt \"along\"."};
+        }
+        loads.push_back(std::move(load));
+    }
+    out.problem.FurtherLoads = std::move(loads);
+    return std::nullopt;
+}
+
 // Applies every member of `object` that names an input of the wanted record.
 std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const char* where,
                                    PositionRead& out) {
@@ -87,6 +148,8 @@ std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const 
         const InputDescription* input = FindInput(key);
         if (input && input->inPlotSettings() == plotSettings) {
             if (auto refusal = Apply(*input, value, out)) return refusal;
+        } else if (key == "loads" && !plotSettings) {
+            if (auto refusal = ApplyLoads(value, out)) return refusal;
         } else if (!(key == "FilePath" && !plotSettings)) {
             // FilePath is where the program was started; a file cannot set it.
             out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in " + where +
@@ -118,6 +181,7 @@ void WriteInputObject(const PlateProblem& p, std::ostream& out) {
     for (const InputDescription& input : InputTable()) {
         if (input.real) member(input.name) << Number(p.*input.real);
     }
+    if (!p.FurtherLoads.empty()) WriteLoadsArray(p.FurtherLoads, member("loads"));
     out << '}';
 }
 

@@ -25,6 +25,7 @@ void ApplyDefaults(PlateProblem& problem, PlotSettings& plot, const std::string&
     problem.d = 1.25f;
     problem.u = 4.5f;
     problem.v = 5.25f;
+    problem.FurtherLoads.clear();
 
     plot.ShowLoad = 0;
     plot.DistortionX = 0.4f;

@@ -13,6 +13,23 @@ inline constexpr const char* kProgramName = "Tavik";
 // The version comes from the build: project(VERSION) in the top CMakeLists is the one place of it.
 inline constexpr const char* kProgramVersion = TAVIK_VERSION;
 
+/// The kinds of further load beside the patch of the input fields.
+enum class LoadKind { Patch, Point, Line };
+/// The direction a line load runs in.
+enum class LineDirection { X, Y };
+
+/// A further load. A patch uses pz, c, d, u, v as the fields do; a point load P at (u, v); a line
+/// load q per length along x (or y), centred at Centre along its line with half length HalfLength,
+/// lying at At across it (y = At for a line along x).
+struct FurtherLoad {
+    LoadKind Kind = LoadKind::Patch;
+    std::string Name;
+    float pz = 0, c = 0, d = 0, u = 0, v = 0;
+    float P = 0;
+    LineDirection Along = LineDirection::X;
+    float q = 0, Centre = 0, HalfLength = 0, At = 0;
+};
+
 /// The input record; counts are 16-bit as the window stores them.
 struct PlateProblem {
     std::string LengthUnit;
@@ -34,6 +51,8 @@ struct PlateProblem {
     float d = 0;
     float u = 0;
     float v = 0;
+    /// Loads beside the patch of the fields, superposed on it; none by default.
+    std::vector<FurtherLoad> FurtherLoads;
 };
 
 /// Settings of the surface plot; ShowLoad is 0 (off) or -1 (on).

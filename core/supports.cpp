@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/loads.h"
 #include "core/navier.h"
 
 namespace tavik {
@@ -155,7 +156,7 @@ SupportForces ComputeSupportForces(const PlateResults& res) {
             2.0 * D * (1.0 - mue) * twist[static_cast<std::size_t>(c)];
     }
 
-    out.AppliedLoad = 4.0 * static_cast<double>(pr.c) * pr.d * pr.pz;
+    out.AppliedLoad = AppliedLoad(pr);
     double residual = -out.AppliedLoad;
     for (Edge e : kEdges) residual += out.total(e);
     for (Corner c : kCorners) residual -= out.corner(c);

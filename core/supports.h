@@ -35,7 +35,7 @@ struct SupportForces {
     std::array<double, 4> EdgeTotals{};
     /// Corner forces, positive where the corner must be held down.
     std::array<double, 4> Corners{};
-    /// The load the patch puts on the plate, 4·c·d·pz.
+    /// The load on the plate: 4·c·d·pz of the patch and the further loads.
     double AppliedLoad = 0;
     /// Edge totals less corner forces less the applied load, relative to the applied load (0
     /// without load, when every coefficient and so every reaction is 0).

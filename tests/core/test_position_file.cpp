@@ -74,6 +74,47 @@ TEST(PositionFile, EveryInputAndPlotSettingRoundTrips) {
     EXPECT_TRUE(r.read->warnings.empty());
 }
 
+TEST(PositionFile, FurtherLoadsRoundTrip) {
+    PlateProblem p = AllChanged();
+    FurtherLoad patch;
+    patch.Name = "Nutzlast";
+    patch.pz = 2.5f;
+    patch.c = 0.5f;
+    patch.d = 0.25f;
+    patch.u = 2;
+    patch.v = 1.5f;
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.Name = "Stütze";
+    point.P = 12;
+    point.u = 3.1f;
+    point.v = 2.2f;
+    FurtherLoad line;
+    line.Kind = LoadKind::Line;
+    line.Along = LineDirection::Y;
+    line.q = 0.75f;
+    line.Centre = 2.4f;
+    line.HalfLength = 1.1f;
+    line.At = 5.5f;
+    p.FurtherLoads = {patch, point, line};
+    const PositionResult r = ReadPosition(PositionDocument(p, PlotSettings{}), "/s");
+    ASSERT_TRUE(r.read) << r.refusal->Message;
+    const std::vector<FurtherLoad>& loads = r.read->problem.FurtherLoads;
+    ASSERT_EQ(loads.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const FurtherLoad &a = loads[k], &b = p.FurtherLoads[k];
+        EXPECT_EQ(a.Kind, b.Kind) << k;
+        EXPECT_EQ(a.Name, b.Name) << k;
+        EXPECT_EQ(a.Along, b.Along) << k;
+        const float values[][2] = {{a.pz, b.pz}, {a.c, b.c},           {a.d, b.d},
+                                   {a.u, b.u},   {a.v, b.v},           {a.P, b.P},
+                                   {a.q, b.q},   {a.Centre, b.Centre}, {a.HalfLength, b.HalfLength},
+                                   {a.At, b.At}};
+        for (const auto& v : values) EXPECT_EQ(v[0], v[1]) << k;
+    }
+    EXPECT_TRUE(r.read->warnings.empty());
+}
+
 TEST(PositionFile, AnyFiniteFloatReadsBackToTheSameBits) {
     std::mt19937 random(7);
     PlateProblem p = AllChanged();
@@ -170,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ungültiger Wert für \"Position\": erwartet wird ein Text ohne Steuerzeichen."},
         BadDocument{"switch_as_text", R"({"input":{},"plot":{"ShowLoad":"yes"}})", "ShowLoad",
                     "Ungültiger Wert für \"ShowLoad\": erwartet wird true oder false."},
+        BadDocument{"loads_not_a_list", R"({"loads":{}})", "loads",
+                    "Ungültiger Wert für \"loads\": erwartet wird eine Liste von Lasten."},
+        BadDocument{"load_of_unknown_kind", R"({"loads":[{"kind":"circle"}]})", "loads[0].kind",
+                    "Ungültiger Wert für \"loads[0].kind\": erwartet wird \"patch\", \"point\" "
+                    "oder \"line\"."},
+        BadDocument{"load_missing_a_value", R"({"loads":[{"kind":"point","P":1,"u":2}]})",
+                    "loads[0]", "In \"loads[0]\" fehlt \"v\"."},
+        BadDocument{"load_value_as_text", R"({"loads":[{"kind":"point","P":"1","u":2,"v":3}]})",
+                    "loads[0].P",
+                    "Ungültiger Wert für \"loads[0].P\": erwartet wird eine Zahl im Bereich "
+                    "einer Gleitkommazahl."},
         BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "",
                     "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,232 @@
+// Further loads: superposition of patches, the point-load and line-load series against known
+// values and their limits, the balance with mixed loads, the refusals and the convergence flags.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/check_values.h"
+#include "core/loads.h"
+#include "core/navier.h"
+#include "core/supports.h"
+#include "defaults.h"
+
+namespace tavik {
+namespace {
+
+using tavik::testing::DefaultProblem;
+
+PlateResults Solve(const PlateProblem& p) {
+    PlateResults r;
+    QuantityNames names;
+    const auto refusal = SolveNavier(p, r, names);
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    return r;
+}
+
+FurtherLoad PatchLoad(float pz, float c, float d, float u, float v) {
+    FurtherLoad load;
+    load.Kind = LoadKind::Patch;
+    load.Name = "Nutzlast";
+    load.pz = pz;
+    load.c = c;
+    load.d = d;
+    load.u = u;
+    load.v = v;
+    return load;
+}
+
+FurtherLoad PointLoad(float P, float u, float v) {
+    FurtherLoad load;
+    load.Kind = LoadKind::Point;
+    load.P = P;
+    load.u = u;
+    load.v = v;
+    return load;
+}
+
+FurtherLoad LineLoad(LineDirection along, float q, float centre, float halfLength, float at) {
+    FurtherLoad load;
+    load.Kind = LoadKind::Line;
+    load.Along = along;
+    load.q = q;
+    load.Centre = centre;
+    load.HalfLength = halfLength;
+    load.At = at;
+    return load;
+}
+
+double LargestAbs(const FloatTable& t) {
+    double m = 0;
+    for (float v : t.values()) m = std::max(m, static_cast<double>(std::fabs(v)));
+    return m;
+}
+
+TEST(FurtherLoads, TwoPatchesGiveTheSumOfTheirSingleSolutionsOnEveryField) {
+    PlateProblem both = DefaultProblem();
+    both.FurtherLoads.push_back(PatchLoad(2.5f, 1.0f, 2.0f, 7.0f, 3.0f));
+    PlateProblem first = DefaultProblem();
+    PlateProblem second = DefaultProblem();
+    second.pz = 2.5f;
+    second.c = 1.0f;
+    second.d = 2.0f;
+    second.u = 7.0f;
+    second.v = 3.0f;
+    const PlateResults a = Solve(both), b1 = Solve(first), b2 = Solve(second);
+    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+        const double scale = LargestAbs(a.field(q));
+        ASSERT_GT(scale, 0) << q;
+        for (int i = 1; i <= a.nzx; ++i) {
+            for (int j = 1; j <= a.nzy; ++j) {
+                const double sum =
+                    static_cast<double>(b1.field(q)(i, j)) + static_cast<double>(b2.field(q)(i, j));
+                EXPECT_NEAR(a.field(q)(i, j), sum, 2e-6 * scale) << q << " at " << i << "," << j;
+            }
+        }
+    }
+}
+
+TEST(FurtherLoads, CentralPointLoadOnASquarePlateDeflectsByTheKnownCoefficient) {
+    PlateProblem p = DefaultProblem();
+    p.lx = p.ly = 4.0f;
+    p.mue = 0.3f;
+    p.pz = p.c = p.d = 0;  // the field patch carries nothing
+    p.nx = p.ny = 181;
+    p.nzx = p.nzy = 21;
+    p.FurtherLoads.push_back(PointLoad(10.0f, 2.0f, 2.0f));
+    const PlateResults r = Solve(p);
+    const double coefficient = r.field(quantity::w)(11, 11) * r.D / (10.0 * 16.0);
+    EXPECT_NEAR(coefficient, 0.01160, 0.01160 * 0.005);
+    EXPECT_EQ(r.maximum(quantity::w).XIndex, 11);
+    EXPECT_EQ(r.maximum(quantity::w).YIndex, 11);
+}
+
+TEST(FurtherLoads, LineLoadDeflectsLikeAThinPatchOfTheSameTotal) {
+    for (LineDirection along : {LineDirection::X, LineDirection::Y}) {
+        PlateProblem line = DefaultProblem();
+        line.pz = 0;
+        line.nx = line.ny = 60;
+        line.FurtherLoads.push_back(LineLoad(along, 3.0f, 4.0f, 2.0f, 3.5f));
+        PlateProblem patch = DefaultProblem();
+        patch.pz = 0;
+        patch.nx = patch.ny = 60;
+        const float thin = 0.002f;
+        patch.FurtherLoads.push_back(along == LineDirection::X
+                                         ? PatchLoad(3.0f / (2 * thin), 2.0f, thin, 4.0f, 3.5f)
+                                         : PatchLoad(3.0f / (2 * thin), thin, 2.0f, 3.5f, 4.0f));
+        const PlateResults a = Solve(line), b = Solve(patch);
+        const double scale = LargestAbs(a.field(quantity::w));
+        for (int i = 1; i <= a.nzx; ++i) {
+            for (int j = 1; j <= a.nzy; ++j) {
+                EXPECT_NEAR(a.field(quantity::w)(i, j), b.field(quantity::w)(i, j), 1e-4 * scale);
+            }
+        }
+        EXPECT_NEAR(AppliedLoad(line), 12.0, 1e-9);
+    }
+}
+
+TEST(FurtherLoads, BalanceClosesWithMixedLoads) {
+    PlateProblem p = DefaultProblem();
+    p.nx = p.ny = 181;
+    p.FurtherLoads.push_back(PatchLoad(2.0f, 1.0f, 1.0f, 3.0f, 3.0f));
+    p.FurtherLoads.push_back(PointLoad(10.0f, 5.0f, 4.5f));
+    p.FurtherLoads.push_back(LineLoad(LineDirection::X, 1.0f, 5.0f, 2.0f, 3.0f));
+    p.FurtherLoads.push_back(LineLoad(LineDirection::Y, 0.5f, 4.0f, 3.0f, 8.0f));
+    const SupportForces f = ComputeSupportForces(Solve(p));
+    EXPECT_NEAR(f.AppliedLoad, 7.5 + 8.0 + 10.0 + 4.0 + 3.0, 1e-6);
+    // Point and line loads do not decay along the series, so their edge totals close slowly:
+    // measured 0,23 % here at 181 terms, more at 60.
+    EXPECT_LT(std::fabs(f.Balance), 5e-3);
+    p.nx = p.ny = 60;
+    EXPECT_GT(std::fabs(ComputeSupportForces(Solve(p)).Balance), std::fabs(f.Balance));
+}
+
+TEST(FurtherLoads, PointAndLineLoadsFlagTheQuantitiesWhoseSeriesCannotConverge) {
+    PlateProblem p = DefaultProblem();
+    p.FurtherLoads.push_back(PointLoad(10.0f, 5.0f, 4.5f));
+    const CheckValues point = ComputeCheckValues(Solve(p));
+    EXPECT_STREQ(point.of(quantity::w).NoConvergence, "");
+    for (Quantity q : {quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}) {
+        EXPECT_STREQ(point.of(q).NoConvergence,
+                     "unter einer Einzellast konvergiert die Reihe nicht");
+        EXPECT_TRUE(point.of(q).Flag) << q;
+    }
+    p.FurtherLoads = {LineLoad(LineDirection::Y, 1.0f, 4.0f, 2.0f, 3.0f)};
+    const CheckValues line = ComputeCheckValues(Solve(p));
+    EXPECT_STREQ(line.of(quantity::mx).NoConvergence, "");
+    EXPECT_STREQ(line.of(quantity::qy).NoConvergence,
+                 "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht");
+    // Without further loads nothing is said about convergence.
+    const CheckValues none = ComputeCheckValues(Solve(DefaultProblem()));
+    for (const CheckValue& v : none.Values) EXPECT_STREQ(v.NoConvergence, "");
+}
+
+TEST(FurtherLoads, ReferenceSeriesOfTheCheckValuesIncludesThem) {
+    PlateProblem p = DefaultProblem();
+    p.pz = 0;
+    p.nx = p.ny = 60;
+    p.FurtherLoads.push_back(PatchLoad(1.0f, 1.5f, 1.25f, 4.5f, 5.25f));
+    const CheckValues moved = ComputeCheckValues(Solve(p));
+    const CheckValues fields = ComputeCheckValues(Solve(DefaultProblem()));
+    EXPECT_NEAR(moved.of(quantity::w).MoreTerms, fields.of(quantity::w).MoreTerms,
+                1e-9 * fields.of(quantity::w).MoreTerms);
+}
+
+struct BadLoad {
+    const char* name;
+    FurtherLoad load;
+    const char* message;
+};
+
+class FurtherLoadRefusal : public ::testing::TestWithParam<BadLoad> {};
+
+TEST_P(FurtherLoadRefusal, IsRefusedNamingTheLoad) {
+    PlateProblem p = DefaultProblem();
+    p.FurtherLoads.push_back(PatchLoad(1.0f, 1.0f, 1.0f, 5.0f, 4.5f));  // a good one first
+    p.FurtherLoads.push_back(GetParam().load);
+    PlateResults r;
+    QuantityNames names;
+    const auto refusal = SolveNavier(p, r, names);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Input, "loads");
+    EXPECT_EQ(refusal->Message, GetParam().message);
+    EXPECT_FALSE(r.HasSolution);
+}
+
+FurtherLoad Named(FurtherLoad load, const char* name) {
+    load.Name = name;
+    return load;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, FurtherLoadRefusal,
+    ::testing::Values(
+        BadLoad{"patch_over_the_edge", PatchLoad(1, 2, 1, 9, 4.5f),
+                "Last 3 (\"Nutzlast\"): Die Belastung liegt nicht ganz auf der Platte."},
+        BadLoad{"patch_negative_side", PatchLoad(1, -1, 1, 5, 4.5f),
+                "Last 3 (\"Nutzlast\"): Die Seitenlängen c und d dürfen nicht negativ sein."},
+        BadLoad{"point_off_the_plate", PointLoad(5, 11, 4),
+                "Last 3: Die Einzellast liegt nicht auf der Platte."},
+        BadLoad{"line_beyond_its_side", Named(LineLoad(LineDirection::Y, 1, 8, 2, 5), "Wand"),
+                "Last 3 (\"Wand\"): Die Linienlast liegt nicht ganz auf der Platte."},
+        BadLoad{"line_across_off_the_plate", LineLoad(LineDirection::X, 1, 5, 2, -1),
+                "Last 3: Die Linienlast liegt nicht ganz auf der Platte."},
+        BadLoad{"line_negative_length", LineLoad(LineDirection::X, 1, 5, -2, 3),
+                "Last 3: Die halbe Länge darf nicht negativ sein."},
+        BadLoad{"not_a_number", PointLoad(std::nanf(""), 5, 4),
+                "Last 3: Jeder Wert muss eine endliche Zahl sein."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FurtherLoads, LoadsOnTheEdgesAndWithoutSizeAreAccepted) {
+    PlateProblem p = DefaultProblem();
+    p.FurtherLoads.push_back(PatchLoad(1, 5, 4.5f, 5, 4.5f));          // the whole plate
+    p.FurtherLoads.push_back(PointLoad(3, 0, 9));                      // a corner
+    p.FurtherLoads.push_back(LineLoad(LineDirection::X, 2, 5, 5, 9));  // along the edge y = ly
+    p.FurtherLoads.push_back(PatchLoad(1, 0, 0, 20, 20));              // no load
+    PlateResults r;
+    QuantityNames names;
+    EXPECT_FALSE(SolveNavier(p, r, names));
+}
+
+}  // namespace
+}  // namespace tavik
