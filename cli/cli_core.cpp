@@ -111,7 +111,8 @@ void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream
 
 const char* const kHelp =
     "Aufruf: tavik-cli [--json | --csv] [--fields] [--supports] [--check]\n"
-    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf] [NAME=WERT ...]\n"
+    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
+    "                  [--check-report DATEI.pdf] [NAME=WERT ...]\n"
     "\n"
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
@@ -131,6 +132,10 @@ const char* const kHelp =
     "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
     "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
     "  --report DATEI    Bericht als PDF (A4)\n"
+    "  --check-report DATEI\n"
+    "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
+    "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
+    "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
     "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
     "                    Bemessungsmomente (mit --csv deren Spalten)\n"
     "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
@@ -148,7 +153,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     bool help = false, version = false, json = false, csv = false, fields = false;
     bool supports = false, check = false;
     std::vector<std::string> plot;
-    std::string report;
+    std::string report, checkReport;
     double scale = 15;
     std::vector<std::string> assignments;
     app.add_flag("-h,--help", help);
@@ -161,15 +166,17 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
     app.add_option("--scale", scale);
     app.add_option("--report", report);
+    app.add_option("--check-report", checkReport);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
 
     // Anything that looks like an option but is none is named before the parser sees it.
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
-            static const char* const known[] = {"-h",       "--help",     "--version", "--json",
-                                                "--csv",    "--fields",   "--plot",    "--scale",
-                                                "--report", "--supports", "--check",   "--"};
+            static const char* const known[] = {
+                "-h",       "--help",         "--version", "--json",   "--csv",
+                "--fields", "--plot",         "--scale",   "--report", "--supports",
+                "--check",  "--check-report", "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 err << "Unbekannte Option: " << argument << " (siehe --help)\n";
                 return kCliBadInput;
@@ -187,6 +194,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             err << "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.\n";
         } else if (what.find("--scale") != std::string::npos) {
             err << "--scale erwartet eine Zahl (Twips je Bildpunkt).\n";
+        } else if (what.find("--check-report") != std::string::npos) {
+            err << "--check-report erwartet den Namen der PDF-Datei.\n";
         } else if (what.find("--report") != std::string::npos) {
             err << "--report erwartet den Namen der PDF-Datei.\n";
         } else {
@@ -249,7 +258,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WriteJson(state, fields, text, members.str());
     } else if (csv) {
         PrintCsv(state.Results, additions, text);
-    } else if (plot.empty() && report.empty()) {
+    } else if (plot.empty() && report.empty() && checkReport.empty()) {
         PrintMaxima(state, additions, text, decimalSeparator);
     }
 
@@ -263,6 +272,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (!report.empty()) {
         if (!exports.report || !exports.report(report, state, &error)) {
             err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
+            return kCliExportFailed;
+        }
+    }
+    if (!checkReport.empty()) {
+        if (!exports.checkReport || !exports.checkReport(checkReport, state, &error)) {
+            err << (error.empty() ? "Der Prüfbericht konnte nicht geschrieben werden." : error)
+                << '\n';
             return kCliExportFailed;
         }
     }
