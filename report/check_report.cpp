@@ -114,11 +114,12 @@ void AppendLittleEndian(std::string& bytes, float value) {
 }
 
 std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDate& date,
-                                          std::string_view fileName) {
+                                          std::string_view separator, std::string_view fileName) {
     PlateProblem defaults;
     PlotSettings plot;
     ApplyDefaults(defaults, plot, "");
     std::vector<std::string> words = {"SOURCE_DATE_EPOCH=" + std::to_string(date.Epoch),
+                                      separator == "," ? "LC_ALL=de_DE.UTF-8" : "LC_ALL=C",
                                       "tavik-cli", "--check-report", ShellQuoted(fileName)};
     const auto text = [&](const char* name, const std::string& value, const std::string& fallback) {
         if (value != fallback) words.push_back(ShellQuoted(std::string(name) + "=" + value));
@@ -745,7 +746,7 @@ void CheckReportPrinter::Table() {
 void CheckReportPrinter::Stamp() {
     const std::string hash = Sha256Hex(StampBytes(present_, results_));
     const std::vector<std::string> command =
-        CommandLines(ReproducingWords(problem_, date_, "pruefbericht.pdf"), 84);
+        CommandLines(ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), 92);
     const double height =
         kSectionSpace + 6 * kSmallPitch + static_cast<double>(command.size()) * kSmallPitch;
 
@@ -917,9 +918,9 @@ std::string StampBytes(const PlateProblem& present, const PlateResults& results)
 }
 
 std::string ReproducingCommand(const PlateProblem& inputs, const ReportDate& date,
-                               std::string_view fileName) {
+                               std::string_view decimalSeparator, std::string_view fileName) {
     std::string command;
-    for (const std::string& word : ReproducingWords(inputs, date, fileName)) {
+    for (const std::string& word : ReproducingWords(inputs, date, decimalSeparator, fileName)) {
         command += (command.empty() ? "" : " ") + word;
     }
     return command;

@@ -76,10 +76,12 @@ bool PrintCheckReport(DrawingSurface& surface, const PlateProblem& present,
 /// The inputs are those of the results (InputsOfResults).
 std::string StampBytes(const PlateProblem& present, const PlateResults& results);
 
-/// The command line that writes this check report again: SOURCE_DATE_EPOCH, tavik-cli
+/// The command line that writes this check report again: SOURCE_DATE_EPOCH, a locale with the
+/// report's decimal separator (LC_ALL=de_DE.UTF-8 for a comma, else LC_ALL=C), tavik-cli
 /// --check-report and NAME=VALUE for every input that differs from its default, each word quoted
 /// for a POSIX shell where it needs it.
 std::string ReproducingCommand(const PlateProblem& inputs, const ReportDate& date,
+                               std::string_view decimalSeparator,
                                std::string_view fileName = "pruefbericht.pdf");
 
 /// `word` as one word for a POSIX shell: unchanged when it holds only characters no shell treats

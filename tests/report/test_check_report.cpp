@@ -388,21 +388,23 @@ TEST_F(CheckReportTest, StampEndsWithTheCommandThatWritesTheReportAgain) {
     date = DateOfEpoch(1766400000);
     const auto pages = Print();
     const TextPage& last = pages.back();
-    // Broken before the word that would pass 84 characters, to be pasted into a shell as it is.
-    const Text* first =
-        Find(last, "SOURCE_DATE_EPOCH=1766400000 tavik-cli --check-report pruefbericht.pdf \\");
+    // Broken before the word that would pass 92 characters, to be pasted into a shell as it is.
+    const Text* first = Find(last,
+                             "SOURCE_DATE_EPOCH=1766400000 LC_ALL=de_DE.UTF-8 tavik-cli "
+                             "--check-report pruefbericht.pdf \\");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ((first + 1)->text, "  'Project=Haus Müller' pz=-2.5 nzx=12");
     EXPECT_EQ(first + 2, last.data() + last.size());
-    EXPECT_EQ(ReproducingCommand(problem, date),
-              "SOURCE_DATE_EPOCH=1766400000 tavik-cli --check-report pruefbericht.pdf "
-              "'Project=Haus Müller' pz=-2.5 nzx=12");
+    EXPECT_EQ(
+        ReproducingCommand(problem, date, ","),
+        "SOURCE_DATE_EPOCH=1766400000 LC_ALL=de_DE.UTF-8 tavik-cli --check-report pruefbericht.pdf "
+        "'Project=Haus Müller' pz=-2.5 nzx=12");
 
     PlateProblem defaults;
     PlotSettings plot;
     ApplyDefaults(defaults, plot, "/elsewhere");
-    EXPECT_EQ(ReproducingCommand(defaults, DateOfDay(2026, 12, 22)),
-              "SOURCE_DATE_EPOCH=1797897600 tavik-cli --check-report pruefbericht.pdf");
+    EXPECT_EQ(ReproducingCommand(defaults, DateOfDay(2026, 12, 22), "."),
+              "SOURCE_DATE_EPOCH=1797897600 LC_ALL=C tavik-cli --check-report pruefbericht.pdf");
 }
 
 TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
@@ -425,7 +427,7 @@ TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
     ASSERT_GE(lines.size(), 2u);
     std::string joined;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        EXPECT_LE(lines[k].size(), 90u) << lines[k];
+        EXPECT_LE(lines[k].size(), 96u) << lines[k];
         if (k + 1 < lines.size()) {
             ASSERT_GE(lines[k].size(), 2u);
             EXPECT_EQ(lines[k].substr(lines[k].size() - 2), " \\");
@@ -441,7 +443,7 @@ TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
     for (char ch : joined) {
         if (ch != ' ' || single.empty() || single.back() != ' ') single += ch;
     }
-    EXPECT_EQ(single, ReproducingCommand(problem, date));
+    EXPECT_EQ(single, ReproducingCommand(problem, date, ","));
 }
 
 TEST_F(CheckReportTest, AFailingStepIsToldOnceAndTheDocumentStillEnds) {
