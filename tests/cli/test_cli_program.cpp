@@ -61,33 +61,35 @@ class CliProgramTest : public ::testing::Test {
 };
 
 TEST_F(CliProgramTest, SameInputsAndDateGiveTheSameBytes) {
+    // Without a fixed hash seed the embedded fonts come in either order, so a pair of runs may
+    // agree by chance: five runs rarely do.
     const std::string arguments = "'Project=Haus Süd' lx=7,25 nzx=7";
-    const ProgramRun first =
-        Cli("SOURCE_DATE_EPOCH=1766361600 LC_ALL=C", "--check-report a.pdf " + arguments);
-    ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(first.output, "");
-    const ProgramRun second =
-        Cli("SOURCE_DATE_EPOCH=1766361600 LC_ALL=C", "--check-report b.pdf " + arguments);
-    ASSERT_EQ(second.status, 0) << second.output;
-
-    const std::string a = Bytes(folder / "a.pdf"), b = Bytes(folder / "b.pdf");
+    const char* const names[] = {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"};
+    for (const char* name : names) {
+        const ProgramRun run = Cli("SOURCE_DATE_EPOCH=1766361600 LC_ALL=C",
+                                   std::string("--check-report ") + name + " " + arguments);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+    const std::string a = Bytes(folder / "a.pdf");
     ASSERT_EQ(a.rfind("%PDF-", 0), 0u);
-    EXPECT_TRUE(a == b) << "the two files differ";
+    for (const char* name : names) EXPECT_TRUE(Bytes(folder / name) == a) << name << " differs";
     EXPECT_NE(a.find("/CreationDate (D:20251222000000Z)"), std::string::npos);
-    // Only the two reports are left in the folder: no temporary files.
+
+    // Only the reports are left in the folder: no temporary files.
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         ++files;
-        EXPECT_TRUE(entry.path().filename() == "a.pdf" || entry.path().filename() == "b.pdf")
-            << entry.path();
+        EXPECT_EQ(entry.path().extension(), ".pdf") << entry.path();
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
     }
-    EXPECT_EQ(files, 2);
+    EXPECT_EQ(files, 5);
 
-    // Another day gives another file of the same length.
+    // Another day gives another file.
     const ProgramRun later =
-        Cli("SOURCE_DATE_EPOCH=1766448000 LC_ALL=C", "--check-report c.pdf " + arguments);
+        Cli("SOURCE_DATE_EPOCH=1766448000 LC_ALL=C", "--check-report later.pdf " + arguments);
     ASSERT_EQ(later.status, 0) << later.output;
-    const std::string c = Bytes(folder / "c.pdf");
+    const std::string c = Bytes(folder / "later.pdf");
     EXPECT_NE(c, a);
 }
 
