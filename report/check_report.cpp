@@ -48,6 +48,7 @@ constexpr double kTextPitch = 4.6;
 constexpr double kSmallPitch = 4.1;
 constexpr double kSectionSpace = 9;  // from the top of a section heading to its first line
 constexpr double kSketchHeight = 78;
+constexpr double kTableHeadingPitch = 5;
 
 // The table's rows and gap lines as the stamp's room is judged, a little taller than the 12 and
 // 4 point lines of "arial" are, so the stamp never runs off the page.
@@ -717,9 +718,9 @@ void CheckReportPrinter::Checks() {
 }
 
 void CheckReportPrinter::Table() {
+    // The heading takes little room: a table page of 45 rows in groups of two has 23 gap lines.
     BreakPage();
-    y_ += 2;
-    TextRow({{kLeft, "9 Ergebnistabelle"}}, true, kSectionPoints, kSectionSpace - 2);
+    TextRow({{kLeft, "9 Ergebnistabelle"}}, true, kSectionPoints, kTableHeadingPitch);
     const double tableTop = y_;
     Font(kTablePoints, false);
     Step([&] { surface_.SetCurrentX(kLeft); });
@@ -755,7 +756,7 @@ void CheckReportPrinter::Stamp() {
     const int rows = alongX * alongY;
     int gaps = 0;
     for (int k = rows - tableRowsOnLastPage_; k < rows; ++k) gaps += alongY > 0 && k % alongY == 0;
-    const double tableTop = tableOnOnePage_ ? kContentTop + kSectionSpace : kContentTop;
+    const double tableTop = tableOnOnePage_ ? kContentTop + kTableHeadingPitch : kContentTop;
     const double tableBottom =
         tableTop + (2 + tableRowsOnLastPage_) * kTableRowAllowance + gaps * kTableGapAllowance;
     if (tableBottom + 4 + height > kBottom) {
