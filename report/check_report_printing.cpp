@@ -95,7 +95,8 @@ QString UsableCheckReportFile(const QString& fileName) {
 }  // namespace
 
 std::optional<ReportDate> CheckReportDateNow(std::string* error) {
-    if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH")) {
+    // Set but empty counts as not set, as most tools that read it take it.
+    if (!qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")) {
         const QByteArray text = qgetenv("SOURCE_DATE_EPOCH");
         const auto seconds = ReadSourceDateEpoch(std::string_view(text.constData(), text.size()));
         if (!seconds) {

@@ -14,9 +14,9 @@ class QWidget;
 
 namespace tavik {
 
-/// The date of a check report made now: from SOURCE_DATE_EPOCH when it is set, else today's
-/// local date. nullopt with a German reason in `error` when SOURCE_DATE_EPOCH is set but is no
-/// count of seconds.
+/// The date of a check report made now: from SOURCE_DATE_EPOCH when it is set and not empty,
+/// else today's local date. nullopt with a German reason in `error` when SOURCE_DATE_EPOCH holds
+/// anything but a count of seconds.
 std::optional<ReportDate> CheckReportDateNow(std::string* error);
 
 /// "Datei" → "Prüfbericht drucken …": asks for a printer and prints the check report of the
