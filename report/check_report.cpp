@@ -610,7 +610,7 @@ void CheckReportPrinter::Supports() {
     TextRow({{kLeft, "Rand"},
              {90, "Summe", Align::Right},
              {135, "größter Wert", Align::Right},
-             {145, "Stelle"}},
+             {152, "Stelle"}},
             true);
     const std::string lineUnit = QuantityUnit(quantity::qx, problem_);
     for (Edge e : kEdges) {
