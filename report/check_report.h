@@ -33,7 +33,7 @@ struct ReportDate {
 ReportDate DateOfEpoch(std::int64_t seconds);
 /// The day given, with its midnight UTC as the moment.
 ReportDate DateOfDay(int year, int month, int day);
-/// SOURCE_DATE_EPOCH as its specification reads it: decimal digits only, no sign, no blanks;
+/// SOURCE_DATE_EPOCH read strictly, as date +%s writes it: decimal digits only, no sign, no blanks;
 /// nullopt for any other text or a value too large for a date.
 std::optional<std::int64_t> ReadSourceDateEpoch(std::string_view text);
 /// "dd.MM.yyyy".
