@@ -118,6 +118,7 @@ const char* const kHelp =
     "Aufruf: tavik-cli [--json | --csv] [--fields] [--supports] [--check]\n"
     "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
     "                  [--load 'ART NAME=WERT ...' ...] [NAME=WERT ...]\n"
+    "                  [--check-report DATEI.pdf] [NAME=WERT ...]\n"
     "\n"
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
@@ -139,6 +140,10 @@ const char* const kHelp =
     "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
     "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
     "  --report DATEI    Bericht als PDF (A4)\n"
+    "  --check-report DATEI\n"
+    "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
+    "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
+    "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
     "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
     "                    Bemessungsmomente (mit --csv deren Spalten)\n"
     "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
@@ -160,7 +165,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     bool help = false, version = false, json = false, csv = false, fields = false;
     bool supports = false, check = false;
     std::vector<std::string> plot;
-    std::string report;
+    std::string report, checkReport;
     std::string scaleText = "15";
     std::vector<std::string> assignments;
     app.add_flag("-h,--help", help);
@@ -177,6 +182,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.add_option("--load", loadTexts)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--check-report", checkReport);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
 
@@ -184,8 +190,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
             static const char* const known[] = {
-                "-h",      "--help",   "--version",  "--json",  "--csv",  "--fields", "--plot",
-                "--scale", "--report", "--supports", "--check", "--load", "--"};
+                "-h",       "--help", "--version",      "--json",   "--csv",
+                "--fields", "--plot", "--scale",        "--report", "--supports",
+                "--check",  "--load", "--check-report", "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 err << "Unbekannte Option: " << Shown(argument) << " (siehe --help)\n";
                 return kCliBadInput;
@@ -203,6 +210,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             err << "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.\n";
         } else if (what.find("--scale") != std::string::npos) {
             err << "--scale erwartet eine Zahl (Twips je Bildpunkt).\n";
+        } else if (what.find("--check-report") != std::string::npos) {
+            err << "--check-report erwartet den Namen der PDF-Datei.\n";
         } else if (what.find("--report") != std::string::npos) {
             err << "--report erwartet den Namen der PDF-Datei.\n";
         } else {
@@ -218,8 +227,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         err << "--fields gilt nur zusammen mit --json.\n";
         return kCliBadInput;
     }
-    const std::string refusal = RefuseExportNames(
-        app.count("--plot") > 0, plot.empty() ? "" : plot[1], app.count("--report") > 0, report);
+    std::vector<ExportName> exportNames;
+    if (app.count("--plot") > 0) exportNames.push_back({"--plot", plot.empty() ? "" : plot[1]});
+    if (app.count("--report") > 0) exportNames.push_back({"--report", report});
+    if (app.count("--check-report") > 0) exportNames.push_back({"--check-report", checkReport});
+    const std::string refusal = RefuseExportNames(exportNames);
     if (!refusal.empty()) {
         err << refusal << '\n';
         return kCliBadInput;
@@ -283,7 +295,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WriteJson(state, fields, text, members.str());
     } else if (csv) {
         PrintCsv(state.Results, additions, text);
-    } else if (plot.empty() && report.empty()) {
+    } else if (plot.empty() && report.empty() && checkReport.empty()) {
         PrintMaxima(state, additions, text, decimalSeparator);
     }
 
@@ -297,6 +309,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (!report.empty()) {
         if (!exports.report || !exports.report(report, state, &error)) {
             err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
+            return kCliExportFailed;
+        }
+    }
+    if (!checkReport.empty()) {
+        if (!exports.checkReport || !exports.checkReport(checkReport, state, &error)) {
+            err << (error.empty() ? "Der Prüfbericht konnte nicht geschrieben werden." : error)
+                << '\n';
             return kCliExportFailed;
         }
     }

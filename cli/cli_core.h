@@ -20,6 +20,9 @@ struct CliExports {
         plot;
     std::function<bool(const std::string& path, const ProgramState& state, std::string* error)>
         report;
+    /// The check report as a PDF; the program takes its date and the cores to use.
+    std::function<bool(const std::string& path, const ProgramState& state, std::string* error)>
+        checkReport;
 };
 
 inline constexpr int kCliOk = 0;

@@ -53,13 +53,18 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string RefuseExportNames(bool plotting, const std::string& plotFile, bool reporting,
-                              const std::string& reportFile) {
-    if (plotting && plotFile.empty()) return "Der Dateiname für --plot ist leer.";
-    if (reporting && reportFile.empty()) return "Der Dateiname für --report ist leer.";
-    if (plotting && reporting && SameFile(plotFile, reportFile)) {
-        return "--plot und --report nennen dieselbe Datei \"" + Shown(reportFile) +
-               "\"; die eine würde die andere überschreiben.";
+std::string RefuseExportNames(const std::vector<ExportName>& exports) {
+    for (const ExportName& e : exports) {
+        if (e.file.empty()) return std::string("Der Dateiname für ") + e.option + " ist leer.";
+    }
+    for (std::size_t a = 0; a < exports.size(); ++a) {
+        for (std::size_t b = a + 1; b < exports.size(); ++b) {
+            if (SameFile(exports[a].file, exports[b].file)) {
+                return std::string(exports[a].option) + " und " + exports[b].option +
+                       " nennen dieselbe Datei \"" + Shown(exports[b].file) +
+                       "\"; die eine würde die andere überschreiben.";
+            }
+        }
     }
     return "";
 }

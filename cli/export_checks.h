@@ -4,14 +4,20 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tavik {
 
+/// One export the command line asks for: its option ("--plot") and its file name.
+struct ExportName {
+    const char* option;
+    std::string file;
+};
+
 /// The German refusal of the export file names given, or "" when they can be used: a name given
-/// must not be empty, and the picture and the report must not be one file (the report would
-/// overwrite the picture).
-std::string RefuseExportNames(bool plotting, const std::string& plotFile, bool reporting,
-                              const std::string& reportFile);
+/// must not be empty, and no two exports may name one file (the later would overwrite the
+/// earlier).
+std::string RefuseExportNames(const std::vector<ExportName>& exports);
 
 /// Writes `text` to `out` and checks that all of it arrived (a full disk, /dev/full); returns
 /// `status`, or 1 with a German message on `err` when it did not.

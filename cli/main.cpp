@@ -1,11 +1,13 @@
 // tavik-cli: the plate solution without windows, for scripts and quick checks.
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QLocale>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "cli/cli_core.h"
+#include "report/check_report_printing.h"
 #include "report/report_printing.h"
 #ifdef TAVIK_HAVE_PLOT_EXPORT
 #include "ui/plot/plot_export.h"
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
         if (application) return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(QuietQtMessages);
+        // A fixed hash seed keeps the order of the fonts embedded in a PDF, so the same report
+        // gives the same bytes; it must be fixed before anything is hashed.
+        QHashSeed::setDeterministicGlobalSeed();
         application = std::make_unique<QGuiApplication>(applicationArgc, argv);
     };
 
@@ -54,6 +59,13 @@ int main(int argc, char** argv) {
                          std::string* error) {
         ensureGui();
         return tavik::WriteReportPdf(path, state, separator, error);
+    };
+    exports.checkReport = [&](const std::string& path, const tavik::ProgramState& state,
+                              std::string* error) {
+        const auto date = tavik::CheckReportDateNow(error);
+        if (!date) return false;
+        ensureGui();
+        return tavik::WriteCheckReportPdf(path, state, separator, *date, 0, error);
     };
     return tavik::RunCli(arguments, std::cout, std::cerr, separator, ProgramFolder(), exports);
 }

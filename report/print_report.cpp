@@ -70,7 +70,9 @@ ReportPrinter::ReportPrinter(DrawingSurface& surface, const PlateProblem& presen
       problem_(InputsOfResults(results, present)),
       results_(results),
       decimalSeparator_(decimalSeparator),
-      onFirstFailure_(std::move(onFirstFailure)) {}
+      onFirstFailure_(std::move(onFirstFailure)) {
+    SetReportLayout(layout_);
+}
 
 void ReportPrinter::NoteFailure() {
     const bool first = !failed_;
@@ -92,12 +94,16 @@ void ReportPrinter::Line(std::string_view text) {
     Step([&] { surface_.Print(text, true); });
 }
 
-double ReportPrinter::ClearOfTextBefore(double wanted) {
+double ClearOfTextBefore(DrawingSurface& surface, double wanted) {
     // Texts at their places when there is room; a text that would run into the one before it on
     // the line starts a blank after it instead, and whatever follows moves along with it.
-    const double blank = surface_.TextWidth(" ");
-    const double end = surface_.CurrentX();
+    const double blank = surface.TextWidth(" ");
+    const double end = surface.CurrentX();
     return wanted >= end + blank / 4 ? wanted : end + blank;
+}
+
+double ReportPrinter::ClearOfTextBefore(double wanted) {
+    return tavik::ClearOfTextBefore(surface_, wanted);
 }
 
 void ReportPrinter::InputsLine(std::string_view label, const std::string& first,
@@ -239,13 +245,17 @@ void ReportPrinter::BreakPage() {
     Step([&] { surface_.NewPage(); });
     RowsOnPage = 0;
     ++PageNumber;
-    Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
-    Step([&] { surface_.SetCurrentY(layout_.ReportMargin); });
-    Step([&] {
-        surface_.Print(std::string("Programm ") + kProgramName + ", Seite " + SignBlank(PageNumber),
-                       true);
-    });
-    Step([&] { surface_.Print("", true); });
+    if (PageHeader) {
+        Step([&] { PageHeader(PageNumber); });
+    } else {
+        Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
+        Step([&] { surface_.SetCurrentY(layout_.ReportMargin); });
+        Step([&] {
+            surface_.Print(
+                std::string("Programm ") + kProgramName + ", Seite " + SignBlank(PageNumber), true);
+        });
+        Step([&] { surface_.Print("", true); });
+    }
     Step([&] { PrintTableHeadings(); });
 }
 

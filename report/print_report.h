@@ -55,6 +55,12 @@ class ReportPrinter {
     /// PageNumber 1, RowsOnPage 0 and the first page's headings printed.
     void PrintResultsTable();
 
+    /// When set, a page break of the table calls it with the new page number in place of the
+    /// report's own page header ("Programm Tavik, Seite n" and an empty line); it leaves the
+    /// position where the repeated headings begin and the font they are printed in. Another
+    /// report that shows the table (the check report) puts its own header there.
+    std::function<void(int page)> PageHeader;
+
     /// True once any step has failed.
     bool failed() const { return failed_; }
     const ReportLayout& layout() const { return layout_; }
@@ -85,6 +91,11 @@ class ReportPrinter {
     ReportLayout layout_;
     bool failed_ = false;
 };
+
+/// Where a text meant to start at `wanted` on the current line of `surface` starts: there, unless
+/// that is closer than a quarter blank to the end of the text printed before it; then one blank
+/// after that.
+double ClearOfTextBefore(DrawingSurface& surface, double wanted);
 
 /// Prints the report of `results` (the last solution, read with the counts it was computed with)
 /// and the inputs it was solved from on `surface`. Before any solution it prints `present`, the
