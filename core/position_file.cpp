@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "core/inputs.h"
-#include "core/messages.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
 
@@ -18,10 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kNotAPosition = "Die Datei ist keine Positionsdatei von Tavik";
-
-Refusal BadValue(const std::string& key, const std::string& expected) {
-    return Refusal{key, "Ungültiger Wert für \"" + key + "\": erwartet wird " + expected + "."};
+Refusal BadValue(const std::string& key, RefusalCode expected) {
+    return Refusal{expected, key, {key}};
 }
 
 // Applies one value by the input's reading rule; a refusal names the key.
@@ -29,18 +26,18 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
     const std::string key = input.name;
     switch (input.kind) {
         case InputKind::Text: {
-            if (!value.is_string()) return BadValue(key, "ein Text");
+            if (!value.is_string()) return BadValue(key, RefusalCode::ExpectedText);
             const std::string text = value.get<std::string>();
-            if (!IsPrintableText(text)) return BadValue(key, "ein Text ohne Steuerzeichen");
+            if (!IsPrintableText(text)) return BadValue(key, RefusalCode::ExpectedPrintableText);
             out.problem.*input.text = text;
             return std::nullopt;
         }
         case InputKind::Real: {
-            if (!value.is_number()) return BadValue(key, "eine Zahl");
+            if (!value.is_number()) return BadValue(key, RefusalCode::ExpectedNumber);
             const double number = value.get<double>();
             const float stored = static_cast<float>(number);
             if (!std::isfinite(number) || !std::isfinite(stored)) {
-                return BadValue(key, "eine Zahl im Bereich einer Gleitkommazahl");
+                return BadValue(key, RefusalCode::ExpectedFloatRange);
             }
             if (input.real) out.problem.*input.real = stored;
             if (input.plotReal) out.plot.*input.plotReal = stored;
@@ -51,15 +48,15 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
             const bool whole =
                 value.is_number_integer() ||
                 (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-            if (!whole) return BadValue(key, "eine ganze Zahl");
+            if (!whole) return BadValue(key, RefusalCode::ExpectedWholeNumber);
             const double number = value.get<double>();
             if (number < std::numeric_limits<std::int16_t>::min() ||
                 number > std::numeric_limits<std::int16_t>::max()) {
-                return BadValue(key, "eine ganze Zahl von -32768 bis 32767");
+                return BadValue(key, RefusalCode::ExpectedCountRange);
             }
             const auto count = static_cast<std::int16_t>(number);
             if (input.kind == InputKind::OutputPoints && count < 2) {
-                return Refusal{key, std::string(kMessageAtLeastTwo) + " (" + key + ")"};
+                return Refusal{RefusalCode::TooFewOutputPoints, key, {key}};
             }
             out.problem.*input.count = count;
             return std::nullopt;
@@ -71,7 +68,7 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
             } else if (value.is_number()) {
                 on = value.get<double>() != 0;
             } else {
-                return BadValue(key, "true oder false");
+                return BadValue(key, RefusalCode::ExpectedSwitch);
             }
             out.plot.*input.plotSwitch = static_cast<std::int16_t>(on ? -1 : 0);
             return std::nullopt;
@@ -146,11 +143,11 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
     PositionResult result;
     const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
     if (json.is_discarded()) {
-        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein gültiges JSON)."};
+        result.refusal = Refusal{RefusalCode::NotJson, "", {}};
         return result;
     }
     if (!json.is_object()) {
-        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein JSON-Objekt)."};
+        result.refusal = Refusal{RefusalCode::NotJsonObject, "", {}};
         return result;
     }
     PositionRead read;
@@ -161,24 +158,22 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
     if (wrapped) {
         if (json.contains("format") &&
             (!json["format"].is_string() || json["format"].get<std::string>() != kPositionFormat)) {
-            result.refusal = Refusal{"format", std::string(kNotAPosition) + " (Format)."};
+            result.refusal = Refusal{RefusalCode::NotPositionFormat, "format", {}};
             return result;
         }
         if (json.contains("version") &&
             (!json["version"].is_number_integer() || json["version"].get<int>() < 1 ||
              json["version"].get<int>() > kPositionVersion)) {
-            result.refusal = Refusal{"version",
-                                     "Die Positionsdatei hat eine Version, die dieses "
-                                     "Programm nicht lesen kann (gelesen wird Version " +
-                                         std::to_string(kPositionVersion) + ")."};
+            result.refusal = Refusal{
+                RefusalCode::UnreadableVersion, "version", {std::to_string(kPositionVersion)}};
             return result;
         }
         if (!json.contains("input") || !json["input"].is_object()) {
-            result.refusal = Refusal{"input", std::string(kNotAPosition) + " (ohne \"input\")."};
+            result.refusal = Refusal{RefusalCode::NoInputObject, "input", {}};
             return result;
         }
         if (json.contains("plot") && !json["plot"].is_object()) {
-            result.refusal = BadValue("plot", "ein Objekt");
+            result.refusal = BadValue("plot", RefusalCode::ExpectedObject);
             return result;
         }
         for (const auto& [key, value] : json.items()) {

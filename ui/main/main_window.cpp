@@ -30,6 +30,7 @@
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 #include "ui/common/command_button.h"
+#include "ui/common/refusal_texts.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
 #include "ui/main/main_window_texts.h"
@@ -637,7 +638,8 @@ void MainWindow::FinishSolution() {
     progress_->hide();
     SolveOutcome outcome = solver_->TakeOutcome();
     if (outcome.refusal) {
-        messages_.ShowMessage(this, Q(outcome.refusal->Message), QString::fromUtf8(kMessageTitle));
+        messages_.ShowMessage(this, RefusalTexts::Text(*outcome.refusal),
+                              QString::fromUtf8(kMessageTitle));
         return;
     }
     state_.Results = std::move(outcome.results);
