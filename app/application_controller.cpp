@@ -26,27 +26,23 @@ void ApplicationController::ShowMainWindow() {
 
 void ApplicationController::OpenPlotWindow() {
     MainWindow* old = main_;
-    state_.GraphicsTarget = 1;
-    state_.CurrentQuantity = 1;
+    // The window's load sets the target and the quantity and draws the first plot.
     auto* window = new PlotWindow(state_, messages_);
     plot_ = window;
     connect(window, &PlotWindow::backRequested, this,
             [this, window] { ReturnToMainWindow(window); });
     window->showMaximized();
     if (old) old->Unload();
-    window->SetUpPlot(1);
 }
 
 void ApplicationController::OpenChartWindow() {
     MainWindow* old = main_;
-    auto* window = new ChartWindow(state_, messages_);
+    auto* window = new ChartWindow(state_, messages_, nullptr, ChartKind::Automatic, quantity::pT);
     chart_ = window;
     connect(window, &ChartWindow::backRequested, this,
             [this, window] { ReturnToMainWindow(window); });
     window->showMaximized();
     if (old) old->Unload();
-    state_.GraphicsTarget = 2;
-    state_.CurrentQuantity = 1;
 }
 
 void ApplicationController::Print() {

@@ -12,6 +12,7 @@
 #include "cli/export_checks.h"
 #include "cli/json_output.h"
 #include "cli/load_option.h"
+#include "cli/refusal_texts.h"
 #include "core/caption.h"
 #include "core/input_rule.h"
 #include "core/inputs.h"
@@ -282,7 +283,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     SolveOptions options;
     options.threads = 0;
     if (auto refusal = SolveNavier(state.Problem, state.Results, state.Names, options)) {
-        err << refusal->Message << '\n';
+        err << RefusalText(*refusal) << '\n';
         return kCliBadInput;
     }
 

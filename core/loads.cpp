@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "core/navier.h"
+#include "core/refusal.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
 
@@ -44,12 +45,6 @@ std::vector<double> Sines(int terms, double a, double side) {
 SeparableLoad Patch(double pz, double c, double d, double u, double v, double lx, double ly,
                     int termsX, int termsY) {
     return {16.0 * pz / (kPi * kPi), PairedSines(termsX, u, c, lx), PairedSines(termsY, v, d, ly)};
-}
-
-std::string Named(std::size_t index, const FurtherLoad& load) {
-    std::string text = "Last " + std::to_string(index + 2);
-    if (!load.Name.empty()) text += " (\"" + load.Name + "\")";
-    return text;
 }
 
 // Within [0, side], with the tolerance the fields have.
@@ -120,41 +115,40 @@ double AppliedLoad(const PlateProblem& p) {
 std::optional<Refusal> CheckFurtherLoads(const PlateProblem& p) {
     for (std::size_t k = 0; k < p.FurtherLoads.size(); ++k) {
         const FurtherLoad& load = p.FurtherLoads[k];
-        const std::string name = Named(k, load);
-        const auto refuse = [&](const std::string& why) {
-            return Refusal{"loads", name + ": " + why};
+        const auto refuse = [&](RefusalCode code) {
+            return Refusal{code, "loads", {std::to_string(k + 2), load.Name}};
         };
         const float values[] = {load.pz, load.c, load.d,      load.u,          load.v,
                                 load.P,  load.q, load.Centre, load.HalfLength, load.At};
         for (float value : values) {
-            if (!std::isfinite(value)) return refuse("Jeder Wert muss eine endliche Zahl sein.");
+            if (!std::isfinite(value)) return refuse(RefusalCode::LoadNotFinite);
         }
         switch (load.Kind) {
             case LoadKind::Patch:
                 if (load.c < 0 || load.d < 0) {
-                    return refuse("Die Seitenlängen c und d dürfen nicht negativ sein.");
+                    return refuse(RefusalCode::LoadPatchSideNegative);
                 }
                 if (load.c > 0 && load.d > 0 &&
                     (!WithinSide(load.u - load.c, load.u + load.c, p.lx) ||
                      !WithinSide(load.v - load.d, load.v + load.d, p.ly))) {
-                    return refuse("Die Belastung liegt nicht ganz auf der Platte.");
+                    return refuse(RefusalCode::LoadPatchOffPlate);
                 }
                 break;
             case LoadKind::Point:
                 if (!WithinSide(load.u, load.u, p.lx) || !WithinSide(load.v, load.v, p.ly)) {
-                    return refuse("Die Einzellast liegt nicht auf der Platte.");
+                    return refuse(RefusalCode::LoadPointOffPlate);
                 }
                 break;
             case LoadKind::Line: {
                 if (load.HalfLength < 0) {
-                    return refuse("Die halbe Länge darf nicht negativ sein.");
+                    return refuse(RefusalCode::LoadLineLengthNegative);
                 }
                 const bool alongX = load.Along == LineDirection::X;
                 const double along = alongX ? p.lx : p.ly, across = alongX ? p.ly : p.lx;
                 if (!WithinSide(load.Centre - load.HalfLength, load.Centre + load.HalfLength,
                                 along) ||
                     !WithinSide(load.At, load.At, across)) {
-                    return refuse("Die Linienlast liegt nicht ganz auf der Platte.");
+                    return refuse(RefusalCode::LoadLineOffPlate);
                 }
                 break;
             }

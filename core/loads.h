@@ -11,10 +11,9 @@
 
 #include "core/inputs.h"
 #include "core/records.h"
+#include "core/refusal.h"
 
 namespace tavik {
-
-struct Refusal;
 
 /// The load coefficient of every load is separable: factor · x[m − 1] · y[n − 1].
 struct SeparableLoad {

@@ -202,16 +202,13 @@ std::optional<Refusal> CheckPatchOnPlate(const PlateProblem& p) {
         const double slack = kTolerance * a.side;
         const std::string side = a.sideName, centre = a.centreName, half = a.halfName;
         if (2 * a.half > a.side + 2 * slack) {
-            return Refusal{half, "Die Belastung ist größer als die Platte: 2·" + half +
-                                     " darf nicht größer als " + side + " sein."};
+            return Refusal{RefusalCode::PatchLargerThanPlate, half, {half, side}};
         }
         if (!(a.centre - a.half >= -slack)) {
-            return Refusal{centre, "Die Belastung liegt nicht ganz auf der Platte: " + centre +
-                                       " - " + half + " darf nicht kleiner als 0 sein."};
+            return Refusal{RefusalCode::PatchBeforeEdge, centre, {centre, half}};
         }
         if (!(a.centre + a.half <= a.side + slack)) {
-            return Refusal{centre, "Die Belastung liegt nicht ganz auf der Platte: " + centre +
-                                       " + " + half + " darf nicht größer als " + side + " sein."};
+            return Refusal{RefusalCode::PatchBeyondEdge, centre, {centre, half, side}};
         }
     }
     return std::nullopt;
@@ -233,38 +230,40 @@ const QuantityNames& SolvedQuantityNames() {
 
 std::optional<Refusal> CheckSolvable(const PlateProblem& p) {
     // Written as !(x > 0) so that a value that is no number is refused as well.
-    if (!(p.lx > 0)) return Refusal{"lx", "Die Seitenlänge lx muss größer als 0 sein."};
-    if (!(p.ly > 0)) return Refusal{"ly", "Die Seitenlänge ly muss größer als 0 sein."};
-    if (!(p.E > 0)) return Refusal{"E", "Der Elastizitätsmodul E muss größer als 0 sein."};
-    if (!(p.t > 0)) return Refusal{"t", "Die Plattendicke t muss größer als 0 sein."};
+    if (!(p.lx > 0)) return Refusal{RefusalCode::SideNotPositive, "lx", {"lx"}};
+    if (!(p.ly > 0)) return Refusal{RefusalCode::SideNotPositive, "ly", {"ly"}};
+    if (!(p.E > 0)) return Refusal{RefusalCode::ModulusNotPositive, "E", {}};
+    if (!(p.t > 0)) return Refusal{RefusalCode::ThicknessNotPositive, "t", {}};
     const double t = p.t;
     if (t * t * t * static_cast<double>(p.E) == 0) {
-        return Refusal{"t", "Die Plattendicke t ist zu klein: E·t³ ergibt 0."};
+        return Refusal{RefusalCode::ThicknessTooSmall, "t", {}};
     }
     if (!(p.mue > -1.0f && p.mue < 1.0f)) {
-        return Refusal{"mue", "Die Querdehnzahl mue muss größer als -1 und kleiner als 1 sein."};
+        return Refusal{RefusalCode::PoissonOutOfRange, "mue", {}};
     }
     if (!(p.c >= 0)) {
-        return Refusal{"c", "Die Seitenlänge der Belastung c darf nicht negativ sein."};
+        return Refusal{RefusalCode::PatchSideNegative, "c", {"c"}};
     }
     if (!(p.d >= 0)) {
-        return Refusal{"d", "Die Seitenlänge der Belastung d darf nicht negativ sein."};
+        return Refusal{RefusalCode::PatchSideNegative, "d", {"d"}};
     }
     if (auto refusal = CheckPatchOnPlate(p)) return refusal;
     if (p.nx < 0 || p.nx > kMaxSeriesTerms) {
-        return Refusal{"nx", "Die Zahl der Reihenglieder nx muss zwischen 0 und 181 liegen."};
+        return Refusal{
+            RefusalCode::SeriesTermsOutOfRange, "nx", {"nx", std::to_string(kMaxSeriesTerms)}};
     }
     if (p.ny < 0 || p.ny > kMaxSeriesTerms) {
-        return Refusal{"ny", "Die Zahl der Reihenglieder ny muss zwischen 0 und 181 liegen."};
+        return Refusal{
+            RefusalCode::SeriesTermsOutOfRange, "ny", {"ny", std::to_string(kMaxSeriesTerms)}};
     }
     if (p.nzx < 2) {
-        return Refusal{"nzx", "Es sind mindestens 2 Ausgabestellen zu wählen! (nzx)"};
+        return Refusal{RefusalCode::TooFewOutputPoints, "nzx", {"nzx"}};
     }
     if (p.nzy < 2) {
-        return Refusal{"nzy", "Es sind mindestens 2 Ausgabestellen zu wählen! (nzy)"};
+        return Refusal{RefusalCode::TooFewOutputPoints, "nzy", {"nzy"}};
     }
     if (static_cast<int>(p.nzx) * static_cast<int>(p.nzy) > kMaxOutputPoints) {
-        return Refusal{"nzx", "Zu viele Ausgabestellen: nzx · nzy darf höchstens 32765 betragen."};
+        return Refusal{RefusalCode::TooManyOutputPoints, "nzx", {std::to_string(kMaxOutputPoints)}};
     }
     return CheckFurtherLoads(p);
 }
@@ -337,7 +336,7 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
 
     FindMaxima(res);
     if (!AllFinite(res)) {
-        return Refusal{"", "Die Eingaben ergeben keine endliche Lösung (Zahlenüberlauf)."};
+        return Refusal{RefusalCode::NoFiniteSolution, "", {}};
     }
     res.HasSolution = true;
     res.SolvedInput = pr;

@@ -7,15 +7,9 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/refusal.h"
 
 namespace tavik {
-
-/// Why a problem cannot be solved: the input concerned (a PlateProblem member name, or empty when
-/// no single input is to blame) and a German message for the user.
-struct Refusal {
-    std::string Input;
-    std::string Message;
-};
 
 /// π as every series of the program takes it: the decimal constant, not the full value.
 inline constexpr double kSeriesPi = 3.14159;

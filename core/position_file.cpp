@@ -9,7 +9,6 @@
 
 #include "core/inputs.h"
 #include "core/loads.h"
-#include "core/messages.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
 
@@ -19,10 +18,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kNotAPosition = "Die Datei ist keine Positionsdatei von Tavik";
-
-Refusal BadValue(const std::string& key, const std::string& expected) {
-    return Refusal{key, "Ungültiger Wert für \"" + key + "\": erwartet wird " + expected + "."};
+Refusal BadValue(const std::string& key, RefusalCode expected) {
+    return Refusal{expected, key, {key}};
 }
 
 // Applies one value by the input's reading rule; a refusal names the key.
@@ -30,18 +27,18 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
     const std::string key = input.name;
     switch (input.kind) {
         case InputKind::Text: {
-            if (!value.is_string()) return BadValue(key, "ein Text");
+            if (!value.is_string()) return BadValue(key, RefusalCode::ExpectedText);
             const std::string text = value.get<std::string>();
-            if (!IsPrintableText(text)) return BadValue(key, "ein Text ohne Steuerzeichen");
+            if (!IsPrintableText(text)) return BadValue(key, RefusalCode::ExpectedPrintableText);
             out.problem.*input.text = text;
             return std::nullopt;
         }
         case InputKind::Real: {
-            if (!value.is_number()) return BadValue(key, "eine Zahl");
+            if (!value.is_number()) return BadValue(key, RefusalCode::ExpectedNumber);
             const double number = value.get<double>();
             const float stored = static_cast<float>(number);
             if (!std::isfinite(number) || !std::isfinite(stored)) {
-                return BadValue(key, "eine Zahl im Bereich einer Gleitkommazahl");
+                return BadValue(key, RefusalCode::ExpectedFloatRange);
             }
             if (input.real) out.problem.*input.real = stored;
             if (input.plotReal) out.plot.*input.plotReal = stored;
@@ -52,15 +49,15 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
             const bool whole =
                 value.is_number_integer() ||
                 (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-            if (!whole) return BadValue(key, "eine ganze Zahl");
+            if (!whole) return BadValue(key, RefusalCode::ExpectedWholeNumber);
             const double number = value.get<double>();
             if (number < std::numeric_limits<std::int16_t>::min() ||
                 number > std::numeric_limits<std::int16_t>::max()) {
-                return BadValue(key, "eine ganze Zahl von -32768 bis 32767");
+                return BadValue(key, RefusalCode::ExpectedCountRange);
             }
             const auto count = static_cast<std::int16_t>(number);
             if (input.kind == InputKind::OutputPoints && count < 2) {
-                return Refusal{key, std::string(kMessageAtLeastTwo) + " (" + key + ")"};
+                return Refusal{RefusalCode::TooFewOutputPoints, key, {key}};
             }
             out.problem.*input.count = count;
             return std::nullopt;
@@ -72,7 +69,7 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
             } else if (value.is_number()) {
                 on = value.get<double>() != 0;
             } else {
-                return BadValue(key, "true oder false");
+                return BadValue(key, RefusalCode::ExpectedSwitch);
             }
             out.plot.*input.plotSwitch = static_cast<std::int16_t>(on ? -1 : 0);
             return std::nullopt;
@@ -83,31 +80,32 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
 
 // Reads the "loads" array: each load's kind, name, direction and numbers; unknown members warn.
 std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
-    if (!array.is_array()) return BadValue("loads", "eine Liste von Lasten");
+    if (!array.is_array()) return BadValue("loads", RefusalCode::ExpectedLoadList);
     std::vector<FurtherLoad> loads;
     for (std::size_t k = 0; k < array.size(); ++k) {
         const Json& item = array[k];
         const std::string where = "loads[" + std::to_string(k) + "]";
-        if (!item.is_object()) return BadValue(where, "ein Objekt");
+        if (!item.is_object()) return BadValue(where, RefusalCode::ExpectedObject);
         FurtherLoad load;
         const auto kind = item.contains("kind") && item["kind"].is_string()
                               ? LoadKindFromKey(item["kind"].get<std::string>())
                               : std::nullopt;
-        if (!kind) return BadValue(where + ".kind", "\"patch\", \"point\" oder \"line\"");
+        if (!kind) return BadValue(where + ".kind", RefusalCode::ExpectedLoadKind);
         load.Kind = *kind;
         for (const auto& [key, value] : item.items()) {
             const std::string name = where + "." + key;
             if (key == "kind") continue;
             if (key == "name") {
                 if (!value.is_string() || !IsPrintableText(value.get<std::string>())) {
-                    return BadValue(name, "ein Text ohne Steuerzeichen");
+                    return BadValue(name, RefusalCode::ExpectedPrintableText);
                 }
                 load.Name = value.get<std::string>();
                 continue;
             }
             if (key == "along" && load.Kind == LoadKind::Line) {
                 const std::string along = value.is_string() ? value.get<std::string>() : "";
-                if (along != "x" && along != "y") return BadValue(name, "\"x\" oder \"y\"");
+                if (along != "x" && along != "y")
+                    return BadValue(name, RefusalCode::ExpectedDirection);
                 load.Along = along == "x" ? LineDirection::X : LineDirection::Y;
                 continue;
             }
@@ -123,17 +121,17 @@ std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
             const double number = value.is_number() ? value.get<double>() : NAN;
             const float stored = static_cast<float>(number);
             if (!std::isfinite(number) || !std::isfinite(stored)) {
-                return BadValue(name, "eine Zahl im Bereich einer Gleitkommazahl");
+                return BadValue(name, RefusalCode::ExpectedFloatRange);
             }
             load.*described->member = stored;
         }
         for (const LoadValueDescription& d : LoadValues(load.Kind)) {
             if (!item.contains(d.key)) {
-                return Refusal{where, "In \"" + where + "\" fehlt \"" + d.key + "\"."};
+                return Refusal{RefusalCode::LoadValueMissing, where, {where, d.key}};
             }
         }
         if (load.Kind == LoadKind::Line && !item.contains("along")) {
-            return Refusal{where, "In \"" + where + "\" fehlt \"along\"."};
+            return Refusal{RefusalCode::LoadValueMissing, where, {where, "along"}};
         }
         loads.push_back(std::move(load));
     }
@@ -210,11 +208,11 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
     PositionResult result;
     const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
     if (json.is_discarded()) {
-        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein gültiges JSON)."};
+        result.refusal = Refusal{RefusalCode::NotJson, "", {}};
         return result;
     }
     if (!json.is_object()) {
-        result.refusal = Refusal{"", std::string(kNotAPosition) + " (kein JSON-Objekt)."};
+        result.refusal = Refusal{RefusalCode::NotJsonObject, "", {}};
         return result;
     }
     PositionRead read;
@@ -225,24 +223,22 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
     if (wrapped) {
         if (json.contains("format") &&
             (!json["format"].is_string() || json["format"].get<std::string>() != kPositionFormat)) {
-            result.refusal = Refusal{"format", std::string(kNotAPosition) + " (Format)."};
+            result.refusal = Refusal{RefusalCode::NotPositionFormat, "format", {}};
             return result;
         }
         if (json.contains("version") &&
             (!json["version"].is_number_integer() || json["version"].get<int>() < 1 ||
              json["version"].get<int>() > kPositionVersion)) {
-            result.refusal = Refusal{"version",
-                                     "Die Positionsdatei hat eine Version, die dieses "
-                                     "Programm nicht lesen kann (gelesen wird Version " +
-                                         std::to_string(kPositionVersion) + ")."};
+            result.refusal = Refusal{
+                RefusalCode::UnreadableVersion, "version", {std::to_string(kPositionVersion)}};
             return result;
         }
         if (!json.contains("input") || !json["input"].is_object()) {
-            result.refusal = Refusal{"input", std::string(kNotAPosition) + " (ohne \"input\")."};
+            result.refusal = Refusal{RefusalCode::NoInputObject, "input", {}};
             return result;
         }
         if (json.contains("plot") && !json["plot"].is_object()) {
-            result.refusal = BadValue("plot", "ein Objekt");
+            result.refusal = BadValue("plot", RefusalCode::ExpectedObject);
             return result;
         }
         for (const auto& [key, value] : json.items()) {

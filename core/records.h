@@ -159,6 +159,10 @@ struct PlateResults {
     const QuantityMaximum& maximum(Quantity q) const { return Maxima[static_cast<std::size_t>(q)]; }
 };
 
+/// The graphics window that shows the results: the surface plot writes the caption of a quantity
+/// on its canvas, the chart into its text box.
+enum class GraphicsWindow : std::int16_t { None = 0, Plot = 1, Chart = 2 };
+
 /// Everything the program holds for its whole run; the application keeps exactly one.
 struct ProgramState {
     PlateProblem Problem;
@@ -166,7 +170,7 @@ struct ProgramState {
     PlateResults Results;
     QuantityNames Names;
     Quantity CurrentQuantity = 0;
-    std::int16_t GraphicsTarget = 0;
+    GraphicsWindow GraphicsTarget = GraphicsWindow::None;
 };
 
 /// The inputs that go with `results` wherever results are shown (report, captions, labels, table,

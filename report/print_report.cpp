@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/inputs.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 
@@ -28,6 +29,68 @@ std::string FormattedInput(float value, const char* pattern, std::string_view se
     const bool onlyZeros = text.find_first_of("123456789") == std::string::npos;
     if (onlyZeros && value != 0 && std::isfinite(value)) {
         text = FormatPattern(value, "scientific", separator);
+    }
+    return text;
+}
+
+// How a real input is written in the report.
+enum class InputForm { Scientific, ThreeDecimals, Printed };
+
+// The lines of the inputs: a label, then one or two inputs of the input table.
+struct InputsLineDesign {
+    const char* label;
+    const char* first;
+    const char* second;  // nullptr: one input on the line
+    InputForm form;
+    bool emptyLineAfter;
+};
+constexpr InputsLineDesign kInputsLines[] = {
+    {"E-Modul ", "E", nullptr, InputForm::Scientific, false},
+    {"Plattendicke ", "t", nullptr, InputForm::ThreeDecimals, false},
+    {"Querdehnzahl ", "mue", nullptr, InputForm::ThreeDecimals, true},
+    {"Belastung ", "pz", nullptr, InputForm::ThreeDecimals, true},
+    {"Plattenseitenlänge ", "lx", "ly", InputForm::Printed, true},
+    {"Seitenlänge Belastung", "c", "d", InputForm::Printed, true},
+    {"Belastungsmittelpunkt", "u", "v", InputForm::Printed, true},
+    {"Zahl der Reihenglieder ", "nx", "ny", InputForm::Printed, false},
+    {"Zahl der Ausgabestellen ", "nzx", "nzy", InputForm::Printed, true},
+};
+
+// "name = value unit" of one input of `p`, the value written by the input's kind.
+std::string InputText(const char* name, InputForm form, const PlateProblem& p,
+                      std::string_view separator) {
+    const InputDescription* input = FindInput(name);
+    if (input == nullptr) return {};
+    std::string value;
+    switch (input->kind) {
+        case InputKind::Real: {
+            const float real = p.*input->real;
+            switch (form) {
+                case InputForm::Scientific:
+                    value = FormatPattern(real, "scientific", separator);
+                    break;
+                case InputForm::ThreeDecimals:
+                    value = FormattedInput(real, "#0.000", separator);
+                    break;
+                case InputForm::Printed:
+                    value = PrintedForm(real, separator);
+                    break;
+            }
+            break;
+        }
+        case InputKind::Count:
+        case InputKind::OutputPoints:
+            value = PrintedForm(p.*input->count);
+            break;
+        case InputKind::Text:
+            value = p.*input->text;
+            break;
+        case InputKind::Switch:
+            break;
+    }
+    std::string text = std::string(input->name) + " = " + value;
+    if (input->unit != UnitKind::None) {
+        text += " " + UnitText(input->unit, p.LengthUnit, p.ForceUnit);
     }
     return text;
 }
@@ -141,32 +204,12 @@ void ReportPrinter::PrintReport() {
 
     // The units are those of the inputs shown, as in the table and the captions; with "m" and
     // "kN" the lines read kN/m² and m.
-    const std::string& sep = decimalSeparator_;
-    const std::string length = " " + problem_.LengthUnit;
-    const std::string stress = " " + QuantityUnit(quantity::pT, problem_);  // force per area
-    const PlateProblem& p = problem_;
-    auto printed = [&](const char* name, float value) {
-        return std::string(name) + " = " + PrintedForm(value, sep) + length;
-    };
-    auto count = [](const char* name, std::int16_t value) {
-        return std::string(name) + " = " + PrintedForm(value);
-    };
-
-    InputsLine("E-Modul ", "E = " + FormatPattern(p.E, "scientific", sep) + stress, nullptr, false);
-    InputsLine("Plattendicke ", "t = " + FormattedInput(p.t, "#0.000", sep) + length, nullptr,
-               false);
-    InputsLine("Querdehnzahl ", "mue = " + FormattedInput(p.mue, "#0.000", sep), nullptr, true);
-    InputsLine("Belastung ", "pz = " + FormattedInput(p.pz, "#0.000", sep) + stress, nullptr, true);
-    const std::string ly = printed("ly", p.ly);
-    InputsLine("Plattenseitenlänge ", printed("lx", p.lx), &ly, true);
-    const std::string d = printed("d", p.d);
-    InputsLine("Seitenlänge Belastung", printed("c", p.c), &d, true);
-    const std::string v = printed("v", p.v);
-    InputsLine("Belastungsmittelpunkt", printed("u", p.u), &v, true);
-    const std::string ny = count("ny", p.ny);
-    InputsLine("Zahl der Reihenglieder ", count("nx", p.nx), &ny, false);
-    const std::string nzy = count("nzy", p.nzy);
-    InputsLine("Zahl der Ausgabestellen ", count("nzx", p.nzx), &nzy, true);
+    for (const InputsLineDesign& line : kInputsLines) {
+        const std::string first = InputText(line.first, line.form, problem_, decimalSeparator_);
+        const std::string second =
+            line.second ? InputText(line.second, line.form, problem_, decimalSeparator_) : "";
+        InputsLine(line.label, first, line.second ? &second : nullptr, line.emptyLineAfter);
+    }
 
     Step([&] { surface_.SetFontSize(kHeadingPoints); });
     Step([&] { surface_.SetFontBold(true); });

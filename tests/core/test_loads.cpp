@@ -20,7 +20,7 @@ PlateResults Solve(const PlateProblem& p) {
     PlateResults r;
     QuantityNames names;
     const auto refusal = SolveNavier(p, r, names);
-    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Input : "");
     return r;
 }
 
@@ -175,7 +175,8 @@ TEST(FurtherLoads, ReferenceSeriesOfTheCheckValuesIncludesThem) {
 struct BadLoad {
     const char* name;
     FurtherLoad load;
-    const char* message;
+    RefusalCode code;
+    const char* loadName;  // the second parameter; the first is the load's number, 3
 };
 
 class FurtherLoadRefusal : public ::testing::TestWithParam<BadLoad> {};
@@ -189,7 +190,8 @@ TEST_P(FurtherLoadRefusal, IsRefusedNamingTheLoad) {
     const auto refusal = SolveNavier(p, r, names);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Input, "loads");
-    EXPECT_EQ(refusal->Message, GetParam().message);
+    EXPECT_EQ(refusal->Code, GetParam().code);
+    EXPECT_EQ(refusal->Parameters, (std::vector<std::string>{"3", GetParam().loadName}));
     EXPECT_FALSE(r.HasSolution);
 }
 
@@ -201,20 +203,18 @@ FurtherLoad Named(FurtherLoad load, const char* name) {
 INSTANTIATE_TEST_SUITE_P(
     Loads, FurtherLoadRefusal,
     ::testing::Values(
-        BadLoad{"patch_over_the_edge", PatchLoad(1, 2, 1, 9, 4.5f),
-                "Last 3 (\"Nutzlast\"): Die Belastung liegt nicht ganz auf der Platte."},
+        BadLoad{"patch_over_the_edge", PatchLoad(1, 2, 1, 9, 4.5f), RefusalCode::LoadPatchOffPlate,
+                "Nutzlast"},
         BadLoad{"patch_negative_side", PatchLoad(1, -1, 1, 5, 4.5f),
-                "Last 3 (\"Nutzlast\"): Die Seitenlängen c und d dürfen nicht negativ sein."},
-        BadLoad{"point_off_the_plate", PointLoad(5, 11, 4),
-                "Last 3: Die Einzellast liegt nicht auf der Platte."},
+                RefusalCode::LoadPatchSideNegative, "Nutzlast"},
+        BadLoad{"point_off_the_plate", PointLoad(5, 11, 4), RefusalCode::LoadPointOffPlate, ""},
         BadLoad{"line_beyond_its_side", Named(LineLoad(LineDirection::Y, 1, 8, 2, 5), "Wand"),
-                "Last 3 (\"Wand\"): Die Linienlast liegt nicht ganz auf der Platte."},
+                RefusalCode::LoadLineOffPlate, "Wand"},
         BadLoad{"line_across_off_the_plate", LineLoad(LineDirection::X, 1, 5, 2, -1),
-                "Last 3: Die Linienlast liegt nicht ganz auf der Platte."},
+                RefusalCode::LoadLineOffPlate, ""},
         BadLoad{"line_negative_length", LineLoad(LineDirection::X, 1, 5, -2, 3),
-                "Last 3: Die halbe Länge darf nicht negativ sein."},
-        BadLoad{"not_a_number", PointLoad(std::nanf(""), 5, 4),
-                "Last 3: Jeder Wert muss eine endliche Zahl sein."}),
+                RefusalCode::LoadLineLengthNegative, ""},
+        BadLoad{"not_a_number", PointLoad(std::nanf(""), 5, 4), RefusalCode::LoadNotFinite, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FurtherLoads, LoadsOnTheEdgesAndWithoutSizeAreAccepted) {

@@ -26,7 +26,7 @@ Solved Solve(const PlateProblem& p, int threads = 1) {
     SolveOptions options;
     options.threads = threads;
     const auto refusal = SolveNavier(p, s.results, s.names, options);
-    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Input : "");
     return s;
 }
 
@@ -155,19 +155,6 @@ struct RefusalCase {
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
-// Whether `word` stands in `message` as a word of its own, not inside a longer one.
-::testing::AssertionResult NamesWord(const std::string& message, const std::string& word) {
-    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    for (auto at = message.find(word); at != std::string::npos; at = message.find(word, at + 1)) {
-        const auto end = at + word.size();
-        if ((at == 0 || !isLetter(message[at - 1])) &&
-            (end == message.size() || !isLetter(message[end]))) {
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "\"" << message << "\" does not name " << word;
-}
-
 TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
     PlateResults results;
     QuantityNames names;
@@ -178,10 +165,6 @@ TEST_P(Refusals, NameTheInputAndKeepThePreviousResults) {
     const auto refusal = SolveNavier(p, results, names);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Input, GetParam().input);
-    EXPECT_FALSE(refusal->Message.empty());
-    if (*GetParam().input) {
-        EXPECT_TRUE(NamesWord(refusal->Message, GetParam().input));
-    }
     EXPECT_EQ(results.maximum(quantity::w).Value, w);
     EXPECT_EQ(results.nzx, 10);
 }
@@ -268,7 +251,7 @@ TEST_P(AcceptedEdges, AreSolved) {
     PlateResults results;
     QuantityNames names;
     const auto refusal = SolveNavier(p, results, names);
-    ASSERT_FALSE(refusal) << refusal->Message;
+    ASSERT_FALSE(refusal) << refusal->Input;
     EXPECT_TRUE(results.HasSolution);
     EXPECT_EQ(results.maximum(quantity::w).Value > 0, GetParam().loaded);
 }

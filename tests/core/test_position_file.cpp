@@ -65,7 +65,7 @@ TEST(PositionFile, EveryInputAndPlotSettingRoundTrips) {
     const std::string document = PositionDocument(p, plot);
     EXPECT_EQ(document.rfind("{\"format\":\"tavik-position\",\"version\":1,\"input\":{", 0), 0u);
     const PositionResult r = ReadPosition(document, "/elsewhere");
-    ASSERT_TRUE(r.read) << r.refusal->Message;
+    ASSERT_TRUE(r.read) << r.refusal->Input;
     ExpectSameProblem(r.read->problem, p);
     EXPECT_EQ(r.read->problem.FilePath, "/elsewhere\\...");  // never taken from the file
     EXPECT_EQ(r.read->plot.ShowLoad, -1);
@@ -98,7 +98,7 @@ TEST(PositionFile, FurtherLoadsRoundTrip) {
     line.At = 5.5f;
     p.FurtherLoads = {patch, point, line};
     const PositionResult r = ReadPosition(PositionDocument(p, PlotSettings{}), "/s");
-    ASSERT_TRUE(r.read) << r.refusal->Message;
+    ASSERT_TRUE(r.read) << r.refusal->Input;
     const std::vector<FurtherLoad>& loads = r.read->problem.FurtherLoads;
     ASSERT_EQ(loads.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
@@ -113,6 +113,16 @@ TEST(PositionFile, FurtherLoadsRoundTrip) {
         for (const auto& v : values) EXPECT_EQ(v[0], v[1]) << k;
     }
     EXPECT_TRUE(r.read->warnings.empty());
+}
+
+TEST(PositionFile, AMissingValueOfALoadNamesTheLoadAndTheKey) {
+    const PositionResult r = ReadPosition(
+        R"({"loads":[{"kind":"point","P":1,"u":2,"v":3},{"kind":"line","q":1,"centre":2,)"
+        R"("half_length":1,"at":3}]})",
+        "/s");
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(r.refusal->Code, RefusalCode::LoadValueMissing);
+    EXPECT_EQ(r.refusal->Parameters, (std::vector<std::string>{"loads[1]", "along"}));
 }
 
 TEST(PositionFile, AnyFiniteFloatReadsBackToTheSameBits) {
@@ -165,7 +175,7 @@ struct BadDocument {
     const char* name;
     const char* document;
     const char* key;
-    const char* message;
+    RefusalCode code;
 };
 
 class PositionRefusal : public ::testing::TestWithParam<BadDocument> {};
@@ -175,55 +185,45 @@ TEST_P(PositionRefusal, RefusesTheWholeDocumentNamingTheKey) {
     EXPECT_FALSE(r.read);
     ASSERT_TRUE(r.refusal);
     EXPECT_EQ(r.refusal->Input, GetParam().key);
-    EXPECT_EQ(r.refusal->Message, GetParam().message);
+    EXPECT_EQ(r.refusal->Code, GetParam().code);
+    // A refusal about a key names it; the windows and the batch program word it.
+    if (*GetParam().key && GetParam().code != RefusalCode::NotPositionFormat &&
+        GetParam().code != RefusalCode::UnreadableVersion &&
+        GetParam().code != RefusalCode::NoInputObject &&
+        GetParam().code != RefusalCode::LoadValueMissing) {
+        EXPECT_EQ(r.refusal->Parameters, std::vector<std::string>{GetParam().key});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, PositionRefusal,
     ::testing::Values(
-        BadDocument{"not_json", "lx=6", "",
-                    "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."},
-        BadDocument{"array", "[1,2]", "",
-                    "Die Datei ist keine Positionsdatei von Tavik (kein JSON-Objekt)."},
+        BadDocument{"not_json", "lx=6", "", RefusalCode::NotJson},
+        BadDocument{"array", "[1,2]", "", RefusalCode::NotJsonObject},
         BadDocument{"other_format", R"({"format":"other","input":{}})", "format",
-                    "Die Datei ist keine Positionsdatei von Tavik (Format)."},
+                    RefusalCode::NotPositionFormat},
         BadDocument{"newer_version", R"({"format":"tavik-position","version":2,"input":{}})",
-                    "version",
-                    "Die Positionsdatei hat eine Version, die dieses Programm nicht lesen kann "
-                    "(gelesen wird Version 1)."},
+                    "version", RefusalCode::UnreadableVersion},
         BadDocument{"no_input", R"({"format":"tavik-position","version":1})", "input",
-                    "Die Datei ist keine Positionsdatei von Tavik (ohne \"input\")."},
-        BadDocument{"real_as_text", R"({"lx":"10"})", "lx",
-                    "Ungültiger Wert für \"lx\": erwartet wird eine Zahl."},
-        BadDocument{"real_beyond_float", R"({"E":1e300})", "E",
-                    "Ungültiger Wert für \"E\": erwartet wird eine Zahl im Bereich einer "
-                    "Gleitkommazahl."},
-        BadDocument{"count_with_fraction", R"({"nx":1.5})", "nx",
-                    "Ungültiger Wert für \"nx\": erwartet wird eine ganze Zahl."},
-        BadDocument{"count_too_large", R"({"ny":40000})", "ny",
-                    "Ungültiger Wert für \"ny\": erwartet wird eine ganze Zahl von -32768 bis "
-                    "32767."},
-        BadDocument{"one_output_point", R"({"nzy":1})", "nzy",
-                    "Es sind mindestens 2 Ausgabestellen zu wählen! (nzy)"},
-        BadDocument{"text_as_number", R"({"Project":7})", "Project",
-                    "Ungültiger Wert für \"Project\": erwartet wird ein Text."},
+                    RefusalCode::NoInputObject},
+        BadDocument{"real_as_text", R"({"lx":"10"})", "lx", RefusalCode::ExpectedNumber},
+        BadDocument{"real_beyond_float", R"({"E":1e300})", "E", RefusalCode::ExpectedFloatRange},
+        BadDocument{"count_with_fraction", R"({"nx":1.5})", "nx", RefusalCode::ExpectedWholeNumber},
+        BadDocument{"count_too_large", R"({"ny":40000})", "ny", RefusalCode::ExpectedCountRange},
+        BadDocument{"one_output_point", R"({"nzy":1})", "nzy", RefusalCode::TooFewOutputPoints},
+        BadDocument{"text_as_number", R"({"Project":7})", "Project", RefusalCode::ExpectedText},
         BadDocument{"control_character", R"({"Position":"a\u0007b"})", "Position",
-                    "Ungültiger Wert für \"Position\": erwartet wird ein Text ohne Steuerzeichen."},
+                    RefusalCode::ExpectedPrintableText},
         BadDocument{"switch_as_text", R"({"input":{},"plot":{"ShowLoad":"yes"}})", "ShowLoad",
-                    "Ungültiger Wert für \"ShowLoad\": erwartet wird true oder false."},
-        BadDocument{"loads_not_a_list", R"({"loads":{}})", "loads",
-                    "Ungültiger Wert für \"loads\": erwartet wird eine Liste von Lasten."},
+                    RefusalCode::ExpectedSwitch},
+        BadDocument{"loads_not_a_list", R"({"loads":{}})", "loads", RefusalCode::ExpectedLoadList},
         BadDocument{"load_of_unknown_kind", R"({"loads":[{"kind":"circle"}]})", "loads[0].kind",
-                    "Ungültiger Wert für \"loads[0].kind\": erwartet wird \"patch\", \"point\" "
-                    "oder \"line\"."},
+                    RefusalCode::ExpectedLoadKind},
         BadDocument{"load_missing_a_value", R"({"loads":[{"kind":"point","P":1,"u":2}]})",
-                    "loads[0]", "In \"loads[0]\" fehlt \"v\"."},
+                    "loads[0]", RefusalCode::LoadValueMissing},
         BadDocument{"load_value_as_text", R"({"loads":[{"kind":"point","P":"1","u":2,"v":3}]})",
-                    "loads[0].P",
-                    "Ungültiger Wert für \"loads[0].P\": erwartet wird eine Zahl im Bereich "
-                    "einer Gleitkommazahl."},
-        BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "",
-                    "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."}),
+                    "loads[0].P", RefusalCode::ExpectedFloatRange},
+        BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "", RefusalCode::NotJson}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

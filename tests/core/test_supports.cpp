@@ -21,7 +21,7 @@ PlateResults SolveProblem(const PlateProblem& p) {
     PlateResults r;
     QuantityNames names;
     const auto refusal = SolveNavier(p, r, names);
-    EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
+    EXPECT_FALSE(refusal) << (refusal ? refusal->Input : "");
     return r;
 }
 

@@ -21,14 +21,12 @@ inline ProgramState SolvedDefaults(std::int16_t nzx = 0, std::int16_t nzy = 0) {
     return state;
 }
 
-/// Opens the window as "Chart" does: load, show, then GraphicsTarget 2 and CurrentQuantity 1.
+/// Opens the window as "Chart" does: load with CurrentQuantity 1, then show.
 inline std::unique_ptr<ChartWindow> OpenChart(ProgramState& state, MessageSink& messages,
                                               ChartKind kind = ChartKind::Automatic) {
-    auto window = std::make_unique<ChartWindow>(state, messages, nullptr, kind);
+    auto window = std::make_unique<ChartWindow>(state, messages, nullptr, kind, quantity::pT);
     window->resize(1280, 900);
     window->show();
-    state.GraphicsTarget = 2;
-    state.CurrentQuantity = 1;
     return window;
 }
 

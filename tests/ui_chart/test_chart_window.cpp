@@ -68,7 +68,7 @@ TEST(ChartWindow, OpensOnTheNegatedDeflectionWithItsCaption) {
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.family().toLower(), "arial");
     EXPECT_EQ(Label2(*window), "");
-    EXPECT_EQ(state.GraphicsTarget, 2);
+    EXPECT_EQ(state.GraphicsTarget, GraphicsWindow::Chart);
     EXPECT_EQ(state.CurrentQuantity, 1);
     ExpectChartShows(*window, state, quantity::w);
     for (int i = 1; i <= state.Results.nzx; ++i) {
@@ -81,11 +81,11 @@ TEST(ChartWindow, OpensOnTheNegatedDeflectionWithItsCaption) {
 
 TEST(ChartWindow, LoadLeavesThePauseStateWhenNotOpenedThroughTheMainWindow) {
     ProgramState state = SolvedDefaults();
-    state.GraphicsTarget = 1;
+    state.GraphicsTarget = GraphicsWindow::Plot;
     state.CurrentQuantity = 5;
     RecordingMessageSink messages;
     ChartWindow window(state, messages);
-    EXPECT_EQ(state.GraphicsTarget, 2);
+    EXPECT_EQ(state.GraphicsTarget, GraphicsWindow::Chart);
     EXPECT_EQ(state.CurrentQuantity, 0);
     EXPECT_EQ(Label2(window), "");
 }
@@ -236,7 +236,7 @@ TEST(ChartWindow, ZurueckAsksToGoBackAndChangesNothing) {
     QTest::mouseClick(Button(*window, "Command1"), Qt::LeftButton);
     EXPECT_EQ(back.count(), 1);
     EXPECT_EQ(state.CurrentQuantity, 1);
-    EXPECT_EQ(state.GraphicsTarget, 2);
+    EXPECT_EQ(state.GraphicsTarget, GraphicsWindow::Chart);
 }
 
 TEST(ChartWindow, ReadsTheCountsTheResultsWereComputedWith) {

@@ -78,7 +78,7 @@ TEST_F(ApplicationControllerTest, GrafikReplacesTheMainWindowWithThePlot) {
     ASSERT_NE(controller->plotWindow(), nullptr);
     EXPECT_TRUE(controller->plotWindow()->isVisible());
     EXPECT_TRUE(controller->plotWindow()->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(state.GraphicsTarget, 1);
+    EXPECT_EQ(state.GraphicsTarget, GraphicsWindow::Plot);
     EXPECT_EQ(lastClosed.count(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ApplicationControllerTest, ChartReplacesTheMainWindowWithTheChart) {
     EXPECT_EQ(controller->mainWindow(), nullptr);
     ASSERT_NE(controller->chartWindow(), nullptr);
     EXPECT_TRUE(controller->chartWindow()->isVisible());
-    EXPECT_EQ(state.GraphicsTarget, 2);
+    EXPECT_EQ(state.GraphicsTarget, GraphicsWindow::Chart);
     EXPECT_EQ(state.CurrentQuantity, 1);
     EXPECT_EQ(lastClosed.count(), 0);
 }

@@ -68,11 +68,8 @@ class PlotWindowTest : public ::testing::Test {
 
     /// Opens the window the way the main window's "Grafik" does.
     PlotWindow& Open() {
-        state.GraphicsTarget = 1;
-        state.CurrentQuantity = 1;
         window = std::make_unique<PlotWindow>(state, sink);
         window->showMaximized();
-        window->SetUpPlot(1);
         QApplication::setActiveWindow(window.get());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;

@@ -20,18 +20,19 @@
 namespace tavik {
 
 ChartWindow::ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent,
-                         ChartKind kind)
+                         ChartKind kind, Quantity current)
     : QMainWindow(parent), state_(state), messages_(messages) {
     setObjectName(QStringLiteral("frm_Tavik_Chart"));
     BuildControls(kind);
 
     setWindowTitle(Q(GraphicsTitle(quantity::w)));
     FillChartData(quantity::w, state_.Results);
-    state_.GraphicsTarget = 2;
-    state_.CurrentQuantity = 0;
+    state_.GraphicsTarget = GraphicsWindow::Chart;
+    state_.CurrentQuantity = current;
     // The caption names what the chart shows from the start; without results there is nothing
     // to name.
-    ShowQuantityCaption(2, state_.Results.HasSolution ? quantity::w : Quantity{0});
+    ShowQuantityCaption(GraphicsWindow::Chart,
+                        state_.Results.HasSolution ? quantity::w : Quantity{0});
     ShowChartData(quantity::w);
     label2_->setText(QString());
     SchaltflächeG(this, 1, QStringLiteral("Zurück"));
@@ -101,8 +102,8 @@ void ChartWindow::SchaltflächeG(QWidget* form, std::int16_t number, const QStri
     StyleCommandButton(button, caption);
 }
 
-void ChartWindow::ShowQuantityCaption(std::int16_t target, Quantity q) {
-    if (target == 1) return;
+void ChartWindow::ShowQuantityCaption(GraphicsWindow target, Quantity q) {
+    if (target == GraphicsWindow::Plot) return;
     const std::string text =
         QuantityCaption(q, state_.Names, state_.Results, state_.Problem, LocaleDecimalSeparator());
     QFont font = text1_->font();

@@ -20,19 +20,20 @@ class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
     /// Constructing the window is its load: it fills the chart with -w and shows the caption of w,
-    /// sets GraphicsTarget to 2 and CurrentQuantity to 0. `kind` chooses the chart; 3D bars need
-    /// OpenGL and give way to 2D lines where there is none.
+    /// sets GraphicsTarget to the chart and CurrentQuantity to `current`: 0, the pause state, or
+    /// 1 as the main window's "Chart" opens it. `kind` chooses the chart; 3D bars need OpenGL and
+    /// give way to 2D lines where there is none.
     ChartWindow(ProgramState& state, MessageSink& messages, QWidget* parent = nullptr,
-                ChartKind kind = ChartKind::Automatic);
+                ChartKind kind = ChartKind::Automatic, Quantity current = 0);
     ~ChartWindow() override;
 
     /// Styles button `number` (1 "Command1", 2 "Command2") of `form`: 1750 x 600 twips, arial 14,
     /// `caption`. Other numbers do nothing.
     static void SchaltflächeG(QWidget* form, std::int16_t number, const QString& caption);
 
-    /// Writes the caption of quantity q into Text1. Target 1 is the surface plot's canvas, which
+    /// Writes the caption of quantity q into Text1. The surface plot's target is its canvas, which
     /// this window does not have; every other target is this window's text box.
-    void ShowQuantityCaption(std::int16_t target, Quantity q);
+    void ShowQuantityCaption(GraphicsWindow target, Quantity q);
 
     /// The chart shown in MSChart1.
     ChartView& Chart() const { return *chart_; }

@@ -25,12 +25,14 @@
 #include <cmath>
 
 #include "core/input_rule.h"
+#include "core/inputs.h"
 #include "core/maxima_highlight.h"
 #include "core/maxima_labels.h"
 #include "core/messages.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 #include "ui/common/command_button.h"
+#include "ui/common/refusal_texts.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
 #include "ui/main/main_window_texts.h"
@@ -70,93 +72,37 @@ constexpr double kStatusBarHeight = 255;
 // The note on the check values, under the maxima frame.
 constexpr Rect kCheckNote{6480, 9540, 8415, 255};
 
-// The input fields: label and text box, in load order. Frame 1 holds the units, frame 2 the
-// numbers.
+// The window's input fields: the input each shows (by its name in the input table), its label
+// and text box and where they stand, in load order. Frame 1 holds the units, frame 2 the numbers.
 struct FieldDesign {
+    const char* input;
     const char* label;
     const char* text;
     bool inUnitsFrame;
     Rect labelRect;
     Rect textRect;
+    const char* caption = nullptr;  // the window's own caption where the table has none
 };
 constexpr double kTextWidth = 735, kTextHeight = 285, kLabelHeight = 255;
 constexpr FieldDesign kFields[] = {
-    {"Label2", "Text1", true, {360, 360, 1095, kLabelHeight}, {1200, 360, kTextWidth, kTextHeight}},
-    {"Label3",
-     "Text2",
-     true,
-     {2040, 360, 1095, kLabelHeight},
-     {3000, 360, kTextWidth, kTextHeight}},
-    {"Label4",
-     "Text3",
-     false,
-     {360, 360, 3015, kLabelHeight},
-     {2880, 360, kTextWidth, kTextHeight}},
-    {"Label5",
-     "Text4",
-     false,
-     {360, 720, 3015, kLabelHeight},
-     {2880, 720, kTextWidth, kTextHeight}},
-    {"Label6",
-     "Text5",
-     false,
-     {360, 1080, 3255, kLabelHeight},
-     {2880, 1080, kTextWidth, kTextHeight}},
-    {"Label7",
-     "Text6",
-     false,
-     {360, 1440, 3255, kLabelHeight},
-     {2880, 1440, kTextWidth, kTextHeight}},
-    {"Label8",
-     "Text7",
-     false,
-     {360, 2640, 2535, kLabelHeight},
-     {2880, 2640, kTextWidth, kTextHeight}},
-    {"Label9",
-     "Text8",
-     false,
-     {4080, 2640, 975, kLabelHeight},
-     {5160, 2640, kTextWidth, kTextHeight}},
-    {"Label10",
-     "Text9",
-     false,
-     {360, 3000, 2535, kLabelHeight},
-     {2880, 3000, kTextWidth, kTextHeight}},
-    {"Label11",
-     "Text10",
-     false,
-     {4080, 3000, 1095, kLabelHeight},
-     {5160, 3000, kTextWidth, kTextHeight}},
-    {"Label12",
-     "Text11",
-     false,
-     {360, 3480, 2415, kLabelHeight},
-     {2880, 3480, kTextWidth, kTextHeight}},
-    {"Label13",
-     "Text12",
-     false,
-     {4080, 3480, 1095, kLabelHeight},
-     {5160, 3480, kTextWidth, kTextHeight}},
-    {"Label14",
-     "Text13",
-     false,
-     {360, 3960, 2535, kLabelHeight},
-     {2880, 3960, kTextWidth, kTextHeight}},
-    {"Label15",
-     "Text14",
-     false,
-     {4080, 3960, 1095, kLabelHeight},
-     {5160, 3960, kTextWidth, kTextHeight}},
-    {"Label16",
-     "Text15",
-     false,
-     {360, 4320, 2535, kLabelHeight},
-     {2880, 4320, kTextWidth, kTextHeight}},
-    {"Label17",
-     "Text16",
-     false,
-     {4080, 4320, 1095, kLabelHeight},
-     {5160, 4320, kTextWidth, kTextHeight}},
+    // clang-format off
+    {"LengthUnit", "Label2",  "Text1",  true,  {360, 360, 1095, kLabelHeight},  {1200, 360, kTextWidth, kTextHeight}, "Länge"},
+    {"ForceUnit",  "Label3",  "Text2",  true,  {2040, 360, 1095, kLabelHeight}, {3000, 360, kTextWidth, kTextHeight}, "Kraft"},
+    {"E",          "Label4",  "Text3",  false, {360, 360, 3015, kLabelHeight},  {2880, 360, kTextWidth, kTextHeight}},
+    {"t",          "Label5",  "Text4",  false, {360, 720, 3015, kLabelHeight},  {2880, 720, kTextWidth, kTextHeight}},
+    {"mue",        "Label6",  "Text5",  false, {360, 1080, 3255, kLabelHeight}, {2880, 1080, kTextWidth, kTextHeight}},
+    {"pz",         "Label7",  "Text6",  false, {360, 1440, 3255, kLabelHeight}, {2880, 1440, kTextWidth, kTextHeight}},
+    {"lx",         "Label8",  "Text7",  false, {360, 2640, 2535, kLabelHeight}, {2880, 2640, kTextWidth, kTextHeight}},
+    {"ly",         "Label9",  "Text8",  false, {4080, 2640, 975, kLabelHeight}, {5160, 2640, kTextWidth, kTextHeight}},
+    {"c",          "Label10", "Text9",  false, {360, 3000, 2535, kLabelHeight}, {2880, 3000, kTextWidth, kTextHeight}},
+    {"d",          "Label11", "Text10", false, {4080, 3000, 1095, kLabelHeight}, {5160, 3000, kTextWidth, kTextHeight}},
+    {"u",          "Label12", "Text11", false, {360, 3480, 2415, kLabelHeight}, {2880, 3480, kTextWidth, kTextHeight}},
+    {"v",          "Label13", "Text12", false, {4080, 3480, 1095, kLabelHeight}, {5160, 3480, kTextWidth, kTextHeight}},
+    {"nx",         "Label14", "Text13", false, {360, 3960, 2535, kLabelHeight}, {2880, 3960, kTextWidth, kTextHeight}},
+    {"ny",         "Label15", "Text14", false, {4080, 3960, 1095, kLabelHeight}, {5160, 3960, kTextWidth, kTextHeight}},
+    {"nzx",        "Label16", "Text15", false, {360, 4320, 2535, kLabelHeight}, {2880, 4320, kTextWidth, kTextHeight}},
+    {"nzy",        "Label17", "Text16", false, {4080, 4320, 1095, kLabelHeight}, {5160, 4320, kTextWidth, kTextHeight}},
+    // clang-format on
 };
 
 struct LineDesign {
@@ -255,9 +201,9 @@ void MainWindow::BuildControls() {
     central_->setObjectName(QStringLiteral("centralArea"));
     setCentralWidget(central_);
 
-    auto* title = new QLabel(central_);
-    title->setObjectName(QStringLiteral("Label1"));
-    Place(title, kLabel1, dpi_);
+    title_ = new QLabel(central_);
+    title_->setObjectName(QStringLiteral("Label1"));
+    Place(title_, kLabel1, dpi_);
 
     auto frame = [&](const char* name, const Rect& rect) {
         auto* box = new QGroupBox(central_);
@@ -265,20 +211,20 @@ void MainWindow::BuildControls() {
         Place(box, rect, dpi_);
         return box;
     };
-    QGroupBox* frame1 = frame("Frame1", kFrame1);
-    QGroupBox* frame5 = frame("Frame5", kFrame5);
-    QGroupBox* frame2 = frame("Frame2", kFrame2);
+    frame1_ = frame("Frame1", kFrame1);
+    frame5_ = frame("Frame5", kFrame5);
+    frame2_ = frame("Frame2", kFrame2);
     frame3_ = frame("Frame3", kFrame3);
-    QGroupBox* frame4 = frame("Frame4", kFrame4);
+    frame4_ = frame("Frame4", kFrame4);
 
-    image_ = new QLabel(frame5);
+    image_ = new QLabel(frame5_);
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setAlignment(Qt::AlignCenter);
     image_->setWordWrap(true);
     Place(image_, kImage1, dpi_);
 
-    BuildInputs(frame1, frame2);
-    BuildResults(frame4);
+    BuildInputs(frame1_, frame2_);
+    BuildResults(frame4_);
     BuildCommands();
     BuildStatusBar();
     BuildMenu();
@@ -287,6 +233,8 @@ void MainWindow::BuildControls() {
 
 void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
     for (const FieldDesign& design : kFields) {
+        const InputDescription* input = FindInput(design.input);
+        if (input == nullptr) continue;  // a name not in the table: the window tests miss the field
         QWidget* parent = design.inUnitsFrame ? frame1 : frame2;
         auto* label = new QLabel(parent);
         label->setObjectName(design.label);
@@ -296,44 +244,7 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
         Place(edit, design.textRect, dpi_);
         label->setBuddy(edit);
         edit->installEventFilter(this);
-        fields_.push_back({edit, {}});
-    }
-    // The commit rule of each field, in the order of the table above.
-    auto realField = [this](float PlateProblem::*member) {
-        return [this, member](QLineEdit* edit) { CommitRealField(edit, state_.Problem.*member); };
-    };
-    auto countField = [this](std::int16_t PlateProblem::*member, bool outputPoints) {
-        return [this, member, outputPoints](QLineEdit* edit) {
-            CommitCountField(edit, state_.Problem.*member, outputPoints);
-        };
-    };
-    const std::function<void(QLineEdit*)> rules[] = {
-        [this](QLineEdit* edit) {
-            state_.Problem.LengthUnit = S(edit->text());
-            ComposeInputCaptions();
-        },
-        [this](QLineEdit* edit) {
-            state_.Problem.ForceUnit = S(edit->text());
-            ComposeInputCaptions();
-        },
-        realField(&PlateProblem::E),
-        realField(&PlateProblem::t),
-        realField(&PlateProblem::mue),
-        realField(&PlateProblem::pz),
-        realField(&PlateProblem::lx),
-        realField(&PlateProblem::ly),
-        realField(&PlateProblem::c),
-        realField(&PlateProblem::d),
-        realField(&PlateProblem::u),
-        realField(&PlateProblem::v),
-        countField(&PlateProblem::nx, false),
-        countField(&PlateProblem::ny, false),
-        countField(&PlateProblem::nzx, true),
-        countField(&PlateProblem::nzy, true),
-    };
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
-        QLineEdit* edit = fields_[k].edit;
-        fields_[k].commit = [rule = rules[k], edit] { rule(edit); };
+        fields_.push_back({input, design.caption, label, edit});
     }
 
     for (const LineDesign& design : kLines) {
@@ -351,10 +262,11 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
             line->setGeometry(x, y, 1, TwipsToPixels(design.y2, dpi_) - y + 1);
         }
     }
-    for (const LabelDesign& design : kColumnHeads) {
+    for (std::size_t k = 0; k < columnHeads_.size(); ++k) {
         auto* label = new QLabel(frame2);
-        label->setObjectName(design.name);
-        Place(label, design.rect, dpi_);
+        label->setObjectName(kColumnHeads[k].name);
+        Place(label, kColumnHeads[k].rect, dpi_);
+        columnHeads_[k] = label;
     }
 }
 
@@ -487,11 +399,11 @@ void MainWindow::Load() {
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(Q(MainWindowCaption()));
 
-    findChild<QGroupBox*>(QStringLiteral("Frame5"))->setTitle(QStringLiteral("System, Belastung "));
-    findChild<QGroupBox*>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Einheiten "));
-    findChild<QGroupBox*>(QStringLiteral("Frame2"))->setTitle(QStringLiteral("Eingaben "));
+    frame5_->setTitle(QStringLiteral("System, Belastung "));
+    frame1_->setTitle(QStringLiteral("Einheiten "));
+    frame2_->setTitle(QStringLiteral("Eingaben "));
     frame3_->setTitle(QStringLiteral("Biegefläche, Schnittgrößen"));
-    findChild<QGroupBox*>(QStringLiteral("Frame4"))->setTitle(QStringLiteral("Maximalwerte"));
+    frame4_->setTitle(QStringLiteral("Maximalwerte"));
 
     image_->setScaledContents(true);
     QPixmap picture;
@@ -503,22 +415,19 @@ void MainWindow::Load() {
 
     ApplyDefaults(state_.Problem, state_.Plot, environment_.startFolder);
 
-    auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
-    title->setText(
+    title_->setText(
         QStringLiteral("Durchbiegungen und Schnittgrößen von Rechteckplatten\n"
                        " mit Navierlagerung unter Teilflächenbelastung"));
-    QFont titleFont = title->font();
+    QFont titleFont = title_->font();
     titleFont.setPointSize(12);
     titleFont.setBold(true);
-    title->setFont(titleFont);
+    title_->setFont(titleFont);
 
-    findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral("Länge"));
-    findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral("Kraft"));
     ComposeInputCaptions();
     FillFields();
 
-    findChild<QLabel*>(QStringLiteral("Label18"))->setText(QStringLiteral("x-Richtung:"));
-    findChild<QLabel*>(QStringLiteral("Label19"))->setText(QStringLiteral("y-Richtung:"));
+    columnHeads_[0]->setText(QStringLiteral("x-Richtung:"));
+    columnHeads_[1]->setText(QStringLiteral("y-Richtung:"));
 
     for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
         maximaLabels_[k]->setText(Q(InitialMaximumLabel(static_cast<Quantity>(quantity::w + k))));
@@ -555,13 +464,13 @@ void MainWindow::Load() {
 }
 
 void MainWindow::ComposeInputCaptions() {
-    const auto captions = InputLabelCaptions(state_.Problem.LengthUnit, state_.Problem.ForceUnit);
-    for (std::size_t k = 0; k < captions.size(); ++k) {
-        findChild<QLabel*>(QString::fromLatin1(kFields[k + 2].label))->setText(Q(captions[k]));
-    }
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
-        const QString caption = findChild<QLabel*>(QString::fromLatin1(kFields[k].label))->text();
-        fields_[k].edit->setAccessibleName(caption.trimmed());
+    const std::string& length = state_.Problem.LengthUnit;
+    const std::string& force = state_.Problem.ForceUnit;
+    for (const Field& field : fields_) {
+        field.label->setText(field.caption != nullptr
+                                 ? QString::fromUtf8(field.caption)
+                                 : Q(InputCaption(*field.input, length, force)));
+        field.edit->setAccessibleName(field.label->text().trimmed());
     }
 }
 
@@ -590,20 +499,28 @@ void MainWindow::FitMaximaLabels() {
         }
         nextLeft = left + width + gap;
     }
-    auto* frame4 = findChild<QGroupBox*>(QStringLiteral("Frame4"));
     const double frameWidth = std::max(kFrame4.width, nextLeft - gap + rightMargin);
-    Place(frame4, {kFrame4.left, kFrame4.top, frameWidth, kFrame4.height}, dpi_);
+    Place(frame4_, {kFrame4.left, kFrame4.top, frameWidth, kFrame4.height}, dpi_);
 }
 
 void MainWindow::FillFields() {
+    for (const Field& field : fields_) field.edit->setText(Q(InputText(*field.input)));
+}
+
+std::string MainWindow::InputText(const InputDescription& input) const {
     const PlateProblem& p = state_.Problem;
-    const std::string texts[] = {
-        p.LengthUnit,     p.ForceUnit,     SignBlank(p.E),   SignBlank(p.t),
-        SignBlank(p.mue), SignBlank(p.pz), SignBlank(p.lx),  SignBlank(p.ly),
-        SignBlank(p.c),   SignBlank(p.d),  SignBlank(p.u),   SignBlank(p.v),
-        SignBlank(p.nx),  SignBlank(p.ny), SignBlank(p.nzx), SignBlank(p.nzy),
-    };
-    for (std::size_t k = 0; k < fields_.size(); ++k) fields_[k].edit->setText(Q(texts[k]));
+    switch (input.kind) {
+        case InputKind::Text:
+            return p.*input.text;
+        case InputKind::Real:
+            return SignBlank(p.*input.real);
+        case InputKind::Count:
+        case InputKind::OutputPoints:
+            return SignBlank(p.*input.count);
+        case InputKind::Switch:
+            break;  // no field of this window shows a plot setting
+    }
+    return {};
 }
 
 void MainWindow::Schaltfläche(QWidget* form, std::int16_t number, const QString& caption) {
@@ -685,9 +602,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::CommitField(QLineEdit* edit) {
     for (const Field& field : fields_) {
         if (field.edit == edit) {
-            field.commit();
+            Commit(field);
             return;
         }
+    }
+}
+
+void MainWindow::Commit(const Field& field) {
+    const InputDescription& input = *field.input;
+    PlateProblem& p = state_.Problem;
+    switch (input.kind) {
+        case InputKind::Text:
+            p.*input.text = S(field.edit->text());
+            // The captions carry the units.
+            ComposeInputCaptions();
+            return;
+        case InputKind::Real:
+            CommitRealField(field.edit, p.*input.real);
+            return;
+        case InputKind::Count:
+        case InputKind::OutputPoints:
+            CommitCountField(field.edit, p.*input.count, input.kind == InputKind::OutputPoints);
+            return;
+        case InputKind::Switch:
+            return;
     }
 }
 
@@ -722,7 +660,7 @@ void MainWindow::CommitFocusedField(QPushButton* button) {
     for (const Field& field : fields_) {
         if (field.edit == focused && focused->hasFocus()) {
             button->setFocus(Qt::OtherFocusReason);
-            if (field.edit->hasFocus()) field.commit();
+            if (field.edit->hasFocus()) Commit(field);
             return;
         }
     }
@@ -751,7 +689,8 @@ void MainWindow::FinishSolution() {
     progress_->hide();
     SolveOutcome outcome = solver_->TakeOutcome();
     if (outcome.refusal) {
-        messages_.ShowMessage(this, Q(outcome.refusal->Message), QString::fromUtf8(kMessageTitle));
+        messages_.ShowMessage(this, RefusalTexts::Text(*outcome.refusal),
+                              QString::fromUtf8(kMessageTitle));
         return;
     }
     state_.Results = std::move(outcome.results);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/check_values.h"
+#include "core/inputs.h"
 #include "core/records.h"
 #include "ui/common/message_sink.h"
 #include "ui/main/wait_seconds.h"
@@ -94,8 +95,10 @@ class MainWindow : public QMainWindow {
 
   private:
     struct Field {
+        const InputDescription* input = nullptr;
+        const char* caption = nullptr;  // the label's own text; nullptr: composed from the input
+        QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
-        std::function<void()> commit;
     };
 
     void BuildControls();
@@ -110,6 +113,8 @@ class MainWindow : public QMainWindow {
     void ShowCheckValues(std::optional<CheckValues> checks);
     void Load();
     void FillFields();
+    /// The text a field shows for the present value of its input, by the input's kind.
+    std::string InputText(const InputDescription& input) const;
     /// Captions of the input fields (and the fields' accessible names) for the units in force.
     void ComposeInputCaptions();
     /// Widens the maxima labels to their texts; the columns to the right and the frame make room.
@@ -120,6 +125,8 @@ class MainWindow : public QMainWindow {
     void UpdateCommandStates();
 
     void CommitField(QLineEdit* edit);
+    /// Reads a field into its input by the input's kind.
+    void Commit(const Field& field);
     void CommitRealField(QLineEdit* edit, float& member);
     void CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints);
     /// Makes the field that has the focus commit before a command runs, by moving the focus to
@@ -142,8 +149,14 @@ class MainWindow : public QMainWindow {
     double dpi_ = 96.0;
 
     QWidget* central_ = nullptr;
+    QLabel* title_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
     QGroupBox* frame3_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
     QLabel* image_ = nullptr;
+    std::array<QLabel*, 2> columnHeads_{};
     std::array<QLabel*, 6> maximaLabels_{};
     std::array<QPushButton*, 5> buttons_{};
     std::array<QLabel*, 6> panels_{};

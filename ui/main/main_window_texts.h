@@ -1,5 +1,5 @@
-// The texts of the main window that are composed from the inputs: the window caption, the input
-// captions and the status-bar panels. Plain C++, so they can be checked alone.
+// The texts of the main window that are composed from the inputs: the window caption and the
+// status-bar panels. Plain C++, so they can be checked alone.
 #pragma once
 
 #include <array>
@@ -11,10 +11,6 @@ namespace tavik {
 
 /// "Programm Tavik, Version 5.0".
 std::string MainWindowCaption();
-
-/// Captions of Label4 .. Label17, composed from the units in force.
-std::array<std::string, 14> InputLabelCaptions(const std::string& lengthUnit,
-                                               const std::string& forceUnit);
 
 /// Texts of the status-bar panels 1 to 4: program and version, project, position, file.
 std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem);

@@ -34,9 +34,9 @@ struct SolveRunner::Job {
         try {
             outcome.refusal = SolveNavier(problem, outcome.results, outcome.names, options);
         } catch (const std::bad_alloc&) {
-            outcome.refusal = Refusal{"", "Für diese Berechnung reicht der Speicher nicht aus."};
+            outcome.refusal = Refusal{RefusalCode::OutOfMemory, "", {}};
         } catch (...) {
-            outcome.refusal = Refusal{"", "Die Berechnung ist fehlgeschlagen."};
+            outcome.refusal = Refusal{RefusalCode::SolveFailed, "", {}};
         }
         if (!outcome.refusal && outcome.results.HasSolution) {
             // A solution stands without its check values; the window that needs them computes

@@ -182,7 +182,7 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
     DrawPlot(plot, state, kCanvasTarget, q, decimalSeparator);
 }
 
-void DrawPlot(PlotState& plot, const ProgramState& state, std::int16_t target, Quantity q,
+void DrawPlot(PlotState& plot, const ProgramState& state, GraphicsWindow target, Quantity q,
               std::string_view decimalSeparator) {
     plot.CaptionY = CanvasCoordinate(plot.CanvasHeight * 0.95);
     plot.CaptionX = CanvasCoordinate(plot.CanvasWidth * 0.05);

@@ -46,7 +46,7 @@ struct PlotState {
 };
 
 /// The caption target of the plot canvas (the chart window's text box is any other target).
-inline constexpr std::int16_t kCanvasTarget = 1;
+inline constexpr GraphicsWindow kCanvasTarget = GraphicsWindow::Plot;
 
 /// Rebuilds the whole geometry for the results of `state`, the plot settings and the canvas, then
 /// draws quantity q through DrawPlot. `decimalSeparator` is the locale's, for the caption.
@@ -55,7 +55,7 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
 
 /// Draws quantity q with the geometry of the last SetUpPlot (no new projection), then the
 /// caption when target is the canvas. A q outside 1..7 draws no surface.
-void DrawPlot(PlotState& plot, const ProgramState& state, std::int16_t target, Quantity q,
+void DrawPlot(PlotState& plot, const ProgramState& state, GraphicsWindow target, Quantity q,
               std::string_view decimalSeparator);
 
 /// Clears the canvas and draws base grid, load outline (when shown), mesh and posts of a field.

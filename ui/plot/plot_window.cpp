@@ -130,6 +130,7 @@ void PlotWindow::Load() {
         check1_->setChecked(state_.Plot.ShowLoad != 0);
     }
     picture1_->Surface().SetForeColor(palette().color(QPalette::WindowText));
+    state_.GraphicsTarget = GraphicsWindow::Plot;
     state_.CurrentQuantity = quantity::pT;
     windowColourBackground_ = 0;
     SetUpPlot(quantity::pT);
@@ -195,7 +196,7 @@ void PlotWindow::SetUpPlot(Quantity q) {
     ::tavik::SetUpPlot(plot_, picture1_->Surface(), state_, q, LocaleDecimalSeparator());
 }
 
-void PlotWindow::DrawPlot(std::int16_t target, Quantity q) {
+void PlotWindow::DrawPlot(GraphicsWindow target, Quantity q) {
     ::tavik::DrawPlot(plot_, state_, target, q, LocaleDecimalSeparator());
 }
 

@@ -29,7 +29,7 @@ class PlotWindow : public QMainWindow {
     /// Projects the grid anew and draws quantity q.
     void SetUpPlot(Quantity q);
     /// Draws quantity q again with the last projection.
-    void DrawPlot(std::int16_t target, Quantity q);
+    void DrawPlot(GraphicsWindow target, Quantity q);
 
     /// Styles button `number` (1..4 for Command1..Command4) of `window`: 1750 x 600 twips, arial
     /// 14 points, the caption; any other number does nothing.
