@@ -928,11 +928,14 @@ std::string ReproducingCommand(const PlateProblem& inputs, const ReportDate& dat
 }
 
 std::string ShellQuoted(std::string_view word) {
+    static constexpr std::string_view kPlainMarks = "_-.,/:=+@%";
     const auto plain = [](char ch) {
         return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-               std::string_view("_-.,/:=+@%").find(ch) != std::string_view::npos;
+               kPlainMarks.find(ch) != std::string_view::npos;
     };
-    if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+    bool allPlain = !word.empty();
+    for (char ch : word) allPlain = allPlain && plain(ch);
+    if (allPlain) return std::string(word);
     std::string quoted = "'";
     for (char ch : word) {
         if (ch == '\'') {

@@ -7,22 +7,15 @@
 #include <sstream>
 
 #include "cli/cli_core.h"
+#include "cli_run.h"
 #include "core/navier.h"
 #include "report/check_report.h"
 
 namespace tavik {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> arguments, const CliExports& exports = {}) {
-    std::ostringstream out, err;
-    const int status = RunCli(arguments, out, err, ",", "/opt/tavik", exports);
-    return {status, out.str(), err.str()};
-}
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
 
 TEST(CliCheckReport, HandsTheSolvedStateToTheExportAndPrintsNothingElse) {
     std::string path;
