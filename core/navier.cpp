@@ -270,7 +270,7 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
-    if (work < 2.0e6) threads = 1;  // not worth starting threads
+    if (work < options.threadWorkThreshold) threads = 1;
     threads = std::clamp(threads, 1, static_cast<int>(res.nzx));
 
     std::atomic<int> nextLine{1};

@@ -28,6 +28,9 @@ std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
 struct SolveOptions {
     /// Worker threads for the evaluation; 0 takes one per hardware thread.
     int threads = 1;
+    /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
+    /// alone: starting threads would cost more than it saves.
+    double threadWorkThreshold = 2.0e6;
     /// Called now and then with the share done, 0..1, from any worker thread.
     std::function<void(double)> progress;
 };

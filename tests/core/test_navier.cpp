@@ -24,6 +24,7 @@ Solved Solve(const PlateProblem& p, int threads = 1) {
     Solved s;
     SolveOptions options;
     options.threads = threads;
+    options.threadWorkThreshold = 0;  // several threads even on the small grids of the tests
     const auto refusal = SolveNavier(p, s.results, s.names, options);
     EXPECT_FALSE(refusal) << (refusal ? refusal->Message : "");
     return s;
