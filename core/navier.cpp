@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <thread>
 #include <vector>
 
@@ -68,46 +72,19 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     return f;
 }
 
-// The attribute lets the loader pick wider vector units where the machine has them; the
-// arithmetic is the same IEEE double arithmetic on every path (no fused multiply-add).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define TAVIK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define TAVIK_VECTOR_CLONES
-#endif
-
-// Adds one (k, l) term to the running sums of all points of a line: sums[q][j] gets
-// front[q] * y[q][j], rounded to a float after the addition (mxy subtracts).
-TAVIK_VECTOR_CLONES
-void AddTermToLine(int count, const double* front, const double* sinY, const double* cosY,
-                   float* __restrict s0, float* __restrict s1, float* __restrict s2,
-                   float* __restrict s3, float* __restrict s4, float* __restrict s5,
-                   float* __restrict s6) {
-    const double a0 = front[0], a1 = front[1], a2 = front[2], a3 = front[3], a4 = front[4],
-                 a5 = front[5], a6 = front[6];
-    for (int j = 0; j < count; ++j) {
-        const double sy = sinY[j];
-        const double cy = cosY[j];
-        s0[j] = static_cast<float>(static_cast<double>(s0[j]) + a0 * sy);
-        s1[j] = static_cast<float>(static_cast<double>(s1[j]) + a1 * sy);
-        s2[j] = static_cast<float>(static_cast<double>(s2[j]) + a2 * sy);
-        s3[j] = static_cast<float>(static_cast<double>(s3[j]) + a3 * sy);
-        s4[j] = static_cast<float>(static_cast<double>(s4[j]) - a4 * cy);
-        s5[j] = static_cast<float>(static_cast<double>(s5[j]) + a5 * sy);
-        s6[j] = static_cast<float>(static_cast<double>(s6[j]) + a6 * cy);
-    }
-}
-
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int stride = 0;  // nzy rounded up to whole vectors; the extra lanes are computed and dropped
+    int stride = 0;  // nzy rounded up to whole spans of blocks; the extra points have y terms 0
     std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
+// Points of one x-line evaluated together: a multiple of every block width, so that only the
+// last span of a line has a partly filled block.
+constexpr int kSpanPoints = 48;
+
 YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     YTables t;
-    t.stride = (res.nzy + 7) / 8 * 8;
+    t.stride = (res.nzy + kSpanPoints - 1) / kSpanPoints * kSpanPoints;
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
     for (int j = 1; j <= res.nzy; ++j) {
@@ -122,34 +99,160 @@ YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     return t;
 }
 
-// Evaluates the seven fields on the x-line i.
-void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFactors& factors,
-                  const YTables& y) {
-    const int nzy = res.nzy;
-    const int stride = y.stride;
-    std::vector<float> sums(static_cast<std::size_t>(kSums) * stride, 0.0f);
-    float* s[kSums];
-    for (int q = 0; q < kSums; ++q) s[q] = sums.data() + static_cast<std::size_t>(q) * stride;
+// What one worker needs besides the shared tables: the fronts of one k for all l, and the
+// running sums of one span, both as doubles.
+struct Scratch {
+    std::vector<double> fronts;  // [(l-1)*8 + q]
+    std::vector<double> sums;    // [q*kSpanPoints + j]
+};
+
+// Where one call of a kernel works: the fronts of one k for all l, the y tables from the span's
+// first point, and the span's running sums ([q*kSpanPoints + j], as doubles).
+struct KernelArgs {
+    int ny = 0;
+    int count = 0;  // points, a multiple of the kernel's block
+    std::size_t stride = 0;
+    const double* fronts = nullptr;
+    const double* sinY = nullptr;
+    const double* cosY = nullptr;
+    double* sums = nullptr;
+};
+
+// The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
+// sums held in registers over all l. A sum is rounded to a float after every addition and kept
+// as the double that float widens to. Each kernel runs the same IEEE double operations in the
+// same order (no fused multiply-add), so every one gives the bits of the term-by-term loop.
+using SpanKernel = void (*)(const KernelArgs& args);
+
+#if defined(__x86_64__)
+[[gnu::always_inline]] inline __m128d RoundToFloat2(__m128d t) {
+    return _mm_cvtps_pd(_mm_cvtpd_ps(t));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d RoundToFloat4(__m256d t) {
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(t));
+}
+
+void AddTermsSse2(const KernelArgs& a) {
+    for (int b = 0; b < a.count; b += 2) {
+        double* sums = a.sums + b;
+        __m128d s0 = _mm_loadu_pd(sums + 0 * kSpanPoints), s1 = _mm_loadu_pd(sums + 1 * kSpanPoints),
+                s2 = _mm_loadu_pd(sums + 2 * kSpanPoints), s3 = _mm_loadu_pd(sums + 3 * kSpanPoints),
+                s4 = _mm_loadu_pd(sums + 4 * kSpanPoints), s5 = _mm_loadu_pd(sums + 5 * kSpanPoints),
+                s6 = _mm_loadu_pd(sums + 6 * kSpanPoints);
+        const double* f = a.fronts;
+        const double* sinY = a.sinY + b;
+        const double* cosY = a.cosY + b;
+        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.stride, cosY += a.stride) {
+            const __m128d sy = _mm_loadu_pd(sinY);
+            const __m128d cy = _mm_loadu_pd(cosY);
+            s0 = RoundToFloat2(_mm_add_pd(s0, _mm_mul_pd(_mm_set1_pd(f[0]), sy)));
+            s1 = RoundToFloat2(_mm_add_pd(s1, _mm_mul_pd(_mm_set1_pd(f[1]), sy)));
+            s2 = RoundToFloat2(_mm_add_pd(s2, _mm_mul_pd(_mm_set1_pd(f[2]), sy)));
+            s3 = RoundToFloat2(_mm_add_pd(s3, _mm_mul_pd(_mm_set1_pd(f[3]), sy)));
+            s4 = RoundToFloat2(_mm_sub_pd(s4, _mm_mul_pd(_mm_set1_pd(f[4]), cy)));
+            s5 = RoundToFloat2(_mm_add_pd(s5, _mm_mul_pd(_mm_set1_pd(f[5]), sy)));
+            s6 = RoundToFloat2(_mm_add_pd(s6, _mm_mul_pd(_mm_set1_pd(f[6]), cy)));
+        }
+        _mm_storeu_pd(sums + 0 * kSpanPoints, s0);
+        _mm_storeu_pd(sums + 1 * kSpanPoints, s1);
+        _mm_storeu_pd(sums + 2 * kSpanPoints, s2);
+        _mm_storeu_pd(sums + 3 * kSpanPoints, s3);
+        _mm_storeu_pd(sums + 4 * kSpanPoints, s4);
+        _mm_storeu_pd(sums + 5 * kSpanPoints, s5);
+        _mm_storeu_pd(sums + 6 * kSpanPoints, s6);
+    }
+}
+
+[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+    for (int b = 0; b < a.count; b += 4) {
+        double* sums = a.sums + b;
+        __m256d s0 = _mm256_loadu_pd(sums + 0 * kSpanPoints),
+                s1 = _mm256_loadu_pd(sums + 1 * kSpanPoints),
+                s2 = _mm256_loadu_pd(sums + 2 * kSpanPoints),
+                s3 = _mm256_loadu_pd(sums + 3 * kSpanPoints),
+                s4 = _mm256_loadu_pd(sums + 4 * kSpanPoints),
+                s5 = _mm256_loadu_pd(sums + 5 * kSpanPoints),
+                s6 = _mm256_loadu_pd(sums + 6 * kSpanPoints);
+        const double* f = a.fronts;
+        const double* sinY = a.sinY + b;
+        const double* cosY = a.cosY + b;
+        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.stride, cosY += a.stride) {
+            const __m256d sy = _mm256_loadu_pd(sinY);
+            const __m256d cy = _mm256_loadu_pd(cosY);
+            s0 = RoundToFloat4(_mm256_add_pd(s0, _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
+            s1 = RoundToFloat4(_mm256_add_pd(s1, _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
+            s2 = RoundToFloat4(_mm256_add_pd(s2, _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
+            s3 = RoundToFloat4(_mm256_add_pd(s3, _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
+            s4 = RoundToFloat4(_mm256_sub_pd(s4, _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
+            s5 = RoundToFloat4(_mm256_add_pd(s5, _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
+            s6 = RoundToFloat4(_mm256_add_pd(s6, _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
+        }
+        _mm256_storeu_pd(sums + 0 * kSpanPoints, s0);
+        _mm256_storeu_pd(sums + 1 * kSpanPoints, s1);
+        _mm256_storeu_pd(sums + 2 * kSpanPoints, s2);
+        _mm256_storeu_pd(sums + 3 * kSpanPoints, s3);
+        _mm256_storeu_pd(sums + 4 * kSpanPoints, s4);
+        _mm256_storeu_pd(sums + 5 * kSpanPoints, s5);
+        _mm256_storeu_pd(sums + 6 * kSpanPoints, s6);
+    }
+}
+#endif
+
+struct KernelChoice {
+    VectorUnit unit;
+    int block;  // points per call of the innermost loop
+    SpanKernel kernel;
+};
+
+const KernelChoice* FindKernel(VectorUnit unit) {
+    static const KernelChoice kernels[] = {
+#if defined(__x86_64__)
+        {VectorUnit::Avx2, 4, AddTermsAvx2},
+        {VectorUnit::Baseline, 2, AddTermsSse2},
+#endif
+    };
+    for (const KernelChoice& k : kernels) {
+        if (unit == k.unit) return &k;
+    }
+    return nullptr;
+}
+
+// Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
+void EvaluateSpan(int i, int first, int count, const PlateProblem& pr, PlateResults& res,
+                  const TermFactors& factors, const YTables& y, const KernelChoice& kernel,
+                  Scratch& scratch) {
+    const int padded = (count + kernel.block - 1) / kernel.block * kernel.block;
+    scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * kSpanPoints, 0.0);
+    double* sums = scratch.sums.data();
 
     const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
-    double front[kSums];
     for (int k = 1; k <= res.nx; ++k) {
         const double arg = k * kPi * x / pr.lx;
         const double trigX[2] = {static_cast<float>(std::sin(arg)),
                                  static_cast<float>(std::cos(arg))};
         for (int l = 1; l <= res.ny; ++l) {
             const double* c = factors.at(k, l);
+            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * 8;
             // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy).
             front[0] = trigX[kSin] * c[0];
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
-            const std::size_t at = static_cast<std::size_t>(l - 1) * stride;
-            AddTermToLine(stride, front, y.sinY.data() + at, y.cosY.data() + at, s[0], s[1], s[2],
-                          s[3], s[4], s[5], s[6]);
         }
+        KernelArgs args;
+        args.ny = res.ny;
+        args.count = padded;
+        args.stride = static_cast<std::size_t>(y.stride);
+        args.fronts = scratch.fronts.data();
+        args.sinY = y.sinY.data() + first;
+        args.cosY = y.cosY.data() + first;
+        args.sums = sums;
+        kernel.kernel(args);
     }
     for (int q = 0; q < kSums; ++q) {
-        std::copy(s[q], s[q] + nzy, res.Fields[static_cast<std::size_t>(q + 1)].row(i));
+        float* out = res.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
+        for (int j = 0; j < count; ++j) out[j] = static_cast<float>(sums[q * kSpanPoints + j]);
     }
 }
 
@@ -185,7 +288,23 @@ bool AllFinite(const PlateResults& res) {
     return true;
 }
 
+bool IsAvailable(VectorUnit unit) {
+#if defined(__x86_64__)
+    if (unit == VectorUnit::Avx512) return __builtin_cpu_supports("avx512f");
+    if (unit == VectorUnit::Avx2) return __builtin_cpu_supports("avx2");
+#endif
+    return unit == VectorUnit::Baseline;
+}
+
 }  // namespace
+
+std::vector<VectorUnit> AvailableVectorUnits() {
+    std::vector<VectorUnit> units;
+    for (VectorUnit unit : {VectorUnit::Baseline, VectorUnit::Avx2, VectorUnit::Avx512}) {
+        if (IsAvailable(unit)) units.push_back(unit);
+    }
+    return units;
+}
 
 const QuantityNames& SolvedQuantityNames() {
     static const QuantityNames names = {"",
@@ -271,15 +390,25 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
     if (work < options.threadWorkThreshold) threads = 1;
-    threads = std::clamp(threads, 1, static_cast<int>(res.nzx));
+    const int spansPerLine = (res.nzy + kSpanPoints - 1) / kSpanPoints;
+    const int units = spansPerLine * res.nzx;
+    threads = std::clamp(threads, 1, units);
 
-    std::atomic<int> nextLine{1};
-    std::atomic<int> linesDone{0};
+    const KernelChoice* kernel = FindKernel(
+        options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back() : options.vectorUnit);
+    if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
+
+    // Work is handed out a span at a time, in line order.
+    std::atomic<int> nextUnit{0};
+    std::atomic<int> unitsDone{0};
     const auto worker = [&] {
-        for (int i = nextLine++; i <= res.nzx; i = nextLine++) {
-            EvaluateLine(i, pr, res, factors, yTables);
-            const int done = ++linesDone;
-            if (options.progress) options.progress(static_cast<double>(done) / res.nzx);
+        Scratch scratch;
+        for (int u = nextUnit++; u < units; u = nextUnit++) {
+            const int first = u % spansPerLine * kSpanPoints;
+            EvaluateSpan(u / spansPerLine + 1, first, std::min(kSpanPoints, res.nzy - first), pr,
+                         res, factors, yTables, *kernel, scratch);
+            const int done = ++unitsDone;
+            if (options.progress) options.progress(static_cast<double>(done) / units);
         }
     };
     if (threads == 1) {
