@@ -30,11 +30,14 @@ constexpr int kSums = 7;  // pT, w, mx, my, mxy, qx, qy
 // Which of sin and cos of x each quantity's term takes (mxy and qx take cos).
 enum Trig { kSin = 0, kCos = 1 };
 constexpr Trig kXTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kCos, kSin};
+// And which of y (mxy and qy take cos).
+constexpr Trig kYTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kSin, kCos};
 
 // The point-independent front part of each term, per (k, l), in double.
 struct TermFactors {
     int nx = 0, ny = 0;
-    std::vector<double> values;  // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> magnitudes;  // [(k-1)][quantity]: the sum over l of |value|
     const double* at(int k, int l) const {
         return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSums;
     }
@@ -69,22 +72,54 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
             out[6] = kPi3 * D * W * sum * l / ly;
         }
     }
+    f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
+    for (int k = 1; k <= f.nx; ++k) {
+        for (int l = 1; l <= f.ny; ++l) {
+            for (int q = 0; q < kSums; ++q) {
+                f.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q] +=
+                    std::fabs(f.at(k, l)[q]);
+            }
+        }
+    }
     return f;
+}
+
+// Blocks of points whose sums a kernel holds in registers; spans are whole blocks.
+constexpr int kBlock = 8;
+
+int RoundUpToBlock(int n) { return (n + kBlock - 1) / kBlock * kBlock; }
+
+// sin and cos of k*pi*x/lx for every output line i and every k, as floats widened to double.
+struct XTables {
+    std::vector<double> sinX, cosX;  // [(i-1)*nx + (k-1)]
+};
+
+XTables MakeXTables(const PlateProblem& pr, const PlateResults& res) {
+    XTables t;
+    t.sinX.resize(static_cast<std::size_t>(res.nzx) * res.nx);
+    t.cosX.resize(t.sinX.size());
+    for (int i = 1; i <= res.nzx; ++i) {
+        const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+        for (int k = 1; k <= res.nx; ++k) {
+            const double arg = k * kPi * x / pr.lx;
+            const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+            t.sinX[at] = static_cast<float>(std::sin(arg));
+            t.cosX[at] = static_cast<float>(std::cos(arg));
+        }
+    }
+    return t;
 }
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int stride = 0;  // nzy rounded up to whole spans of blocks; the extra points have y terms 0
+    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
     std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
+    std::vector<bool> zero[2];       // [trig][j-1]: the column is 0 for every l
 };
-
-// Points of one x-line evaluated together: a multiple of every block width, so that only the
-// last span of a line has a partly filled block.
-constexpr int kSpanPoints = 48;
 
 YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     YTables t;
-    t.stride = (res.nzy + kSpanPoints - 1) / kSpanPoints * kSpanPoints;
+    t.stride = RoundUpToBlock(res.nzy);
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
     for (int j = 1; j <= res.nzy; ++j) {
@@ -96,22 +131,55 @@ YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
             t.cosY[at] = static_cast<float>(std::cos(arg));
         }
     }
+    for (const Trig trig : {kSin, kCos}) {
+        const std::vector<double>& table = trig == kSin ? t.sinY : t.cosY;
+        t.zero[trig].assign(static_cast<std::size_t>(t.stride), true);
+        for (std::size_t at = 0; at < table.size(); ++at) {
+            if (table[at] != 0) t.zero[trig][at % static_cast<std::size_t>(t.stride)] = false;
+        }
+    }
     return t;
 }
 
-// What one worker needs besides the shared tables: the fronts of one k for all l, and the
-// running sums of one span, both as doubles.
-struct Scratch {
-    std::vector<double> fronts;  // [(l-1)*8 + q]
-    std::vector<double> sums;    // [q*kSpanPoints + j]
-};
+// A running sum t is rounded to a float either by converting it to float and back, or by
+// splitting: with c = t * (2^29 + 1), c - (c - t) is t rounded to 24 significant bits, to nearest
+// with ties to even, as the conversion rounds. Splitting takes only multiplications and
+// subtractions, which a core runs on more ports than conversions, but it knows nothing of
+// float's range: it gives other bits where a sum falls below 2^-126 (a subnormal float) or
+// beyond float's largest. So a pass over the l-terms of one k is split only where neither can
+// happen:
+// - The sum of a term p to a float sum s is 0 or at least max(|s|, |p|) * 2^-54 (if it is
+//   smaller than half the larger, both lie in the larger's binade or the one below, and the sum is
+//   a multiple of their last digits). Adding a term of 0 changes nothing, and either rounding
+//   keeps a float. So no sum falls below 2^-126 where no term is below 2^-72 but not 0; or else
+//   where every sum stays at least 2^-72, which holds when each starts the pass at least 1.01
+//   times the magnitudes its terms can take away plus 2^-71 (the roundings take at most a
+//   little more), or has only terms of 0.
+// - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
+//   1.01), checked once for the problem against 2^100.
+// Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
+constexpr double kSmallTerm = 0x1p-72;
+constexpr double kSplitMargin = 1.01;
+constexpr double kSplitFloor = 0x1p-71;
+constexpr double kLargestTermSum = 0x1p100;
 
-// Where one call of a kernel works: the fronts of one k for all l, the y tables from the span's
-// first point, and the span's running sums ([q*kSpanPoints + j], as doubles).
+// Whether no sum can exceed float's range: the terms' magnitudes, |front| * |y| <= |c|, summed.
+bool SumsStayInRange(const TermFactors& f) {
+    for (int q = 0; q < kSums; ++q) {
+        double total = 0;
+        for (int k = 1; k <= f.nx; ++k) total += f.magnitudes[(k - 1) * kSums + q];
+        if (!(total < kLargestTermSum)) return false;  // also when not finite
+    }
+    return true;
+}
+
+// Where one call of a kernel works: the fronts of one k for all l ([(l-1)*8 + q]), the y
+// tables from the span's first point, and the span's running sums ([q*sumStride + j]).
 struct KernelArgs {
     int ny = 0;
-    int count = 0;  // points, a multiple of the kernel's block
-    std::size_t stride = 0;
+    int count = 0;  // points, whole blocks
+    std::size_t yStride = 0;
+    std::size_t sumStride = 0;
     const double* fronts = nullptr;
     const double* sinY = nullptr;
     const double* cosY = nullptr;
@@ -121,96 +189,119 @@ struct KernelArgs {
 // The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
 // sums held in registers over all l. A sum is rounded to a float after every addition and kept
 // as the double that float widens to. Each kernel runs the same IEEE double operations in the
-// same order (no fused multiply-add), so every one gives the bits of the term-by-term loop.
+// same order as the term-by-term loop (no fused multiply-add), so every one gives its bits.
 using SpanKernel = void (*)(const KernelArgs& args);
 
-#if defined(__x86_64__)
-[[gnu::always_inline]] inline __m128d RoundToFloat2(__m128d t) {
-    return _mm_cvtps_pd(_mm_cvtpd_ps(t));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256d RoundToFloat4(__m256d t) {
-    return _mm256_cvtps_pd(_mm256_cvtpd_ps(t));
-}
-
-void AddTermsSse2(const KernelArgs& a) {
-    for (int b = 0; b < a.count; b += 2) {
-        double* sums = a.sums + b;
-        __m128d s0 = _mm_loadu_pd(sums + 0 * kSpanPoints), s1 = _mm_loadu_pd(sums + 1 * kSpanPoints),
-                s2 = _mm_loadu_pd(sums + 2 * kSpanPoints), s3 = _mm_loadu_pd(sums + 3 * kSpanPoints),
-                s4 = _mm_loadu_pd(sums + 4 * kSpanPoints), s5 = _mm_loadu_pd(sums + 5 * kSpanPoints),
-                s6 = _mm_loadu_pd(sums + 6 * kSpanPoints);
+// The portable kernel, for machines without the vector units below.
+template <unsigned Split>
+void AddTermsPortable(const KernelArgs& a) {
+    for (int b = 0; b < a.count; b += kBlock) {
+        double s[kSums][kBlock];
+        for (int q = 0; q < kSums; ++q) {
+            for (int j = 0; j < kBlock; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
+        }
         const double* f = a.fronts;
         const double* sinY = a.sinY + b;
         const double* cosY = a.cosY + b;
-        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.stride, cosY += a.stride) {
-            const __m128d sy = _mm_loadu_pd(sinY);
-            const __m128d cy = _mm_loadu_pd(cosY);
-            s0 = RoundToFloat2(_mm_add_pd(s0, _mm_mul_pd(_mm_set1_pd(f[0]), sy)));
-            s1 = RoundToFloat2(_mm_add_pd(s1, _mm_mul_pd(_mm_set1_pd(f[1]), sy)));
-            s2 = RoundToFloat2(_mm_add_pd(s2, _mm_mul_pd(_mm_set1_pd(f[2]), sy)));
-            s3 = RoundToFloat2(_mm_add_pd(s3, _mm_mul_pd(_mm_set1_pd(f[3]), sy)));
-            s4 = RoundToFloat2(_mm_sub_pd(s4, _mm_mul_pd(_mm_set1_pd(f[4]), cy)));
-            s5 = RoundToFloat2(_mm_add_pd(s5, _mm_mul_pd(_mm_set1_pd(f[5]), sy)));
-            s6 = RoundToFloat2(_mm_add_pd(s6, _mm_mul_pd(_mm_set1_pd(f[6]), cy)));
+        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+            for (int j = 0; j < kBlock; ++j) {
+                double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
+                                   s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
+                                   s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
+                                   s[6][j] + f[6] * cosY[j]};
+                for (int q = 0; q < kSums; ++q) {
+                    if ((Split >> q) & 1) {
+                        const double c = t[q] * 536870913.0;  // 2^29 + 1
+                        s[q][j] = c - (c - t[q]);
+                    } else {
+                        s[q][j] = static_cast<float>(t[q]);
+                    }
+                }
+            }
         }
-        _mm_storeu_pd(sums + 0 * kSpanPoints, s0);
-        _mm_storeu_pd(sums + 1 * kSpanPoints, s1);
-        _mm_storeu_pd(sums + 2 * kSpanPoints, s2);
-        _mm_storeu_pd(sums + 3 * kSpanPoints, s3);
-        _mm_storeu_pd(sums + 4 * kSpanPoints, s4);
-        _mm_storeu_pd(sums + 5 * kSpanPoints, s5);
-        _mm_storeu_pd(sums + 6 * kSpanPoints, s6);
+        for (int q = 0; q < kSums; ++q) {
+            for (int j = 0; j < kBlock; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
+        }
     }
 }
 
+#if defined(__x86_64__)
+template <bool Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d RoundToFloat(__m256d t) {
+    if constexpr (Split) {
+        const __m256d c = _mm256_mul_pd(t, _mm256_set1_pd(536870913.0));  // 2^29 + 1
+        return _mm256_sub_pd(c, _mm256_sub_pd(c, t));
+    } else {
+        return _mm256_cvtps_pd(_mm256_cvtpd_ps(t));
+    }
+}
+
+// Two registers of four points per quantity: the additions of the two halves of a block do not
+// wait for each other.
+template <unsigned Split>
 [[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
-    for (int b = 0; b < a.count; b += 4) {
-        double* sums = a.sums + b;
-        __m256d s0 = _mm256_loadu_pd(sums + 0 * kSpanPoints),
-                s1 = _mm256_loadu_pd(sums + 1 * kSpanPoints),
-                s2 = _mm256_loadu_pd(sums + 2 * kSpanPoints),
-                s3 = _mm256_loadu_pd(sums + 3 * kSpanPoints),
-                s4 = _mm256_loadu_pd(sums + 4 * kSpanPoints),
-                s5 = _mm256_loadu_pd(sums + 5 * kSpanPoints),
-                s6 = _mm256_loadu_pd(sums + 6 * kSpanPoints);
+    constexpr int kRegisters = kBlock / 4;
+    for (int b = 0; b < a.count; b += kBlock) {
+        __m256d s[kSums][kRegisters];
+        for (int q = 0; q < kSums; ++q) {
+            for (int r = 0; r < kRegisters; ++r) {
+                s[q][r] = _mm256_loadu_pd(a.sums + q * a.sumStride + b + 4 * r);
+            }
+        }
         const double* f = a.fronts;
         const double* sinY = a.sinY + b;
         const double* cosY = a.cosY + b;
-        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.stride, cosY += a.stride) {
-            const __m256d sy = _mm256_loadu_pd(sinY);
-            const __m256d cy = _mm256_loadu_pd(cosY);
-            s0 = RoundToFloat4(_mm256_add_pd(s0, _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
-            s1 = RoundToFloat4(_mm256_add_pd(s1, _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
-            s2 = RoundToFloat4(_mm256_add_pd(s2, _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
-            s3 = RoundToFloat4(_mm256_add_pd(s3, _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
-            s4 = RoundToFloat4(_mm256_sub_pd(s4, _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
-            s5 = RoundToFloat4(_mm256_add_pd(s5, _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
-            s6 = RoundToFloat4(_mm256_add_pd(s6, _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
+        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+            for (int r = 0; r < kRegisters; ++r) {
+                const __m256d sy = _mm256_loadu_pd(sinY + 4 * r);
+                const __m256d cy = _mm256_loadu_pd(cosY + 4 * r);
+                s[0][r] = RoundToFloat<((Split >> 0) & 1) != 0>(
+                    _mm256_add_pd(s[0][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
+                s[1][r] = RoundToFloat<((Split >> 1) & 1) != 0>(
+                    _mm256_add_pd(s[1][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
+                s[2][r] = RoundToFloat<((Split >> 2) & 1) != 0>(
+                    _mm256_add_pd(s[2][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
+                s[3][r] = RoundToFloat<((Split >> 3) & 1) != 0>(
+                    _mm256_add_pd(s[3][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
+                s[4][r] = RoundToFloat<((Split >> 4) & 1) != 0>(
+                    _mm256_sub_pd(s[4][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
+                s[5][r] = RoundToFloat<((Split >> 5) & 1) != 0>(
+                    _mm256_add_pd(s[5][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
+                s[6][r] = RoundToFloat<((Split >> 6) & 1) != 0>(
+                    _mm256_add_pd(s[6][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
+            }
         }
-        _mm256_storeu_pd(sums + 0 * kSpanPoints, s0);
-        _mm256_storeu_pd(sums + 1 * kSpanPoints, s1);
-        _mm256_storeu_pd(sums + 2 * kSpanPoints, s2);
-        _mm256_storeu_pd(sums + 3 * kSpanPoints, s3);
-        _mm256_storeu_pd(sums + 4 * kSpanPoints, s4);
-        _mm256_storeu_pd(sums + 5 * kSpanPoints, s5);
-        _mm256_storeu_pd(sums + 6 * kSpanPoints, s6);
+        for (int q = 0; q < kSums; ++q) {
+            for (int r = 0; r < kRegisters; ++r) {
+                _mm256_storeu_pd(a.sums + q * a.sumStride + b + 4 * r, s[q][r]);
+            }
+        }
     }
 }
 #endif
 
+// The sets of quantities (bit q) a kernel rounds by splitting, in the order of preference: those
+// that the largest problem's passes allow most often, the last one empty.
+constexpr int kSplitSets = 6;
+constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7B, 0x7D, 0x73, 0x70, 0};
+
 struct KernelChoice {
     VectorUnit unit;
-    int block;  // points per call of the innermost loop
-    SpanKernel kernel;
+    // By the quantities they round by splitting (bit q), each set a subset of the one before.
+    SpanKernel kernels[kSplitSets];
 };
 
 const KernelChoice* FindKernel(VectorUnit unit) {
     static const KernelChoice kernels[] = {
 #if defined(__x86_64__)
-        {VectorUnit::Avx2, 4, AddTermsAvx2},
-        {VectorUnit::Baseline, 2, AddTermsSse2},
+        {VectorUnit::Avx2,
+         {AddTermsAvx2<kSplitSet[0]>, AddTermsAvx2<kSplitSet[1]>, AddTermsAvx2<kSplitSet[2]>,
+          AddTermsAvx2<kSplitSet[3]>, AddTermsAvx2<kSplitSet[4]>, AddTermsAvx2<kSplitSet[5]>}},
 #endif
+        {VectorUnit::Baseline,
+         {AddTermsPortable<kSplitSet[0]>, AddTermsPortable<kSplitSet[1]>,
+          AddTermsPortable<kSplitSet[2]>, AddTermsPortable<kSplitSet[3]>,
+          AddTermsPortable<kSplitSet[4]>, AddTermsPortable<kSplitSet[5]>}},
     };
     for (const KernelChoice& k : kernels) {
         if (unit == k.unit) return &k;
@@ -218,41 +309,109 @@ const KernelChoice* FindKernel(VectorUnit unit) {
     return nullptr;
 }
 
-// Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
-void EvaluateSpan(int i, int first, int count, const PlateProblem& pr, PlateResults& res,
-                  const TermFactors& factors, const YTables& y, const KernelChoice& kernel,
-                  Scratch& scratch) {
-    const int padded = (count + kernel.block - 1) / kernel.block * kernel.block;
-    scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
-    scratch.sums.assign(static_cast<std::size_t>(kSums) * kSpanPoints, 0.0);
-    double* sums = scratch.sums.data();
+// The shared, read-only part of an evaluation.
+struct Evaluation {
+    const PlateResults& res;
+    const TermFactors& factors;
+    const XTables& x;
+    const YTables& y;
+    const KernelChoice& kernel;
+    bool splitAllowed;  // no sum can exceed float's range
+    int spanPoints;     // whole blocks
+};
 
-    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+// What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
+// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per l the smallest y factor
+// of the span that is not 0 ([trig][l-1], +inf when all are 0).
+struct Scratch {
+    std::vector<double> fronts;
+    std::vector<double> sums;
+    std::vector<double> smallestY[2];
+};
+
+// The quantities whose sums the pass over the l-terms of k may round by splitting (see above):
+// those for which either no term of the pass is below 2^-72 but not 0, or every sum of the span
+// starts far enough from 0, or has no term but 0.
+unsigned SplitQuantities(const Evaluation& e, const double (&trigX)[2], int k, int first, int count,
+                         const Scratch& scratch) {
+    const int ny = e.res.ny;
+    unsigned split = 0;
+    for (int q = 0; q < kSums; ++q) {
+        const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
+        bool tinyTerms = false;
+        for (int l = 0; l < ny && !tinyTerms; ++l) {
+            const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
+            tinyTerms = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
+        }
+        if (!tinyTerms) {
+            split |= 1u << q;
+            continue;
+        }
+        const double reach = std::fabs(trigX[kXTrig[q]]) *
+                             e.factors.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q];
+        const double least = kSplitMargin * reach + kSplitFloor;
+        const std::vector<bool>& zero = e.y.zero[kYTrig[q]];
+        const double* s = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
+        bool far = true;
+        for (int j = 0; j < count && far; ++j) {
+            far = std::fabs(s[j]) >= least || zero[static_cast<std::size_t>(first + j)];
+        }
+        if (far) split |= 1u << q;
+    }
+    return split;
+}
+
+// Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
+void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults& out,
+                  Scratch& scratch) {
+    const PlateResults& res = e.res;
+    scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * e.spanPoints, 0.0);
+    for (const Trig trig : {kSin, kCos}) {
+        const std::vector<double>& table = trig == kSin ? e.y.sinY : e.y.cosY;
+        std::vector<double>& smallest = scratch.smallestY[trig];
+        smallest.assign(static_cast<std::size_t>(res.ny), HUGE_VAL);
+        for (int l = 0; l < res.ny; ++l) {
+            const double* y = table.data() + static_cast<std::size_t>(l) * e.y.stride + first;
+            for (int j = 0; j < count; ++j) {
+                const double a = std::fabs(y[j]);
+                if (a != 0 && a < smallest[static_cast<std::size_t>(l)]) {
+                    smallest[static_cast<std::size_t>(l)] = a;
+                }
+            }
+        }
+    }
+
+    KernelArgs args;
+    args.ny = res.ny;
+    args.count = RoundUpToBlock(count);
+    args.yStride = static_cast<std::size_t>(e.y.stride);
+    args.sumStride = static_cast<std::size_t>(e.spanPoints);
+    args.fronts = scratch.fronts.data();
+    args.sinY = e.y.sinY.data() + first;
+    args.cosY = e.y.cosY.data() + first;
+    args.sums = scratch.sums.data();
     for (int k = 1; k <= res.nx; ++k) {
-        const double arg = k * kPi * x / pr.lx;
-        const double trigX[2] = {static_cast<float>(std::sin(arg)),
-                                 static_cast<float>(std::cos(arg))};
+        const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+        const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
         for (int l = 1; l <= res.ny; ++l) {
-            const double* c = factors.at(k, l);
+            const double* c = e.factors.at(k, l);
             double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * 8;
             // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy).
             front[0] = trigX[kSin] * c[0];
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
         }
-        KernelArgs args;
-        args.ny = res.ny;
-        args.count = padded;
-        args.stride = static_cast<std::size_t>(y.stride);
-        args.fronts = scratch.fronts.data();
-        args.sinY = y.sinY.data() + first;
-        args.cosY = y.cosY.data() + first;
-        args.sums = sums;
-        kernel.kernel(args);
+        const unsigned split =
+            e.splitAllowed ? SplitQuantities(e, trigX, k, first, count, scratch) : 0;
+        int set = 0;
+        while ((kSplitSet[set] & split) != kSplitSet[set]) ++set;  // the last set is empty
+        e.kernel.kernels[set](args);
     }
     for (int q = 0; q < kSums; ++q) {
-        float* out = res.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
-        for (int j = 0; j < count; ++j) out[j] = static_cast<float>(sums[q * kSpanPoints + j]);
+        float* row = out.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
+        const double* sums = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
+        for (int j = 0; j < count; ++j) row[j] = static_cast<float>(sums[j]);
     }
 }
 
@@ -290,7 +449,6 @@ bool AllFinite(const PlateResults& res) {
 
 bool IsAvailable(VectorUnit unit) {
 #if defined(__x86_64__)
-    if (unit == VectorUnit::Avx512) return __builtin_cpu_supports("avx512f");
     if (unit == VectorUnit::Avx2) return __builtin_cpu_supports("avx2");
 #endif
     return unit == VectorUnit::Baseline;
@@ -300,7 +458,7 @@ bool IsAvailable(VectorUnit unit) {
 
 std::vector<VectorUnit> AvailableVectorUnits() {
     std::vector<VectorUnit> units;
-    for (VectorUnit unit : {VectorUnit::Baseline, VectorUnit::Avx2, VectorUnit::Avx512}) {
+    for (VectorUnit unit : {VectorUnit::Baseline, VectorUnit::Avx2}) {
         if (IsAvailable(unit)) units.push_back(unit);
     }
     return units;
@@ -384,19 +542,32 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     res.dy = static_cast<float>(pr.ly / static_cast<float>(pr.nzy - 1));
 
     const TermFactors factors = MakeTermFactors(pr, res);
+    const XTables xTables = MakeXTables(pr, res);
     const YTables yTables = MakeYTables(pr, res);
 
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
     if (work < options.threadWorkThreshold) threads = 1;
-    const int spansPerLine = (res.nzy + kSpanPoints - 1) / kSpanPoints;
-    const int units = spansPerLine * res.nzx;
-    threads = std::clamp(threads, 1, units);
+    threads = std::max(threads, 1);
 
-    const KernelChoice* kernel = FindKernel(
-        options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back() : options.vectorUnit);
+    // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
+    // that all finish at nearly the same time; a span of a line shares the line's set-up.
+    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
+    const int parts = std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
+    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
+    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
+    const int units = spansPerLine * res.nzx;
+    threads = std::min(threads, units);
+
+    const KernelChoice* kernel =
+        FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
+                                                          : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
+    const Evaluation evaluation{res,       factors,
+                                xTables,   yTables,
+                                *kernel,   !options.roundByConversion && SumsStayInRange(factors),
+                                spanPoints};
 
     // Work is handed out a span at a time, in line order.
     std::atomic<int> nextUnit{0};
@@ -404,9 +575,9 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     const auto worker = [&] {
         Scratch scratch;
         for (int u = nextUnit++; u < units; u = nextUnit++) {
-            const int first = u % spansPerLine * kSpanPoints;
-            EvaluateSpan(u / spansPerLine + 1, first, std::min(kSpanPoints, res.nzy - first), pr,
-                         res, factors, yTables, *kernel, scratch);
+            const int first = u % spansPerLine * spanPoints;
+            EvaluateSpan(evaluation, u / spansPerLine + 1, first,
+                         std::min(spanPoints, res.nzy - first), res, scratch);
             const int done = ++unitsDone;
             if (options.progress) options.progress(static_cast<double>(done) / units);
         }

@@ -27,7 +27,7 @@ inline constexpr int kMaxSeriesTerms = 181;
 std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
 
 /// The instruction sets the evaluation has a kernel for; every kernel gives the same bits.
-enum class VectorUnit { Best, Baseline, Avx2, Avx512 };
+enum class VectorUnit { Best, Baseline, Avx2 };
 
 /// The kernels this machine can run, Baseline first and the fastest last.
 std::vector<VectorUnit> AvailableVectorUnits();
@@ -40,6 +40,10 @@ struct SolveOptions {
     double threadWorkThreshold = 2.0e6;
     /// The kernel to run; one the machine cannot run falls back to Baseline.
     VectorUnit vectorUnit = VectorUnit::Best;
+    /// Rounds every running sum by converting it to float and back, the way taken where a sum
+    /// could leave float's normal range; otherwise a faster rounding with the same bits is used
+    /// wherever it is exact.
+    bool roundByConversion = false;
     /// Called now and then with the share done, 0..1, from any worker thread.
     std::function<void(double)> progress;
 };
