@@ -19,9 +19,9 @@ tavik::PlateProblem Problem(std::int16_t terms, std::int16_t points) {
 }
 
 benchmark::Counter PerTerm(const tavik::PlateProblem& p) {
-    return benchmark::Counter(static_cast<double>(p.nx) * p.ny * p.nzx * p.nzy,
-                              benchmark::Counter::kIsIterationInvariantRate |
-                                  benchmark::Counter::kInvert);
+    return benchmark::Counter(
+        static_cast<double>(p.nx) * p.ny * p.nzx * p.nzy,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Solve(benchmark::State& state, std::int16_t terms, std::int16_t points) {
