@@ -114,7 +114,6 @@ XTables MakeXTables(const PlateProblem& pr, const PlateResults& res) {
 struct YTables {
     int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
     std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
-    std::vector<bool> zero[2];       // [trig][j-1]: the column is 0 for every l
 };
 
 YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
@@ -131,14 +130,36 @@ YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
             t.cosY[at] = static_cast<float>(std::cos(arg));
         }
     }
-    for (const Trig trig : {kSin, kCos}) {
-        const std::vector<double>& table = trig == kSin ? t.sinY : t.cosY;
-        t.zero[trig].assign(static_cast<std::size_t>(t.stride), true);
-        for (std::size_t at = 0; at < table.size(); ++at) {
-            if (table[at] != 0) t.zero[trig][at % static_cast<std::size_t>(t.stride)] = false;
+    return t;
+}
+
+// How far the l-terms of one k can move each sum: the sum over l of |c| * |y| for every k,
+// quantity and point; the line's |sin| or |cos| of x scales it.
+struct Reach {
+    std::size_t stride = 0;
+    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
+    const double* at(int k) const {
+        return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
+    }
+};
+
+Reach MakeReach(const TermFactors& f, const YTables& y) {
+    Reach r;
+    r.stride = static_cast<std::size_t>(y.stride);
+    r.values.assign(static_cast<std::size_t>(f.nx) * kSums * r.stride, 0.0);
+    for (int k = 1; k <= f.nx; ++k) {
+        for (int q = 0; q < kSums; ++q) {
+            double* reach =
+                r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
+            const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
+            for (int l = 1; l <= f.ny; ++l) {
+                const double c = std::fabs(f.at(k, l)[q]);
+                const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
+                for (std::size_t j = 0; j < r.stride; ++j) reach[j] += c * std::fabs(row[j]);
+            }
         }
     }
-    return t;
+    return r;
 }
 
 // A running sum t is rounded to a float either by converting it to float and back, or by
@@ -184,6 +205,11 @@ struct KernelArgs {
     const double* sinY = nullptr;
     const double* cosY = nullptr;
     double* sums = nullptr;
+    // The quantities that may be split in every block (no small terms), and for the others the
+    // reach of each point's terms ([q*yStride + j], null: split none) and its scale per quantity.
+    unsigned split = 0;
+    const double* reach = nullptr;
+    double scale[kSums] = {};
 };
 
 // The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
@@ -192,33 +218,71 @@ struct KernelArgs {
 // same order as the term-by-term loop (no fused multiply-add), so every one gives its bits.
 using SpanKernel = void (*)(const KernelArgs& args);
 
+// The sets of quantities (bit q) whose sums a block may round by splitting, in the order of
+// preference: those that the largest problem's blocks allow most often, the last one empty.
+constexpr int kSplitSets = 6;
+constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7B, 0x7D, 0x73, 0x70, 0};
+
+// The first set within `allowed`.
+int SplitSetWithin(unsigned allowed) {
+    int set = 0;
+    while ((kSplitSet[set] & allowed) != kSplitSet[set]) ++set;
+    return set;
+}
+
+// Whether a sum s may be split through a pass whose terms can take away up to reach * scale.
+inline bool FarFromZero(double s, double reach, double scale) {
+    return reach == 0 || std::fabs(s) >= scale * reach + kSplitFloor;
+}
+
 // The portable kernel, for machines without the vector units below.
 template <unsigned Split>
+void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, int b) {
+    const double* f = a.fronts;
+    const double* sinY = a.sinY + b;
+    const double* cosY = a.cosY + b;
+    for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+        for (int j = 0; j < kBlock; ++j) {
+            const double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
+                                     s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
+                                     s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
+                                     s[6][j] + f[6] * cosY[j]};
+            for (int q = 0; q < kSums; ++q) {
+                if ((Split >> q) & 1) {
+                    const double c = t[q] * 536870913.0;  // 2^29 + 1
+                    s[q][j] = c - (c - t[q]);
+                } else {
+                    s[q][j] = static_cast<float>(t[q]);
+                }
+            }
+        }
+    }
+}
+
+template <std::size_t... Set>
+void AddTermsToBlockPortable(int set, double (&s)[kSums][kBlock], const KernelArgs& a, int b,
+                             std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set]>(s, a, b) : void()),
+     ...);
+}
+
 void AddTermsPortable(const KernelArgs& a) {
     for (int b = 0; b < a.count; b += kBlock) {
         double s[kSums][kBlock];
         for (int q = 0; q < kSums; ++q) {
             for (int j = 0; j < kBlock; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
         }
-        const double* f = a.fronts;
-        const double* sinY = a.sinY + b;
-        const double* cosY = a.cosY + b;
-        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+        unsigned allowed = a.split;
+        for (int q = 0; q < kSums && a.reach; ++q) {
+            if ((allowed >> q) & 1) continue;
+            bool far = true;
             for (int j = 0; j < kBlock; ++j) {
-                double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
-                                   s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
-                                   s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
-                                   s[6][j] + f[6] * cosY[j]};
-                for (int q = 0; q < kSums; ++q) {
-                    if ((Split >> q) & 1) {
-                        const double c = t[q] * 536870913.0;  // 2^29 + 1
-                        s[q][j] = c - (c - t[q]);
-                    } else {
-                        s[q][j] = static_cast<float>(t[q]);
-                    }
-                }
+                far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
             }
+            if (far) allowed |= 1u << q;
         }
+        AddTermsToBlockPortable(SplitSetWithin(allowed), s, a, b,
+                                std::make_index_sequence<kSplitSets>());
         for (int q = 0; q < kSums; ++q) {
             for (int j = 0; j < kBlock; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
         }
@@ -238,41 +302,83 @@ template <bool Split>
 
 // Two registers of four points per quantity: the additions of the two halves of a block do not
 // wait for each other.
+constexpr int kAvx2Registers = kBlock / 4;
+
 template <unsigned Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
+    const double* f = a.fronts;
+    const double* sinY = a.sinY + b;
+    const double* cosY = a.cosY + b;
+    for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+        for (int r = 0; r < kAvx2Registers; ++r) {
+            const __m256d sy = _mm256_loadu_pd(sinY + 4 * r);
+            const __m256d cy = _mm256_loadu_pd(cosY + 4 * r);
+            s[0][r] = RoundToFloat<((Split >> 0) & 1) != 0>(
+                _mm256_add_pd(s[0][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
+            s[1][r] = RoundToFloat<((Split >> 1) & 1) != 0>(
+                _mm256_add_pd(s[1][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
+            s[2][r] = RoundToFloat<((Split >> 2) & 1) != 0>(
+                _mm256_add_pd(s[2][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
+            s[3][r] = RoundToFloat<((Split >> 3) & 1) != 0>(
+                _mm256_add_pd(s[3][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
+            s[4][r] = RoundToFloat<((Split >> 4) & 1) != 0>(
+                _mm256_sub_pd(s[4][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
+            s[5][r] = RoundToFloat<((Split >> 5) & 1) != 0>(
+                _mm256_add_pd(s[5][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
+            s[6][r] = RoundToFloat<((Split >> 6) & 1) != 0>(
+                _mm256_add_pd(s[6][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
+        }
+    }
+}
+
 [[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
-    constexpr int kRegisters = kBlock / 4;
+    const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256d floor = _mm256_set1_pd(kSplitFloor);
+    const __m256d zero = _mm256_setzero_pd();
     for (int b = 0; b < a.count; b += kBlock) {
-        __m256d s[kSums][kRegisters];
+        __m256d s[kSums][kAvx2Registers];
         for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kRegisters; ++r) {
+            for (int r = 0; r < kAvx2Registers; ++r) {
                 s[q][r] = _mm256_loadu_pd(a.sums + q * a.sumStride + b + 4 * r);
             }
         }
-        const double* f = a.fronts;
-        const double* sinY = a.sinY + b;
-        const double* cosY = a.cosY + b;
-        for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-            for (int r = 0; r < kRegisters; ++r) {
-                const __m256d sy = _mm256_loadu_pd(sinY + 4 * r);
-                const __m256d cy = _mm256_loadu_pd(cosY + 4 * r);
-                s[0][r] = RoundToFloat<((Split >> 0) & 1) != 0>(
-                    _mm256_add_pd(s[0][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
-                s[1][r] = RoundToFloat<((Split >> 1) & 1) != 0>(
-                    _mm256_add_pd(s[1][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
-                s[2][r] = RoundToFloat<((Split >> 2) & 1) != 0>(
-                    _mm256_add_pd(s[2][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
-                s[3][r] = RoundToFloat<((Split >> 3) & 1) != 0>(
-                    _mm256_add_pd(s[3][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
-                s[4][r] = RoundToFloat<((Split >> 4) & 1) != 0>(
-                    _mm256_sub_pd(s[4][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
-                s[5][r] = RoundToFloat<((Split >> 5) & 1) != 0>(
-                    _mm256_add_pd(s[5][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
-                s[6][r] = RoundToFloat<((Split >> 6) & 1) != 0>(
-                    _mm256_add_pd(s[6][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
+        unsigned allowed = a.split;
+        for (int q = 0; q < kSums && a.reach; ++q) {
+            if ((allowed >> q) & 1) continue;
+            const __m256d scale = _mm256_set1_pd(a.scale[q]);
+            int far = 0xF;
+            for (int r = 0; r < kAvx2Registers; ++r) {
+                const __m256d reach = _mm256_loadu_pd(a.reach + q * a.yStride + b + 4 * r);
+                const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
+                const __m256d size = _mm256_and_pd(s[q][r], signless);
+                far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                       _mm256_cmp_pd(size, least, _CMP_GE_OQ)));
             }
+            if (far == 0xF) allowed |= 1u << q;
+        }
+        switch (SplitSetWithin(allowed)) {
+            case 0:
+                AddTermsToBlockAvx2<kSplitSet[0]>(s, a, b);
+                break;
+            case 1:
+                AddTermsToBlockAvx2<kSplitSet[1]>(s, a, b);
+                break;
+            case 2:
+                AddTermsToBlockAvx2<kSplitSet[2]>(s, a, b);
+                break;
+            case 3:
+                AddTermsToBlockAvx2<kSplitSet[3]>(s, a, b);
+                break;
+            case 4:
+                AddTermsToBlockAvx2<kSplitSet[4]>(s, a, b);
+                break;
+            default:
+                AddTermsToBlockAvx2<kSplitSet[5]>(s, a, b);
+                break;
         }
         for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kRegisters; ++r) {
+            for (int r = 0; r < kAvx2Registers; ++r) {
                 _mm256_storeu_pd(a.sums + q * a.sumStride + b + 4 * r, s[q][r]);
             }
         }
@@ -280,28 +386,17 @@ template <unsigned Split>
 }
 #endif
 
-// The sets of quantities (bit q) a kernel rounds by splitting, in the order of preference: those
-// that the largest problem's passes allow most often, the last one empty.
-constexpr int kSplitSets = 6;
-constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7B, 0x7D, 0x73, 0x70, 0};
-
 struct KernelChoice {
     VectorUnit unit;
-    // By the quantities they round by splitting (bit q), each set a subset of the one before.
-    SpanKernel kernels[kSplitSets];
+    SpanKernel kernel;
 };
 
 const KernelChoice* FindKernel(VectorUnit unit) {
     static const KernelChoice kernels[] = {
 #if defined(__x86_64__)
-        {VectorUnit::Avx2,
-         {AddTermsAvx2<kSplitSet[0]>, AddTermsAvx2<kSplitSet[1]>, AddTermsAvx2<kSplitSet[2]>,
-          AddTermsAvx2<kSplitSet[3]>, AddTermsAvx2<kSplitSet[4]>, AddTermsAvx2<kSplitSet[5]>}},
+        {VectorUnit::Avx2, AddTermsAvx2},
 #endif
-        {VectorUnit::Baseline,
-         {AddTermsPortable<kSplitSet[0]>, AddTermsPortable<kSplitSet[1]>,
-          AddTermsPortable<kSplitSet[2]>, AddTermsPortable<kSplitSet[3]>,
-          AddTermsPortable<kSplitSet[4]>, AddTermsPortable<kSplitSet[5]>}},
+        {VectorUnit::Baseline, AddTermsPortable},
     };
     for (const KernelChoice& k : kernels) {
         if (unit == k.unit) return &k;
@@ -316,8 +411,8 @@ struct Evaluation {
     const XTables& x;
     const YTables& y;
     const KernelChoice& kernel;
-    bool splitAllowed;  // no sum can exceed float's range
-    int spanPoints;     // whole blocks
+    const Reach* reach;  // null where a sum could exceed float's range: no splitting
+    int spanPoints;      // whole blocks
 };
 
 // What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
@@ -329,34 +424,19 @@ struct Scratch {
     std::vector<double> smallestY[2];
 };
 
-// The quantities whose sums the pass over the l-terms of k may round by splitting (see above):
-// those for which either no term of the pass is below 2^-72 but not 0, or every sum of the span
-// starts far enough from 0, or has no term but 0.
-unsigned SplitQuantities(const Evaluation& e, const double (&trigX)[2], int k, int first, int count,
-                         const Scratch& scratch) {
+// The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
+// 0, so that the pass may split their sums (see above).
+unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch) {
     const int ny = e.res.ny;
     unsigned split = 0;
     for (int q = 0; q < kSums; ++q) {
         const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
-        bool tinyTerms = false;
-        for (int l = 0; l < ny && !tinyTerms; ++l) {
+        bool small = false;
+        for (int l = 0; l < ny && !small; ++l) {
             const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
-            tinyTerms = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
+            small = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
         }
-        if (!tinyTerms) {
-            split |= 1u << q;
-            continue;
-        }
-        const double reach = std::fabs(trigX[kXTrig[q]]) *
-                             e.factors.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q];
-        const double least = kSplitMargin * reach + kSplitFloor;
-        const std::vector<bool>& zero = e.y.zero[kYTrig[q]];
-        const double* s = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
-        bool far = true;
-        for (int j = 0; j < count && far; ++j) {
-            far = std::fabs(s[j]) >= least || zero[static_cast<std::size_t>(first + j)];
-        }
-        if (far) split |= 1u << q;
+        if (!small) split |= 1u << q;
     }
     return split;
 }
@@ -402,11 +482,13 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
         }
-        const unsigned split =
-            e.splitAllowed ? SplitQuantities(e, trigX, k, first, count, scratch) : 0;
-        int set = 0;
-        while ((kSplitSet[set] & split) != kSplitSet[set]) ++set;  // the last set is empty
-        e.kernel.kernels[set](args);
+        if (e.reach) {
+            args.split = QuantitiesWithoutSmallTerms(e, scratch);
+            args.reach = e.reach->at(k) + first;
+            for (int q = 0; q < kSums; ++q)
+                args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
+        }
+        e.kernel.kernel(args);
     }
     for (int q = 0; q < kSums; ++q) {
         float* row = out.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
@@ -554,20 +636,21 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
     // that all finish at nearly the same time; a span of a line shares the line's set-up.
     const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
-    const int parts = std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
+    const int parts =
+        threads == 1 ? 1 : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
     const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
     const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
-    const int units = spansPerLine * res.nzx;
+    const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
     threads = std::min(threads, units);
 
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
-    const Evaluation evaluation{res,       factors,
-                                xTables,   yTables,
-                                *kernel,   !options.roundByConversion && SumsStayInRange(factors),
-                                spanPoints};
+    const bool split = !options.roundByConversion && SumsStayInRange(factors);
+    const Reach reach = split ? MakeReach(factors, yTables) : Reach{};
+    const Evaluation evaluation{
+        res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
 
     // Work is handed out a span at a time, in line order.
     std::atomic<int> nextUnit{0};
