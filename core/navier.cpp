@@ -143,11 +143,33 @@ struct Reach {
     }
 };
 
-Reach MakeReach(const TermFactors& f, const YTables& y) {
+// Runs work(index, local) for index 0..count-1 on `threads` threads (the calling one when 1),
+// handing out the indices one at a time in order; each thread has its own `Local`.
+template <class Local, class Work>
+void ParallelFor(int threads, int count, const Work& work) {
+    std::atomic<int> next{0};
+    const auto worker = [&] {
+        Local local;
+        for (int index = next++; index < count; index = next++) work(index, local);
+    };
+    threads = std::min(threads, count);
+    if (threads <= 1) {
+        worker();
+        return;
+    }
+    std::vector<std::thread> pool;
+    for (int w = 0; w < threads; ++w) pool.emplace_back(worker);
+    for (auto& th : pool) th.join();
+}
+
+struct Nothing {};
+
+Reach MakeReach(const TermFactors& f, const YTables& y, int threads) {
     Reach r;
     r.stride = static_cast<std::size_t>(y.stride);
     r.values.assign(static_cast<std::size_t>(f.nx) * kSums * r.stride, 0.0);
-    for (int k = 1; k <= f.nx; ++k) {
+    ParallelFor<Nothing>(threads, f.nx, [&](int index, Nothing&) {
+        const int k = index + 1;
         for (int q = 0; q < kSums; ++q) {
             double* reach =
                 r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
@@ -158,7 +180,7 @@ Reach MakeReach(const TermFactors& f, const YTables& y) {
                 for (std::size_t j = 0; j < r.stride; ++j) reach[j] += c * std::fabs(row[j]);
             }
         }
-    }
+    });
     return r;
 }
 
@@ -641,37 +663,25 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
     const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
     const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
-    threads = std::min(threads, units);
 
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    const Reach reach = split ? MakeReach(factors, yTables) : Reach{};
+    const Reach reach = split ? MakeReach(factors, yTables, threads) : Reach{};
     const Evaluation evaluation{
         res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
 
     // Work is handed out a span at a time, in line order.
-    std::atomic<int> nextUnit{0};
     std::atomic<int> unitsDone{0};
-    const auto worker = [&] {
-        Scratch scratch;
-        for (int u = nextUnit++; u < units; u = nextUnit++) {
-            const int first = u % spansPerLine * spanPoints;
-            EvaluateSpan(evaluation, u / spansPerLine + 1, first,
-                         std::min(spanPoints, res.nzy - first), res, scratch);
-            const int done = ++unitsDone;
-            if (options.progress) options.progress(static_cast<double>(done) / units);
-        }
-    };
-    if (threads == 1) {
-        worker();
-    } else {
-        std::vector<std::thread> pool;
-        for (int w = 0; w < threads; ++w) pool.emplace_back(worker);
-        for (auto& th : pool) th.join();
-    }
+    ParallelFor<Scratch>(threads, units, [&](int unit, Scratch& scratch) {
+        const int first = unit % spansPerLine * spanPoints;
+        EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                     std::min(spanPoints, res.nzy - first), res, scratch);
+        const int done = ++unitsDone;
+        if (options.progress) options.progress(static_cast<double>(done) / units);
+    });
 
     FindMaxima(res);
     if (!AllFinite(res)) {
