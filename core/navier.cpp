@@ -89,60 +89,6 @@ constexpr int kBlock = 8;
 
 int RoundUpToBlock(int n) { return (n + kBlock - 1) / kBlock * kBlock; }
 
-// sin and cos of k*pi*x/lx for every output line i and every k, as floats widened to double.
-struct XTables {
-    std::vector<double> sinX, cosX;  // [(i-1)*nx + (k-1)]
-};
-
-XTables MakeXTables(const PlateProblem& pr, const PlateResults& res) {
-    XTables t;
-    t.sinX.resize(static_cast<std::size_t>(res.nzx) * res.nx);
-    t.cosX.resize(t.sinX.size());
-    for (int i = 1; i <= res.nzx; ++i) {
-        const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
-        for (int k = 1; k <= res.nx; ++k) {
-            const double arg = k * kPi * x / pr.lx;
-            const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
-            t.sinX[at] = static_cast<float>(std::sin(arg));
-            t.cosX[at] = static_cast<float>(std::cos(arg));
-        }
-    }
-    return t;
-}
-
-// sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
-struct YTables {
-    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
-    std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
-};
-
-YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
-    YTables t;
-    t.stride = RoundUpToBlock(res.nzy);
-    t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
-    t.cosY.assign(t.sinY.size(), 0.0);
-    for (int j = 1; j <= res.nzy; ++j) {
-        const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
-        for (int l = 1; l <= res.ny; ++l) {
-            const double arg = l * kPi * y / pr.ly;
-            const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
-            t.sinY[at] = static_cast<float>(std::sin(arg));
-            t.cosY[at] = static_cast<float>(std::cos(arg));
-        }
-    }
-    return t;
-}
-
-// How far the l-terms of one k can move each sum: the sum over l of |c| * |y| for every k,
-// quantity and point; the line's |sin| or |cos| of x scales it.
-struct Reach {
-    std::size_t stride = 0;
-    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
-    const double* at(int k) const {
-        return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
-    }
-};
-
 // Runs work(index, local) for index 0..count-1 on `threads` threads (the calling one when 1),
 // handing out the indices one at a time in order; each thread has its own `Local`.
 template <class Local, class Work>
@@ -163,6 +109,62 @@ void ParallelFor(int threads, int count, const Work& work) {
 }
 
 struct Nothing {};
+
+// sin and cos of k*pi*x/lx for every output line i and every k, as floats widened to double.
+struct XTables {
+    std::vector<double> sinX, cosX;  // [(i-1)*nx + (k-1)]
+};
+
+XTables MakeXTables(const PlateProblem& pr, const PlateResults& res, int threads) {
+    XTables t;
+    t.sinX.resize(static_cast<std::size_t>(res.nzx) * res.nx);
+    t.cosX.resize(t.sinX.size());
+    ParallelFor<Nothing>(threads, res.nzx, [&](int index, Nothing&) {
+        const int i = index + 1;
+        const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+        for (int k = 1; k <= res.nx; ++k) {
+            const double arg = k * kPi * x / pr.lx;
+            const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+            t.sinX[at] = static_cast<float>(std::sin(arg));
+            t.cosX[at] = static_cast<float>(std::cos(arg));
+        }
+    });
+    return t;
+}
+
+// sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
+struct YTables {
+    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
+    std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
+};
+
+YTables MakeYTables(const PlateProblem& pr, const PlateResults& res, int threads) {
+    YTables t;
+    t.stride = RoundUpToBlock(res.nzy);
+    t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
+    t.cosY.assign(t.sinY.size(), 0.0);
+    ParallelFor<Nothing>(threads, res.nzy, [&](int index, Nothing&) {
+        const int j = index + 1;
+        const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
+        for (int l = 1; l <= res.ny; ++l) {
+            const double arg = l * kPi * y / pr.ly;
+            const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
+            t.sinY[at] = static_cast<float>(std::sin(arg));
+            t.cosY[at] = static_cast<float>(std::cos(arg));
+        }
+    });
+    return t;
+}
+
+// How far the l-terms of one k can move each sum: the sum over l of |c| * |y| for every k,
+// quantity and point; the line's |sin| or |cos| of x scales it.
+struct Reach {
+    std::size_t stride = 0;
+    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
+    const double* at(int k) const {
+        return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
+    }
+};
 
 Reach MakeReach(const TermFactors& f, const YTables& y, int threads) {
     Reach r;
@@ -645,15 +647,15 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     res.dx = static_cast<float>(pr.lx / static_cast<float>(pr.nzx - 1));
     res.dy = static_cast<float>(pr.ly / static_cast<float>(pr.nzy - 1));
 
-    const TermFactors factors = MakeTermFactors(pr, res);
-    const XTables xTables = MakeXTables(pr, res);
-    const YTables yTables = MakeYTables(pr, res);
-
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
     if (work < options.threadWorkThreshold) threads = 1;
     threads = std::max(threads, 1);
+
+    const TermFactors factors = MakeTermFactors(pr, res);
+    const XTables xTables = MakeXTables(pr, res, threads);
+    const YTables yTables = MakeYTables(pr, res, threads);
 
     // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
     // that all finish at nearly the same time; a span of a line shares the line's set-up.
