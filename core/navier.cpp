@@ -191,15 +191,15 @@ Reach MakeReach(const TermFactors& f, const YTables& y, int threads) {
 // with ties to even, as the conversion rounds. Splitting takes only multiplications and
 // subtractions, which a core runs on more ports than conversions, but it knows nothing of
 // float's range: it gives other bits where a sum falls below 2^-126 (a subnormal float) or
-// beyond float's largest. So a pass over the l-terms of one k is split only where neither can
-// happen:
+// beyond float's largest. So the pass of a block of points over the l-terms of one k splits a
+// quantity's sums only where neither can happen:
 // - The sum of a term p to a float sum s is 0 or at least max(|s|, |p|) * 2^-54 (if it is
 //   smaller than half the larger, both lie in the larger's binade or the one below, and the sum is
 //   a multiple of their last digits). Adding a term of 0 changes nothing, and either rounding
-//   keeps a float. So no sum falls below 2^-126 where no term is below 2^-72 but not 0; or else
-//   where every sum stays at least 2^-72, which holds when each starts the pass at least 1.01
-//   times the magnitudes its terms can take away plus 2^-71 (the roundings take at most a
-//   little more), or has only terms of 0.
+//   keeps a float. So no sum falls below 2^-126 where no term of the span is below 2^-72 but
+//   not 0; or else where every sum of the block stays at least 2^-72, which holds when each
+//   starts the pass at least 1.01 times the magnitudes its terms can take away (its reach) plus
+//   2^-71 (the roundings take at most a little more), or has only terms of 0.
 // - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
 //   1.01), checked once for the problem against 2^100.
 // Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
@@ -243,9 +243,10 @@ struct KernelArgs {
 using SpanKernel = void (*)(const KernelArgs& args);
 
 // The sets of quantities (bit q) whose sums a block may round by splitting, in the order of
-// preference: those that the largest problem's blocks allow most often, the last one empty.
+// preference, the last one empty. In the largest problem 99 % of the blocks split all seven; most
+// others all but pT or all but w, whose terms are the first to fall below the bounds.
 constexpr int kSplitSets = 6;
-constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7B, 0x7D, 0x73, 0x70, 0};
+constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7E, 0x7D, 0x7C, 0x70, 0};
 
 // The first set within `allowed`.
 int SplitSetWithin(unsigned allowed) {
