@@ -329,32 +329,37 @@ template <bool Split>
 // wait for each other.
 constexpr int kAvx2Registers = kBlock / 4;
 
-template <unsigned Split>
+// One quantity's term for both registers of a block: the front broadcast once, so that only the
+// sums need stay in registers.
+template <int Q, unsigned Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const double* f, const double* sinY, const double* cosY) {
+    const __m256d front = _mm256_broadcast_sd(f + Q);
+    const double* y = kYTrig[Q] == kSin ? sinY : cosY;
+    for (int r = 0; r < kAvx2Registers; ++r) {
+        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + 4 * r));
+        // mxy subtracts its terms.
+        s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
+                                                               : _mm256_add_pd(s[Q][r], term));
+    }
+}
+
+template <unsigned Split, int... Q>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
-    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
+    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
+    std::integer_sequence<int, Q...>) {
     const double* f = a.fronts;
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        for (int r = 0; r < kAvx2Registers; ++r) {
-            const __m256d sy = _mm256_loadu_pd(sinY + 4 * r);
-            const __m256d cy = _mm256_loadu_pd(cosY + 4 * r);
-            s[0][r] = RoundToFloat<((Split >> 0) & 1) != 0>(
-                _mm256_add_pd(s[0][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 0), sy)));
-            s[1][r] = RoundToFloat<((Split >> 1) & 1) != 0>(
-                _mm256_add_pd(s[1][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 1), sy)));
-            s[2][r] = RoundToFloat<((Split >> 2) & 1) != 0>(
-                _mm256_add_pd(s[2][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 2), sy)));
-            s[3][r] = RoundToFloat<((Split >> 3) & 1) != 0>(
-                _mm256_add_pd(s[3][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 3), sy)));
-            s[4][r] = RoundToFloat<((Split >> 4) & 1) != 0>(
-                _mm256_sub_pd(s[4][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 4), cy)));
-            s[5][r] = RoundToFloat<((Split >> 5) & 1) != 0>(
-                _mm256_add_pd(s[5][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 5), sy)));
-            s[6][r] = RoundToFloat<((Split >> 6) & 1) != 0>(
-                _mm256_add_pd(s[6][r], _mm256_mul_pd(_mm256_broadcast_sd(f + 6), cy)));
-        }
+        (AddTermAvx2<Q, Split>(s, f, sinY, cosY), ...);
     }
+}
+
+template <unsigned Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
+    AddTermsToBlockAvx2<Split>(s, a, b, std::make_integer_sequence<int, kSums>());
 }
 
 [[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
