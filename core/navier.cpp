@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -89,47 +91,26 @@ constexpr int kBlock = 8;
 
 int RoundUpToBlock(int n) { return (n + kBlock - 1) / kBlock * kBlock; }
 
-// Runs work(index, local) for index 0..count-1 on `threads` threads (the calling one when 1),
-// handing out the indices one at a time in order; each thread has its own `Local`.
-template <class Local, class Work>
-void ParallelFor(int threads, int count, const Work& work) {
-    std::atomic<int> next{0};
-    const auto worker = [&] {
-        Local local;
-        for (int index = next++; index < count; index = next++) work(index, local);
-    };
-    threads = std::min(threads, count);
-    if (threads <= 1) {
-        worker();
-        return;
-    }
-    std::vector<std::thread> pool;
-    for (int w = 0; w < threads; ++w) pool.emplace_back(worker);
-    for (auto& th : pool) th.join();
-}
-
-struct Nothing {};
-
 // sin and cos of k*pi*x/lx for every output line i and every k, as floats widened to double.
 struct XTables {
     std::vector<double> sinX, cosX;  // [(i-1)*nx + (k-1)]
 };
 
-XTables MakeXTables(const PlateProblem& pr, const PlateResults& res, int threads) {
+XTables AllocateXTables(const PlateResults& res) {
     XTables t;
     t.sinX.resize(static_cast<std::size_t>(res.nzx) * res.nx);
     t.cosX.resize(t.sinX.size());
-    ParallelFor<Nothing>(threads, res.nzx, [&](int index, Nothing&) {
-        const int i = index + 1;
-        const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
-        for (int k = 1; k <= res.nx; ++k) {
-            const double arg = k * kPi * x / pr.lx;
-            const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
-            t.sinX[at] = static_cast<float>(std::sin(arg));
-            t.cosX[at] = static_cast<float>(std::cos(arg));
-        }
-    });
     return t;
+}
+
+void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables& t) {
+    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+    for (int k = 1; k <= res.nx; ++k) {
+        const double arg = k * kPi * x / pr.lx;
+        const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+        t.sinX[at] = static_cast<float>(std::sin(arg));
+        t.cosX[at] = static_cast<float>(std::cos(arg));
+    }
 }
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
@@ -138,22 +119,22 @@ struct YTables {
     std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
-YTables MakeYTables(const PlateProblem& pr, const PlateResults& res, int threads) {
+YTables AllocateYTables(const PlateResults& res) {
     YTables t;
     t.stride = RoundUpToBlock(res.nzy);
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
-    ParallelFor<Nothing>(threads, res.nzy, [&](int index, Nothing&) {
-        const int j = index + 1;
-        const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
-        for (int l = 1; l <= res.ny; ++l) {
-            const double arg = l * kPi * y / pr.ly;
-            const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
-            t.sinY[at] = static_cast<float>(std::sin(arg));
-            t.cosY[at] = static_cast<float>(std::cos(arg));
-        }
-    });
     return t;
+}
+
+void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables& t) {
+    const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
+    for (int l = 1; l <= res.ny; ++l) {
+        const double arg = l * kPi * y / pr.ly;
+        const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
+        t.sinY[at] = static_cast<float>(std::sin(arg));
+        t.cosY[at] = static_cast<float>(std::cos(arg));
+    }
 }
 
 // How far the l-terms of one k can move each sum: the sum over l of |c| * |y| for every k,
@@ -166,24 +147,23 @@ struct Reach {
     }
 };
 
-Reach MakeReach(const TermFactors& f, const YTables& y, int threads) {
+Reach AllocateReach(const TermFactors& f, const YTables& y) {
     Reach r;
     r.stride = static_cast<std::size_t>(y.stride);
     r.values.assign(static_cast<std::size_t>(f.nx) * kSums * r.stride, 0.0);
-    ParallelFor<Nothing>(threads, f.nx, [&](int index, Nothing&) {
-        const int k = index + 1;
-        for (int q = 0; q < kSums; ++q) {
-            double* reach =
-                r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
-            const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
-            for (int l = 1; l <= f.ny; ++l) {
-                const double c = std::fabs(f.at(k, l)[q]);
-                const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
-                for (std::size_t j = 0; j < r.stride; ++j) reach[j] += c * std::fabs(row[j]);
-            }
-        }
-    });
     return r;
+}
+
+void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
+    for (int q = 0; q < kSums; ++q) {
+        double* reach = r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
+        const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
+        for (int l = 1; l <= f.ny; ++l) {
+            const double c = std::fabs(f.at(k, l)[q]);
+            const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
+            for (std::size_t j = 0; j < r.stride; ++j) reach[j] += c * std::fabs(row[j]);
+        }
+    }
 }
 
 // A running sum t is rounded to a float either by converting it to float and back, or by
@@ -454,6 +434,33 @@ struct Scratch {
     std::vector<double> smallestY[2];
 };
 
+// Work done in steps: each step's indices are handed out one at a time, in order, and a step
+// starts when the one before has ended on every thread.
+struct Step {
+    int count = 0;
+    std::function<void(int index, Scratch& scratch)> work;
+};
+
+// Runs the steps on `threads` threads, the calling one among them; starting threads once for all
+// steps keeps the part that runs alone short.
+void RunSteps(int threads, const std::vector<Step>& steps) {
+    std::vector<std::atomic<int>> next(steps.size());
+    std::barrier stepEnd(threads);
+    const auto worker = [&] {
+        Scratch scratch;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            for (int index = next[step]++; index < steps[step].count; index = next[step]++) {
+                steps[step].work(index, scratch);
+            }
+            if (threads > 1) stepEnd.arrive_and_wait();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int w = 1; w < threads; ++w) pool.emplace_back(worker);
+    worker();
+    for (auto& th : pool) th.join();
+}
+
 // The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
 // 0, so that the pass may split their sums (see above).
 unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch) {
@@ -660,8 +667,8 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     threads = std::max(threads, 1);
 
     const TermFactors factors = MakeTermFactors(pr, res);
-    const XTables xTables = MakeXTables(pr, res, threads);
-    const YTables yTables = MakeYTables(pr, res, threads);
+    XTables xTables = AllocateXTables(res);
+    YTables yTables = AllocateYTables(res);
 
     // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
     // that all finish at nearly the same time; a span of a line shares the line's set-up.
@@ -671,25 +678,37 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
     const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
     const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
+    threads = std::min(threads, std::max(units, 1));
 
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    const Reach reach = split ? MakeReach(factors, yTables, threads) : Reach{};
+    Reach reach = split ? AllocateReach(factors, yTables) : Reach{};
     const Evaluation evaluation{
         res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
 
-    // Work is handed out a span at a time, in line order.
+    // The tables, the reach (from the y tables), then the spans in line order.
     std::atomic<int> unitsDone{0};
-    ParallelFor<Scratch>(threads, units, [&](int unit, Scratch& scratch) {
-        const int first = unit % spansPerLine * spanPoints;
-        EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
-                     std::min(spanPoints, res.nzy - first), res, scratch);
-        const int done = ++unitsDone;
-        if (options.progress) options.progress(static_cast<double>(done) / units);
-    });
+    RunSteps(threads,
+             {{res.nzx + res.nzy,
+               [&](int index, Scratch&) {
+                   if (index < res.nzx) {
+                       FillXTables(pr, res, index + 1, xTables);
+                   } else {
+                       FillYTables(pr, res, index - res.nzx + 1, yTables);
+                   }
+               }},
+              {split ? res.nx : 0,
+               [&](int index, Scratch&) { FillReach(factors, yTables, index + 1, reach); }},
+              {units, [&](int unit, Scratch& scratch) {
+                   const int first = unit % spansPerLine * spanPoints;
+                   EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                                std::min(spanPoints, res.nzy - first), res, scratch);
+                   const int done = ++unitsDone;
+                   if (options.progress) options.progress(static_cast<double>(done) / units);
+               }}});
 
     FindMaxima(res);
     if (!AllFinite(res)) {
