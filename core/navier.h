@@ -26,14 +26,15 @@ inline constexpr int kMaxSeriesTerms = 181;
 /// Checks what the formulas need before solving; nullopt when the problem can be solved.
 std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
 
-/// The instruction sets the evaluation has a kernel for; every kernel gives the same bits.
+/// The instruction sets the evaluation has a kernel for (Best: the fastest this machine runs);
+/// every kernel gives the same bits.
 enum class VectorUnit { Best, Baseline, Avx2 };
 
 /// The kernels this machine can run, Baseline first and the fastest last.
 std::vector<VectorUnit> AvailableVectorUnits();
 
 struct SolveOptions {
-    /// Worker threads for the evaluation; 0 takes one per hardware thread.
+    /// Threads for the evaluation, the calling one among them; 0 takes one per hardware thread.
     int threads = 1;
     /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
     /// alone: starting threads would cost more than it saves.
