@@ -8,7 +8,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <thread>
 #include <vector>
 
@@ -28,11 +34,14 @@ constexpr int kSums = 7;  // pT, w, mx, my, mxy, qx, qy
 // Which of sin and cos of x each quantity's term takes (mxy and qx take cos).
 enum Trig { kSin = 0, kCos = 1 };
 constexpr Trig kXTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kCos, kSin};
+// And which of y (mxy and qy take cos).
+constexpr Trig kYTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kSin, kCos};
 
 // The point-independent front part of each term, per (k, l), in double.
 struct TermFactors {
     int nx = 0, ny = 0;
-    std::vector<double> values;  // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> magnitudes;  // [(k-1)][quantity]: the sum over l of |value|
     const double* at(int k, int l) const {
         return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSums;
     }
@@ -67,91 +76,463 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
             out[6] = kPi3 * D * W * sum * l / ly;
         }
     }
+    f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
+    for (int k = 1; k <= f.nx; ++k) {
+        for (int l = 1; l <= f.ny; ++l) {
+            for (int q = 0; q < kSums; ++q) {
+                f.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q] +=
+                    std::fabs(f.at(k, l)[q]);
+            }
+        }
+    }
     return f;
 }
 
-// The attribute lets the loader pick wider vector units where the machine has them; the
-// arithmetic is the same IEEE double arithmetic on every path (no fused multiply-add).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define TAVIK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define TAVIK_VECTOR_CLONES
-#endif
+// Blocks of points whose sums a kernel holds in registers; spans are whole blocks.
+constexpr int kBlock = 8;
 
-// Adds one (k, l) term to the running sums of all points of a line: sums[q][j] gets
-// front[q] * y[q][j], rounded to a float after the addition (mxy subtracts).
-TAVIK_VECTOR_CLONES
-void AddTermToLine(int count, const double* front, const double* sinY, const double* cosY,
-                   float* __restrict s0, float* __restrict s1, float* __restrict s2,
-                   float* __restrict s3, float* __restrict s4, float* __restrict s5,
-                   float* __restrict s6) {
-    const double a0 = front[0], a1 = front[1], a2 = front[2], a3 = front[3], a4 = front[4],
-                 a5 = front[5], a6 = front[6];
-    for (int j = 0; j < count; ++j) {
-        const double sy = sinY[j];
-        const double cy = cosY[j];
-        s0[j] = static_cast<float>(static_cast<double>(s0[j]) + a0 * sy);
-        s1[j] = static_cast<float>(static_cast<double>(s1[j]) + a1 * sy);
-        s2[j] = static_cast<float>(static_cast<double>(s2[j]) + a2 * sy);
-        s3[j] = static_cast<float>(static_cast<double>(s3[j]) + a3 * sy);
-        s4[j] = static_cast<float>(static_cast<double>(s4[j]) - a4 * cy);
-        s5[j] = static_cast<float>(static_cast<double>(s5[j]) + a5 * sy);
-        s6[j] = static_cast<float>(static_cast<double>(s6[j]) + a6 * cy);
+int RoundUpToBlock(int n) { return (n + kBlock - 1) / kBlock * kBlock; }
+
+// sin and cos of k*pi*x/lx for every output line i and every k, as floats widened to double.
+struct XTables {
+    std::vector<double> sinX, cosX;  // [(i-1)*nx + (k-1)]
+};
+
+XTables AllocateXTables(const PlateResults& res) {
+    XTables t;
+    t.sinX.resize(static_cast<std::size_t>(res.nzx) * res.nx);
+    t.cosX.resize(t.sinX.size());
+    return t;
+}
+
+void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables& t) {
+    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+    for (int k = 1; k <= res.nx; ++k) {
+        const double arg = k * kPi * x / pr.lx;
+        const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+        t.sinX[at] = static_cast<float>(std::sin(arg));
+        t.cosX[at] = static_cast<float>(std::cos(arg));
     }
 }
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int stride = 0;  // nzy rounded up to whole vectors; the extra lanes are computed and dropped
+    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
     std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
-YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
+YTables AllocateYTables(const PlateResults& res) {
     YTables t;
-    t.stride = (res.nzy + 7) / 8 * 8;
+    t.stride = RoundUpToBlock(res.nzy);
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
-    for (int j = 1; j <= res.nzy; ++j) {
-        const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
-        for (int l = 1; l <= res.ny; ++l) {
-            const double arg = l * kPi * y / pr.ly;
-            const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
-            t.sinY[at] = static_cast<float>(std::sin(arg));
-            t.cosY[at] = static_cast<float>(std::cos(arg));
-        }
-    }
     return t;
 }
 
-// Evaluates the seven fields on the x-line i.
-void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFactors& factors,
-                  const YTables& y) {
-    const int nzy = res.nzy;
-    const int stride = y.stride;
-    std::vector<float> sums(static_cast<std::size_t>(kSums) * stride, 0.0f);
-    float* s[kSums];
-    for (int q = 0; q < kSums; ++q) s[q] = sums.data() + static_cast<std::size_t>(q) * stride;
+void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables& t) {
+    const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
+    for (int l = 1; l <= res.ny; ++l) {
+        const double arg = l * kPi * y / pr.ly;
+        const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
+        t.sinY[at] = static_cast<float>(std::sin(arg));
+        t.cosY[at] = static_cast<float>(std::cos(arg));
+    }
+}
 
-    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
-    double front[kSums];
+// How far the l-terms of one k can move each sum: the sum over l of |c| * |y| for every k,
+// quantity and point; the line's |sin| or |cos| of x scales it.
+struct Reach {
+    std::size_t stride = 0;
+    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
+    const double* at(int k) const {
+        return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
+    }
+};
+
+Reach AllocateReach(const TermFactors& f, const YTables& y) {
+    Reach r;
+    r.stride = static_cast<std::size_t>(y.stride);
+    r.values.assign(static_cast<std::size_t>(f.nx) * kSums * r.stride, 0.0);
+    return r;
+}
+
+void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
+    for (int q = 0; q < kSums; ++q) {
+        double* reach = r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
+        const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
+        for (int l = 1; l <= f.ny; ++l) {
+            const double c = std::fabs(f.at(k, l)[q]);
+            const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
+            for (std::size_t j = 0; j < r.stride; ++j) reach[j] += c * std::fabs(row[j]);
+        }
+    }
+}
+
+// A running sum t is rounded to a float either by converting it to float and back, or by
+// splitting: with c = t * (2^29 + 1), c - (c - t) is t rounded to 24 significant bits, to nearest
+// with ties to even, as the conversion rounds. Splitting takes only multiplications and
+// subtractions, which a core runs on more ports than conversions, but it knows nothing of
+// float's range: it gives other bits where a sum falls below 2^-126 (a subnormal float) or
+// beyond float's largest. So the pass of a block of points over the l-terms of one k splits a
+// quantity's sums only where neither can happen:
+// - The sum of a term p to a float sum s is 0 or at least max(|s|, |p|) * 2^-54 (if it is
+//   smaller than half the larger, both lie in the larger's binade or the one below, and the sum is
+//   a multiple of their last digits). Adding a term of 0 changes nothing, and either rounding
+//   keeps a float. So no sum falls below 2^-126 where no term of the span is below 2^-72 but
+//   not 0; or else where every sum of the block stays at least 2^-72, which holds when each
+//   starts the pass at least 1.01 times the magnitudes its terms can take away (its reach) plus
+//   2^-71 (the roundings take at most a little more), or has only terms of 0.
+// - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
+//   1.01), checked once for the problem against 2^100.
+// Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
+constexpr double kSmallTerm = 0x1p-72;
+constexpr double kSplitMargin = 1.01;
+constexpr double kSplitFloor = 0x1p-71;
+constexpr double kLargestTermSum = 0x1p100;
+
+// Whether no sum can exceed float's range: the terms' magnitudes, |front| * |y| <= |c|, summed.
+bool SumsStayInRange(const TermFactors& f) {
+    for (int q = 0; q < kSums; ++q) {
+        double total = 0;
+        for (int k = 1; k <= f.nx; ++k) total += f.magnitudes[(k - 1) * kSums + q];
+        if (!(total < kLargestTermSum)) return false;  // also when not finite
+    }
+    return true;
+}
+
+// Where one call of a kernel works: the fronts of one k for all l ([(l-1)*8 + q]), the y
+// tables from the span's first point, and the span's running sums ([q*sumStride + j]).
+struct KernelArgs {
+    int ny = 0;
+    int count = 0;  // points, whole blocks
+    std::size_t yStride = 0;
+    std::size_t sumStride = 0;
+    const double* fronts = nullptr;
+    const double* sinY = nullptr;
+    const double* cosY = nullptr;
+    double* sums = nullptr;
+    // The quantities that may be split in every block (no small terms), and for the others the
+    // reach of each point's terms ([q*yStride + j], null: split none) and its scale per quantity.
+    unsigned split = 0;
+    const double* reach = nullptr;
+    double scale[kSums] = {};
+};
+
+// The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
+// sums held in registers over all l. A sum is rounded to a float after every addition and kept
+// as the double that float widens to. Each kernel runs the same IEEE double operations in the
+// same order as the term-by-term loop (no fused multiply-add), so every one gives its bits.
+using SpanKernel = void (*)(const KernelArgs& args);
+
+// The sets of quantities (bit q) whose sums a block may round by splitting, in the order of
+// preference, the last one empty. In the largest problem 99 % of the blocks split all seven; most
+// others all but pT or all but w, whose terms are the first to fall below the bounds.
+constexpr int kSplitSets = 6;
+constexpr unsigned kSplitSet[kSplitSets] = {0x7F, 0x7E, 0x7D, 0x7C, 0x70, 0};
+
+// The first set within `allowed`.
+int SplitSetWithin(unsigned allowed) {
+    int set = 0;
+    while ((kSplitSet[set] & allowed) != kSplitSet[set]) ++set;
+    return set;
+}
+
+// Whether a sum s may be split through a pass whose terms can take away up to reach * scale.
+inline bool FarFromZero(double s, double reach, double scale) {
+    return reach == 0 || std::fabs(s) >= scale * reach + kSplitFloor;
+}
+
+// The portable kernel, for machines without the vector units below.
+template <unsigned Split>
+void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, int b) {
+    const double* f = a.fronts;
+    const double* sinY = a.sinY + b;
+    const double* cosY = a.cosY + b;
+    for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+        for (int j = 0; j < kBlock; ++j) {
+            const double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
+                                     s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
+                                     s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
+                                     s[6][j] + f[6] * cosY[j]};
+            for (int q = 0; q < kSums; ++q) {
+                if ((Split >> q) & 1) {
+                    const double c = t[q] * 536870913.0;  // 2^29 + 1
+                    s[q][j] = c - (c - t[q]);
+                } else {
+                    s[q][j] = static_cast<float>(t[q]);
+                }
+            }
+        }
+    }
+}
+
+template <std::size_t... Set>
+void AddTermsToBlockPortable(int set, double (&s)[kSums][kBlock], const KernelArgs& a, int b,
+                             std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set]>(s, a, b) : void()),
+     ...);
+}
+
+void AddTermsPortable(const KernelArgs& a) {
+    for (int b = 0; b < a.count; b += kBlock) {
+        double s[kSums][kBlock];
+        for (int q = 0; q < kSums; ++q) {
+            for (int j = 0; j < kBlock; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
+        }
+        unsigned allowed = a.split;
+        for (int q = 0; q < kSums && a.reach; ++q) {
+            if ((allowed >> q) & 1) continue;
+            bool far = true;
+            for (int j = 0; j < kBlock; ++j) {
+                far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
+            }
+            if (far) allowed |= 1u << q;
+        }
+        AddTermsToBlockPortable(SplitSetWithin(allowed), s, a, b,
+                                std::make_index_sequence<kSplitSets>());
+        for (int q = 0; q < kSums; ++q) {
+            for (int j = 0; j < kBlock; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
+        }
+    }
+}
+
+#if defined(__x86_64__)
+template <bool Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d RoundToFloat(__m256d t) {
+    if constexpr (Split) {
+        const __m256d c = _mm256_mul_pd(t, _mm256_set1_pd(536870913.0));  // 2^29 + 1
+        return _mm256_sub_pd(c, _mm256_sub_pd(c, t));
+    } else {
+        return _mm256_cvtps_pd(_mm256_cvtpd_ps(t));
+    }
+}
+
+// Two registers of four points per quantity: the additions of the two halves of a block do not
+// wait for each other.
+constexpr int kAvx2Registers = kBlock / 4;
+
+// One quantity's term for both registers of a block: the front broadcast once, so that only the
+// sums need stay in registers.
+template <int Q, unsigned Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const double* f, const double* sinY, const double* cosY) {
+    const __m256d front = _mm256_broadcast_sd(f + Q);
+    const double* y = kYTrig[Q] == kSin ? sinY : cosY;
+    for (int r = 0; r < kAvx2Registers; ++r) {
+        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + 4 * r));
+        // mxy subtracts its terms.
+        s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
+                                                               : _mm256_add_pd(s[Q][r], term));
+    }
+}
+
+template <unsigned Split, int... Q>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
+    std::integer_sequence<int, Q...>) {
+    const double* f = a.fronts;
+    const double* sinY = a.sinY + b;
+    const double* cosY = a.cosY + b;
+    for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
+        (AddTermAvx2<Q, Split>(s, f, sinY, cosY), ...);
+    }
+}
+
+template <unsigned Split>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
+    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
+    AddTermsToBlockAvx2<Split>(s, a, b, std::make_integer_sequence<int, kSums>());
+}
+
+[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+    const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256d floor = _mm256_set1_pd(kSplitFloor);
+    const __m256d zero = _mm256_setzero_pd();
+    for (int b = 0; b < a.count; b += kBlock) {
+        __m256d s[kSums][kAvx2Registers];
+        for (int q = 0; q < kSums; ++q) {
+            for (int r = 0; r < kAvx2Registers; ++r) {
+                s[q][r] = _mm256_loadu_pd(a.sums + q * a.sumStride + b + 4 * r);
+            }
+        }
+        unsigned allowed = a.split;
+        for (int q = 0; q < kSums && a.reach; ++q) {
+            if ((allowed >> q) & 1) continue;
+            const __m256d scale = _mm256_set1_pd(a.scale[q]);
+            int far = 0xF;
+            for (int r = 0; r < kAvx2Registers; ++r) {
+                const __m256d reach = _mm256_loadu_pd(a.reach + q * a.yStride + b + 4 * r);
+                const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
+                const __m256d size = _mm256_and_pd(s[q][r], signless);
+                far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                       _mm256_cmp_pd(size, least, _CMP_GE_OQ)));
+            }
+            if (far == 0xF) allowed |= 1u << q;
+        }
+        switch (SplitSetWithin(allowed)) {
+            case 0:
+                AddTermsToBlockAvx2<kSplitSet[0]>(s, a, b);
+                break;
+            case 1:
+                AddTermsToBlockAvx2<kSplitSet[1]>(s, a, b);
+                break;
+            case 2:
+                AddTermsToBlockAvx2<kSplitSet[2]>(s, a, b);
+                break;
+            case 3:
+                AddTermsToBlockAvx2<kSplitSet[3]>(s, a, b);
+                break;
+            case 4:
+                AddTermsToBlockAvx2<kSplitSet[4]>(s, a, b);
+                break;
+            default:
+                AddTermsToBlockAvx2<kSplitSet[5]>(s, a, b);
+                break;
+        }
+        for (int q = 0; q < kSums; ++q) {
+            for (int r = 0; r < kAvx2Registers; ++r) {
+                _mm256_storeu_pd(a.sums + q * a.sumStride + b + 4 * r, s[q][r]);
+            }
+        }
+    }
+}
+#endif
+
+struct KernelChoice {
+    VectorUnit unit;
+    SpanKernel kernel;
+};
+
+const KernelChoice* FindKernel(VectorUnit unit) {
+    static const KernelChoice kernels[] = {
+#if defined(__x86_64__)
+        {VectorUnit::Avx2, AddTermsAvx2},
+#endif
+        {VectorUnit::Baseline, AddTermsPortable},
+    };
+    for (const KernelChoice& k : kernels) {
+        if (unit == k.unit) return &k;
+    }
+    return nullptr;
+}
+
+// The shared, read-only part of an evaluation.
+struct Evaluation {
+    const PlateResults& res;
+    const TermFactors& factors;
+    const XTables& x;
+    const YTables& y;
+    const KernelChoice& kernel;
+    const Reach* reach;  // null where a sum could exceed float's range: no splitting
+    int spanPoints;      // whole blocks
+};
+
+// What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
+// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per l the smallest y factor
+// of the span that is not 0 ([trig][l-1], +inf when all are 0).
+struct Scratch {
+    std::vector<double> fronts;
+    std::vector<double> sums;
+    std::vector<double> smallestY[2];
+};
+
+// Work done in steps: each step's indices are handed out one at a time, in order, and a step
+// starts when the one before has ended on every thread.
+struct Step {
+    int count = 0;
+    std::function<void(int index, Scratch& scratch)> work;
+};
+
+// Runs the steps on `threads` threads, the calling one among them; starting threads once for all
+// steps keeps the part that runs alone short.
+void RunSteps(int threads, const std::vector<Step>& steps) {
+    std::vector<std::atomic<int>> next(steps.size());
+    std::barrier stepEnd(threads);
+    const auto worker = [&] {
+        Scratch scratch;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            for (int index = next[step]++; index < steps[step].count; index = next[step]++) {
+                steps[step].work(index, scratch);
+            }
+            if (threads > 1) stepEnd.arrive_and_wait();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int w = 1; w < threads; ++w) pool.emplace_back(worker);
+    worker();
+    for (auto& th : pool) th.join();
+}
+
+// The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
+// 0, so that the pass may split their sums (see above).
+unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch) {
+    const int ny = e.res.ny;
+    unsigned split = 0;
+    for (int q = 0; q < kSums; ++q) {
+        const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
+        bool small = false;
+        for (int l = 0; l < ny && !small; ++l) {
+            const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
+            small = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
+        }
+        if (!small) split |= 1u << q;
+    }
+    return split;
+}
+
+// Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
+void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults& out,
+                  Scratch& scratch) {
+    const PlateResults& res = e.res;
+    scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * e.spanPoints, 0.0);
+    for (const Trig trig : {kSin, kCos}) {
+        const std::vector<double>& table = trig == kSin ? e.y.sinY : e.y.cosY;
+        std::vector<double>& smallest = scratch.smallestY[trig];
+        smallest.assign(static_cast<std::size_t>(res.ny), HUGE_VAL);
+        for (int l = 0; l < res.ny; ++l) {
+            const double* y = table.data() + static_cast<std::size_t>(l) * e.y.stride + first;
+            for (int j = 0; j < count; ++j) {
+                const double a = std::fabs(y[j]);
+                if (a != 0 && a < smallest[static_cast<std::size_t>(l)]) {
+                    smallest[static_cast<std::size_t>(l)] = a;
+                }
+            }
+        }
+    }
+
+    KernelArgs args;
+    args.ny = res.ny;
+    args.count = RoundUpToBlock(count);
+    args.yStride = static_cast<std::size_t>(e.y.stride);
+    args.sumStride = static_cast<std::size_t>(e.spanPoints);
+    args.fronts = scratch.fronts.data();
+    args.sinY = e.y.sinY.data() + first;
+    args.cosY = e.y.cosY.data() + first;
+    args.sums = scratch.sums.data();
     for (int k = 1; k <= res.nx; ++k) {
-        const double arg = k * kPi * x / pr.lx;
-        const double trigX[2] = {static_cast<float>(std::sin(arg)),
-                                 static_cast<float>(std::cos(arg))};
+        const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+        const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
         for (int l = 1; l <= res.ny; ++l) {
-            const double* c = factors.at(k, l);
+            const double* c = e.factors.at(k, l);
+            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * 8;
             // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy).
             front[0] = trigX[kSin] * c[0];
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
-            const std::size_t at = static_cast<std::size_t>(l - 1) * stride;
-            AddTermToLine(stride, front, y.sinY.data() + at, y.cosY.data() + at, s[0], s[1], s[2],
-                          s[3], s[4], s[5], s[6]);
         }
+        if (e.reach) {
+            args.split = QuantitiesWithoutSmallTerms(e, scratch);
+            args.reach = e.reach->at(k) + first;
+            for (int q = 0; q < kSums; ++q)
+                args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
+        }
+        e.kernel.kernel(args);
     }
     for (int q = 0; q < kSums; ++q) {
-        std::copy(s[q], s[q] + nzy, res.Fields[static_cast<std::size_t>(q) + 1].row(i));
+        float* row = out.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
+        const double* sums = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
+        for (int j = 0; j < count; ++j) row[j] = static_cast<float>(sums[j]);
     }
 }
 
@@ -214,7 +595,22 @@ std::optional<Refusal> CheckPatchOnPlate(const PlateProblem& p) {
     return std::nullopt;
 }
 
+bool IsAvailable(VectorUnit unit) {
+#if defined(__x86_64__)
+    if (unit == VectorUnit::Avx2) return __builtin_cpu_supports("avx2");
+#endif
+    return unit == VectorUnit::Baseline;
+}
+
 }  // namespace
+
+std::vector<VectorUnit> AvailableVectorUnits() {
+    std::vector<VectorUnit> units;
+    for (VectorUnit unit : {VectorUnit::Baseline, VectorUnit::Avx2}) {
+        if (IsAvailable(unit)) units.push_back(unit);
+    }
+    return units;
+}
 
 const QuantityNames& SolvedQuantityNames() {
     static const QuantityNames names = {"",
@@ -307,32 +703,55 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
     res.dx = static_cast<float>(pr.lx / static_cast<float>(pr.nzx - 1));
     res.dy = static_cast<float>(pr.ly / static_cast<float>(pr.nzy - 1));
 
-    const TermFactors factors = MakeTermFactors(pr, res);
-    const YTables yTables = MakeYTables(pr, res);
-
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
-    if (work < 2.0e6) threads = 1;  // not worth starting threads
-    threads = std::clamp(threads, 1, static_cast<int>(res.nzx));
+    if (work < options.threadWorkThreshold) threads = 1;
+    threads = std::max(threads, 1);
 
-    std::atomic<int> nextLine{1};
-    std::atomic<int> linesDone{0};
-    const auto worker = [&] {
-        for (int i = nextLine++; i <= res.nzx; i = nextLine++) {
-            EvaluateLine(i, pr, res, factors, yTables);
-            const int done = ++linesDone;
-            if (options.progress) options.progress(static_cast<double>(done) / res.nzx);
-        }
-    };
-    if (threads == 1) {
-        worker();
-    } else {
-        std::vector<std::thread> pool;
-        pool.reserve(static_cast<std::size_t>(threads));
-        for (int w = 0; w < threads; ++w) pool.emplace_back(worker);
-        for (auto& th : pool) th.join();
-    }
+    const TermFactors factors = MakeTermFactors(pr, res);
+    XTables xTables = AllocateXTables(res);
+    YTables yTables = AllocateYTables(res);
+
+    // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
+    // that all finish at nearly the same time; a span of a line shares the line's set-up.
+    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
+    const int parts =
+        threads == 1 ? 1 : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
+    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
+    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
+    const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
+    threads = std::min(threads, std::max(units, 1));
+
+    const KernelChoice* kernel =
+        FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
+                                                          : options.vectorUnit);
+    if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
+    const bool split = !options.roundByConversion && SumsStayInRange(factors);
+    Reach reach = split ? AllocateReach(factors, yTables) : Reach{};
+    const Evaluation evaluation{
+        res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
+
+    // The tables, the reach (from the y tables), then the spans in line order.
+    std::atomic<int> unitsDone{0};
+    RunSteps(threads,
+             {{res.nzx + res.nzy,
+               [&](int index, Scratch&) {
+                   if (index < res.nzx) {
+                       FillXTables(pr, res, index + 1, xTables);
+                   } else {
+                       FillYTables(pr, res, index - res.nzx + 1, yTables);
+                   }
+               }},
+              {split ? res.nx : 0,
+               [&](int index, Scratch&) { FillReach(factors, yTables, index + 1, reach); }},
+              {units, [&](int unit, Scratch& scratch) {
+                   const int first = unit % spansPerLine * spanPoints;
+                   EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                                std::min(spanPoints, res.nzy - first), res, scratch);
+                   const int done = ++unitsDone;
+                   if (options.progress) options.progress(static_cast<double>(done) / units);
+               }}});
 
     FindMaxima(res);
     if (!AllFinite(res)) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 #include "core/refusal.h"
@@ -24,9 +25,25 @@ inline constexpr int kMaxSeriesTerms = 181;
 /// can be solved.
 std::optional<Refusal> CheckSolvable(const PlateProblem& problem);
 
+/// The instruction sets the evaluation has a kernel for (Best: the fastest this machine runs);
+/// every kernel gives the same bits.
+enum class VectorUnit { Best, Baseline, Avx2 };
+
+/// The kernels this machine can run, Baseline first and the fastest last.
+std::vector<VectorUnit> AvailableVectorUnits();
+
 struct SolveOptions {
-    /// Worker threads for the evaluation; 0 takes one per hardware thread.
+    /// Threads for the evaluation, the calling one among them; 0 takes one per hardware thread.
     int threads = 1;
+    /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
+    /// alone: starting threads would cost more than it saves.
+    double threadWorkThreshold = 2.0e6;
+    /// The kernel to run; one the machine cannot run falls back to Baseline.
+    VectorUnit vectorUnit = VectorUnit::Best;
+    /// Rounds every running sum by converting it to float and back, the way taken where a sum
+    /// could leave float's normal range; otherwise a faster rounding with the same bits is used
+    /// wherever it is exact.
+    bool roundByConversion = false;
     /// Called now and then with the share done, 0..1, from any worker thread.
     std::function<void(double)> progress;
 };

@@ -21,11 +21,9 @@ struct Solved {
     QuantityNames names;
 };
 
-Solved Solve(const PlateProblem& p, int threads = 1) {
+Solved Solve(const PlateProblem& p) {
     Solved s;
-    SolveOptions options;
-    options.threads = threads;
-    const auto refusal = SolveNavier(p, s.results, s.names, options);
+    const auto refusal = SolveNavier(p, s.results, s.names);
     EXPECT_FALSE(refusal) << (refusal ? refusal->Input : "");
     return s;
 }
@@ -307,41 +305,72 @@ TEST(SolveNavier, LargestTableFits) {
 struct Case {
     const char* name;
     std::int16_t nx, ny, nzx, nzy;
+    float pz = 10;  // the default load
 };
+
+const char* UnitName(VectorUnit unit) {
+    switch (unit) {
+        case VectorUnit::Best:
+            return "best";
+        case VectorUnit::Baseline:
+            return "baseline";
+        case VectorUnit::Avx2:
+            return "avx2";
+    }
+    return "?";
+}
 
 class MatchesReference : public ::testing::TestWithParam<Case> {};
 
-TEST_P(MatchesReference, BitForBitWithOneAndManyThreads) {
+// Every kernel the machine can run, on one thread and on several (lines cut into spans), with
+// the rounding chosen per pass and with conversion throughout.
+TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     PlateProblem p = DefaultProblem();
     p.nx = GetParam().nx;
     p.ny = GetParam().ny;
     p.nzx = GetParam().nzx;
     p.nzy = GetParam().nzy;
+    p.pz = GetParam().pz;
     PlateResults expected;
     reference::Solve(p, expected);
-    for (int threads : {1, 3}) {
-        SCOPED_TRACE(threads);
-        const PlateResults r = Solve(p, threads).results;
-        EXPECT_EQ(r.D, expected.D);
-        EXPECT_TRUE(SameBits(r.LoadCoefficients, expected.LoadCoefficients));
-        EXPECT_TRUE(SameBits(r.DeflectionCoefficients, expected.DeflectionCoefficients));
-        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-            SCOPED_TRACE(q);
-            EXPECT_TRUE(SameBits(r.field(q), expected.field(q)));
-            EXPECT_EQ(r.maximum(q).Value, expected.maximum(q).Value);
-            EXPECT_EQ(r.maximum(q).XIndex, expected.maximum(q).XIndex);
-            EXPECT_EQ(r.maximum(q).YIndex, expected.maximum(q).YIndex);
+    for (VectorUnit unit : AvailableVectorUnits()) {
+        for (int threads : {1, 3, 7}) {
+            for (bool conversion : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << UnitName(unit) << ", " << threads << " threads"
+                                                  << (conversion ? ", conversion" : ""));
+                SolveOptions options;
+                options.threads = threads;
+                options.threadWorkThreshold = 0;
+                options.vectorUnit = unit;
+                options.roundByConversion = conversion;
+                PlateResults r;
+                QuantityNames names;
+                ASSERT_FALSE(SolveNavier(p, r, names, options));
+                EXPECT_EQ(r.D, expected.D);
+                EXPECT_TRUE(SameBits(r.LoadCoefficients, expected.LoadCoefficients));
+                EXPECT_TRUE(SameBits(r.DeflectionCoefficients, expected.DeflectionCoefficients));
+                for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+                    SCOPED_TRACE(q);
+                    EXPECT_TRUE(SameBits(r.field(q), expected.field(q)));
+                    EXPECT_EQ(r.maximum(q).Value, expected.maximum(q).Value);
+                    EXPECT_EQ(r.maximum(q).XIndex, expected.maximum(q).XIndex);
+                    EXPECT_EQ(r.maximum(q).YIndex, expected.maximum(q).YIndex);
+                }
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, MatchesReference,
-                         ::testing::Values(Case{"defaults", 20, 20, 10, 10},
-                                           Case{"odd", 7, 13, 9, 11}, Case{"unequal", 31, 5, 12, 7},
-                                           Case{"corners", 20, 20, 2, 2},
-                                           Case{"largestSeries", 181, 181, 3, 5},
-                                           Case{"manyPoints", 4, 3, 181, 23}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Grids with whole and partly filled blocks of 8 points, lines cut into spans, and loads whose
+// sums fall into float's subnormal range.
+INSTANTIATE_TEST_SUITE_P(
+    Grids, MatchesReference,
+    ::testing::Values(Case{"defaults", 20, 20, 10, 10}, Case{"odd", 7, 13, 9, 11},
+                      Case{"unequal", 31, 5, 12, 7}, Case{"corners", 20, 20, 2, 2},
+                      Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
+                      Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
+                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavik
