@@ -310,6 +310,7 @@ template <bool Split>
 // Two registers of four points per quantity: the additions of the two halves of a block do not
 // wait for each other.
 constexpr int kAvx2Registers = kBlock / 4;
+constexpr std::ptrdiff_t kAvx2Lanes = 4;  // doubles in one register
 
 // One quantity's term for both registers of a block: the front broadcast once, so that only the
 // sums need stay in registers.
@@ -319,7 +320,7 @@ template <int Q, unsigned Split>
     const __m256d front = _mm256_broadcast_sd(f + Q);
     const double* y = kYTrig[Q] == kSin ? sinY : cosY;
     for (int r = 0; r < kAvx2Registers; ++r) {
-        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + 4 * r));
+        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
         // mxy subtracts its terms.
         s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
                                                                : _mm256_add_pd(s[Q][r], term));
@@ -352,7 +353,8 @@ template <unsigned Split>
         __m256d s[kSums][kAvx2Registers];
         for (int q = 0; q < kSums; ++q) {
             for (int r = 0; r < kAvx2Registers; ++r) {
-                s[q][r] = _mm256_loadu_pd(a.sums + q * a.sumStride + b + 4 * r);
+                s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride +
+                                          b + kAvx2Lanes * r);
             }
         }
         unsigned allowed = a.split;
@@ -361,7 +363,8 @@ template <unsigned Split>
             const __m256d scale = _mm256_set1_pd(a.scale[q]);
             int far = 0xF;
             for (int r = 0; r < kAvx2Registers; ++r) {
-                const __m256d reach = _mm256_loadu_pd(a.reach + q * a.yStride + b + 4 * r);
+                const __m256d reach = _mm256_loadu_pd(
+                    a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
                 const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
                 const __m256d size = _mm256_and_pd(s[q][r], signless);
                 far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
@@ -391,7 +394,9 @@ template <unsigned Split>
         }
         for (int q = 0; q < kSums; ++q) {
             for (int r = 0; r < kAvx2Registers; ++r) {
-                _mm256_storeu_pd(a.sums + q * a.sumStride + b + 4 * r, s[q][r]);
+                _mm256_storeu_pd(
+                    a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
+                    s[q][r]);
             }
         }
     }
@@ -530,7 +535,7 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
         e.kernel.kernel(args);
     }
     for (int q = 0; q < kSums; ++q) {
-        float* row = out.Fields[static_cast<std::size_t>(q + 1)].row(i) + first;
+        float* row = out.Fields[static_cast<std::size_t>(q) + 1].row(i) + first;
         const double* sums = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
         for (int j = 0; j < count; ++j) row[j] = static_cast<float>(sums[j]);
     }
