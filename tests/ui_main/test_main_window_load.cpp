@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -189,7 +190,8 @@ TEST_F(MainWindowTest, ResizePlacesTheButtonsFromTheInnerSize) {
         EXPECT_EQ(place.x(), TwipsToPixels(lefts[k - 1], dpi)) << k;
         EXPECT_EQ(place.y(), TwipsToPixels(11000 - 960, dpi)) << k;
     }
-    EXPECT_EQ(area->y(), 0);
+    // The controls' places count from below the menu bar.
+    EXPECT_EQ(area->y(), window->menuBar()->height());
 }
 
 TEST_F(MainWindowTest, SchaltflaecheStylesOnlyButtonsOneToFive) {

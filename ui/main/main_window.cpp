@@ -32,6 +32,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
 #include "ui/main/main_window_texts.h"
+#include "ui/main/position_menu.h"
 #include "ui/main/result_grid_view.h"
 #include "ui/main/result_table_model.h"
 #include "ui/main/solve_runner.h"
@@ -182,8 +183,9 @@ constexpr Rect kButtonDesign[] = {
 };
 // Left edges of Command1 .. Command5 in widths of Command1 from the right.
 constexpr double kButtonLeftFactors[] = {1.3, 2.4, 3.5, 4.6, 5.7};
-// Alt+letter of Command1 .. Command5: Berechnen, Maxima, Drucken, Grafik, Chart.
-constexpr char kButtonLetters[] = {'B', 'M', 'D', 'G', 'C'};
+// Alt+letter of Command1 .. Command5: Berechnen, Maxima, Drucken, Grafik, Chart. Drucken takes
+// its second letter: Alt+D opens the "Datei" menu, as in every desktop program.
+constexpr char kButtonLetters[] = {'B', 'M', 'R', 'G', 'C'};
 constexpr double kButtonTopFactor = 1.6;
 
 // Status-bar panel widths in twips.
@@ -235,6 +237,18 @@ MainWindow::MainWindow(ProgramState& state, MessageSink& messages,
     dpi_ = LogicalDpi(this);
     BuildControls();
     Load();
+    static QtPositionDialogs qtDialogs;
+    positionMenu_ = new PositionMenu(
+        this, state_, messages_, environment_.dialogs ? *environment_.dialogs : qtDialogs,
+        environment_.settingsFile, environment_.startFolder,
+        {[this] { CommitFocusedField(buttons_[0]); }, [this] { ShowInputs(); }});
+}
+
+void MainWindow::ShowInputs() {
+    ComposeInputCaptions();
+    FillFields();
+    const auto panelTexts = StatusPanelTexts(state_.Problem);
+    for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
 }
 
 MainWindow::~MainWindow() = default;
@@ -635,6 +649,7 @@ void MainWindow::CommitField(QLineEdit* edit) {
     for (const Field& field : fields_) {
         if (field.edit == edit) {
             field.commit();
+            if (positionMenu_) positionMenu_->InputsChanged();
             return;
         }
     }
@@ -671,7 +686,10 @@ void MainWindow::CommitFocusedField(QPushButton* button) {
     for (const Field& field : fields_) {
         if (field.edit == focused && focused->hasFocus()) {
             button->setFocus(Qt::OtherFocusReason);
-            if (field.edit->hasFocus()) field.commit();
+            if (field.edit->hasFocus()) {
+                field.commit();
+                if (positionMenu_) positionMenu_->InputsChanged();
+            }
             return;
         }
     }
@@ -787,6 +805,11 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Leaving the program asks about changes not saved; the switch to a graphics window does not.
+    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     // Ends a running highlight at once; nothing touches the window after it has closed.
     unloading_ = true;
     pending_.clear();

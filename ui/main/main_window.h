@@ -25,6 +25,8 @@ class QTimer;
 
 namespace tavik {
 
+class PositionDialogs;
+class PositionMenu;
 class ResultGridView;
 class ResultTableModel;
 class SolveRunner;
@@ -40,6 +42,10 @@ struct MainWindowEnvironment {
     /// A solution that ends within this time is waited for on the window thread; a longer one
     /// shows its progress while the window keeps answering.
     std::chrono::milliseconds solveGrace{400};
+    /// The file dialogs and questions of the "Datei" menu; none: Qt's.
+    PositionDialogs* dialogs = nullptr;
+    /// Where the menu keeps the last files; empty: the program's settings.
+    QString settingsFile;
 };
 
 /// The picture of the system for a program in `programFolder`: beside it (the build tree), else
@@ -73,6 +79,13 @@ class MainWindow : public QMainWindow {
 
     /// True while a solution runs on a worker thread.
     bool solving() const;
+
+    /// The "Datei" menu. A new window has no file: the window the program returns to from the
+    /// graphics windows starts from the defaults, so no file's name would be true of it.
+    PositionMenu* positionMenu() const { return positionMenu_; }
+    /// Shows the records' inputs in the fields, the captions and the status bar (after a file
+    /// was opened into them).
+    void ShowInputs();
 
   signals:
     void printRequested();
@@ -140,6 +153,7 @@ class MainWindow : public QMainWindow {
     QProgressBar* progress_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     SolveRunner* solver_ = nullptr;
+    PositionMenu* positionMenu_ = nullptr;
 
     std::deque<std::function<void()>> pending_;
     int busyDepth_ = 0;
