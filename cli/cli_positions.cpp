@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -93,26 +95,34 @@ bool ReadWholeFile(const std::string& path, std::istream* standardInput, std::st
         *error = "Der Dateiname ist leer.";
         return false;
     }
-    if (path == "-") {
-        if (!standardInput) {
-            *error = "Die Standardeingabe lässt sich nicht lesen.";
-            return false;
-        }
-        text->assign(std::istreambuf_iterator<char>(*standardInput), {});
-        if (standardInput->bad()) {
-            *error = "Die Standardeingabe lässt sich nicht lesen.";
-            return false;
-        }
-        return true;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = "Die Datei " + FileName(path) + " lässt sich nicht öffnen.";
+    if (path == "-" && !standardInput) {
+        *error = "Die Standardeingabe lässt sich nicht lesen.";
         return false;
     }
-    text->assign(std::istreambuf_iterator<char>(file), {});
-    if (file.bad()) {
-        *error = "Die Datei " + FileName(path) + " lässt sich nicht lesen.";
+    std::error_code status;
+    if (path != "-" && std::filesystem::is_directory(path, status)) {
+        *error = "Die Datei " + FileName(path) + " ist ein Ordner.";
+        return false;
+    }
+    std::ifstream file;
+    std::istream* in = standardInput;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            *error = "Die Datei " + FileName(path) + " lässt sich nicht öffnen.";
+            return false;
+        }
+        in = &file;
+    }
+    // A read error (a folder, a device) may throw from inside the stream buffer.
+    try {
+        text->assign(std::istreambuf_iterator<char>(*in), {});
+    } catch (const std::exception&) {
+        in->setstate(std::ios::badbit);
+    }
+    if (in->bad()) {
+        *error = path == "-" ? std::string("Die Standardeingabe lässt sich nicht lesen.")
+                             : "Die Datei " + FileName(path) + " lässt sich nicht lesen.";
         return false;
     }
     return true;

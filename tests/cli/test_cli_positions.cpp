@@ -118,6 +118,11 @@ TEST(CliInputFile, RefusesABadFileNamingItAndTheKeyAndWritesNothing) {
     const CliRun missing = Cli({"--input", folder.File("none.json")});
     EXPECT_EQ(missing.status, kCliBadInput);
     EXPECT_NE(missing.err.find("none.json"), std::string::npos) << missing.err;
+    // A folder is no file: told, not thrown up as a read error.
+    const CliRun folderGiven = Cli({"--input", folder.path().native()});
+    EXPECT_EQ(folderGiven.status, kCliBadInput);
+    EXPECT_NE(folderGiven.err.find("Ordner"), std::string::npos) << folderGiven.err;
+    EXPECT_EQ(Cli({"--batch", folder.path().native()}).status, kCliBadInput);
     // Without a standard input to read, "-" is refused rather than waited on.
     EXPECT_EQ(Cli({"--input", "-"}).status, kCliBadInput);
 }

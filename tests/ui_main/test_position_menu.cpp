@@ -203,6 +203,9 @@ TEST_F(PositionMenuTest, ABadFileIsRefusedNamingFileAndKeyAndChangesNothing) {
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains("missing.json"));
     EXPECT_EQ(Shown(), before);
+    EXPECT_FALSE(Menu()->Open(files.path()));  // a folder
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(Shown(), before);
 }
 
 TEST_F(PositionMenuTest, UnsavedChangesAreMarkedAndAskedAboutBeforeOpeningOrClosing) {
