@@ -222,6 +222,8 @@ TEST_F(PositionMenuTest, UnsavedChangesAreMarkedAndAskedAboutBeforeOpeningOrClos
     window->close();
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(dialogs.saveSuggestions.size(), 1);
+    EXPECT_TRUE(dialogs.saveSuggestions[0].endsWith("/Position 1.json"))
+        << dialogs.saveSuggestions[0].toStdString();
 
     const QString file = File("p.json");
     dialogs.saveNames = {file};

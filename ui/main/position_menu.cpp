@@ -29,6 +29,14 @@ QString Quoted(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
 }
 
+// A text fit for a part of a file name: no folder separators.
+QString FileNamePart(const std::string& text) {
+    QString part = QString::fromStdString(text);
+    part.replace(QLatin1Char('/'), QLatin1Char('-'));
+    part.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return part;
+}
+
 std::unique_ptr<QSettings> Settings(const QString& file) {
     if (file.isEmpty()) {
         return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Tavik"),
@@ -204,7 +212,7 @@ bool PositionMenu::SaveAs() {
             : QDir(recentFiles().isEmpty() ? QDir::homePath()
                                            : QFileInfo(recentFiles().first()).absolutePath())
                   .filePath(QStringLiteral("Position %1.json")
-                                .arg(QString::fromStdString(state_.Problem.Position)));
+                                .arg(FileNamePart(state_.Problem.Position)));
     const QString path = dialogs_.ChooseFileToSave(window_, suggestion);
     return !path.isEmpty() && SaveTo(path);
 }
