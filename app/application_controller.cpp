@@ -1,6 +1,7 @@
 // Window switching of the program.
 #include "app/application_controller.h"
 
+#include "report/check_report_printing.h"
 #include "report/report_printing.h"
 
 namespace tavik {
@@ -21,6 +22,8 @@ void ApplicationController::ShowMainWindow() {
     connect(window, &MainWindow::graphicsRequested, this, &ApplicationController::OpenPlotWindow);
     connect(window, &MainWindow::chartRequested, this, &ApplicationController::OpenChartWindow);
     connect(window, &MainWindow::printRequested, this, &ApplicationController::Print);
+    connect(window, &MainWindow::checkReportRequested, this,
+            [this] { PrintCheckReportWithDialog(main_, state_, messages_); });
     window->showMaximized();
 }
 

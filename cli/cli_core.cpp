@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli_additions.h"
+#include "cli/cli_positions.h"
 #include "cli/export_checks.h"
 #include "cli/json_output.h"
 #include "cli/load_option.h"
@@ -116,10 +117,11 @@ void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream
 }
 
 const char* const kHelp =
-    "Aufruf: tavik-cli [--json | --csv] [--fields] [--supports] [--check]\n"
+    "Aufruf: tavik-cli [--json | --csv | --csv-de] [--fields] [--supports] [--check]\n"
     "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
-    "                  [--load 'ART NAME=WERT ...' ...] [NAME=WERT ...]\n"
-    "                  [--check-report DATEI.pdf] [NAME=WERT ...]\n"
+    "                  [--check-report DATEI.pdf] [--load 'ART NAME=WERT ...' ...]\n"
+    "                  [--input DATEI.json] [NAME=WERT ...]\n"
+    "       tavik-cli --batch DATEI.jsonl [--fields] [--supports] [--check]\n"
     "\n"
     "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
     "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
@@ -138,6 +140,9 @@ const char* const kHelp =
     "  --json            ein JSON-Objekt mit Eingaben, D, dx, dy und Maxima\n"
     "  --fields          mit --json zusätzlich alle Felder\n"
     "  --csv             eine Zeile je Ausgabestelle\n"
+    "  --csv-de          wie --csv für deutsche Tabellenprogramme: Semikolon,\n"
+    "                    Dezimalkomma, UTF-8 mit BOM, Kopfzeile mit Einheiten, w wie\n"
+    "                    in der Ergebnistabelle\n"
     "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
     "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
     "  --report DATEI    Bericht als PDF (A4)\n"
@@ -151,6 +156,12 @@ const char* const kHelp =
     "  --load 'ART NAME=WERT ...'\n"
     "                    eine weitere Last, je Last einmal: patch pz c d u v, point P u v,\n"
     "                    line along=x|y q centre half_length at; dazu name=TEXT\n"
+    "  --input DATEI     Eingaben aus einer Positionsdatei oder einer Ausgabe von\n"
+    "                    --json; NAME=WERT gilt darüber; - liest stdin\n"
+    "  --batch DATEI     je Zeile eine Position (JSON Lines, - liest stdin); je Zeile\n"
+    "                    ein Ergebnis wie --json, in derselben Reihenfolge, oder\n"
+    "                    {\"line\": N, \"error\": \"...\"}; Rückgabewert 0 nur, wenn\n"
+    "                    jede Zeile gelang\n"
     "  --help, --version\n"
     "\n"
     "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
@@ -164,7 +175,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     CLI::App app{"tavik-cli"};
     app.set_help_flag();
     bool help = false, version = false, json = false, csv = false, fields = false;
-    bool supports = false, check = false;
+    bool supports = false, check = false, csvGerman = false;
+    std::string inputFile, batchFile;
     std::vector<std::string> plot;
     std::string report, checkReport;
     std::string scaleText = "15";
@@ -173,6 +185,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.add_flag("--version", version);
     auto* jsonOption = app.add_flag("--json", json);
     auto* csvOption = app.add_flag("--csv", csv);
+    auto* csvGermanOption = app.add_flag("--csv-de", csvGerman);
     app.add_flag("--fields", fields);
     app.add_flag("--supports", supports);
     app.add_flag("--check", check);
@@ -184,16 +197,20 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--check-report", checkReport);
+    app.add_option("--input", inputFile);
+    app.add_option("--batch", batchFile);
     app.add_option("assignments", assignments);
     jsonOption->excludes(csvOption);
+    jsonOption->excludes(csvGermanOption);
+    csvOption->excludes(csvGermanOption);
 
     // Anything that looks like an option but is none is named before the parser sees it.
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
             static const char* const known[] = {
-                "-h",       "--help", "--version",      "--json",   "--csv",
-                "--fields", "--plot", "--scale",        "--report", "--supports",
-                "--check",  "--load", "--check-report", "--"};
+                "-h",      "--help",  "--version", "--json",         "--csv",   "--fields",
+                "--plot",  "--scale", "--report",  "--supports",     "--check", "--csv-de",
+                "--input", "--batch", "--load",    "--check-report", "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 err << "Unbekannte Option: " << Shown(argument) << " (siehe --help)\n";
                 return kCliBadInput;
@@ -206,7 +223,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     } catch (const CLI::ParseError& e) {
         const std::string what = e.what();
         if (what.find("excludes") != std::string::npos) {
-            err << "--json und --csv schließen einander aus.\n";
+            err << "--json, --csv und --csv-de schließen einander aus.\n";
         } else if (what.find("--plot") != std::string::npos) {
             err << "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.\n";
         } else if (what.find("--scale") != std::string::npos) {
@@ -215,6 +232,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             err << "--check-report erwartet den Namen der PDF-Datei.\n";
         } else if (what.find("--report") != std::string::npos) {
             err << "--report erwartet den Namen der PDF-Datei.\n";
+        } else if (what.find("--input") != std::string::npos) {
+            err << "--input erwartet den Namen der Positionsdatei (oder - für stdin).\n";
+        } else if (what.find("--batch") != std::string::npos) {
+            err << "--batch erwartet den Namen der Datei mit einer Position je Zeile.\n";
         } else {
             err << "Fehlerhafter Aufruf (siehe --help).\n";
         }
@@ -224,9 +245,31 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (version) {
         return FinishOutput(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
     }
-    if (fields && !json) {
-        err << "--fields gilt nur zusammen mit --json.\n";
+    const bool batch = app.count("--batch") > 0;
+    if (fields && !json && !batch) {
+        err << "--fields gilt nur zusammen mit --json oder --batch.\n";
         return kCliBadInput;
+    }
+    if (batch) {
+        if (csv || csvGerman || !plot.empty() || app.count("--report") > 0 ||
+            app.count("--check-report") > 0 || app.count("--input") > 0 || !loadTexts.empty() ||
+            !assignments.empty()) {
+            err << "--batch nimmt die Eingaben nur aus seiner Datei und schreibt JSON; "
+                   "--csv, --csv-de, --plot, --report, --check-report, --input, --load und "
+                   "NAME=WERT gelten nicht zusammen mit --batch.\n";
+            return kCliBadInput;
+        }
+        std::string text, error;
+        if (!ReadWholeFile(batchFile, exports.standardInput, &text, &error)) {
+            err << error << '\n';
+            return kCliBadInput;
+        }
+        BatchOptions options;
+        options.fields = fields;
+        options.supports = supports;
+        options.check = check;
+        options.progress = exports.progressOnErr;
+        return RunBatch(SplitLines(text), options, startFolder, out, err);
     }
     std::vector<ExportName> exportNames;
     if (app.count("--plot") > 0) exportNames.push_back({"--plot", plot.empty() ? "" : plot[1]});
@@ -264,6 +307,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     ProgramState state;
     ApplyDefaults(state.Problem, state.Plot, startFolder);
+    if (app.count("--input") > 0) {
+        std::string error;
+        if (!ReadInputPosition(inputFile, exports.standardInput, startFolder, state, err, &error)) {
+            err << error << '\n';
+            return kCliBadInput;
+        }
+    }
     try {
         for (const std::string& assignment : assignments) Assign(assignment, state);
     } catch (const InputError& e) {
@@ -296,6 +346,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WriteJson(state, fields, text, members.str());
     } else if (csv) {
         PrintCsv(state.Results, additions, text);
+    } else if (csvGerman) {
+        PrintCsvGerman(state.Results, additions, text);
     } else if (plot.empty() && report.empty() && checkReport.empty()) {
         PrintMaxima(state, additions, text, decimalSeparator);
     }

@@ -12,8 +12,9 @@
 
 namespace tavik {
 
-/// Picture and report writers, provided by the program (they need Qt); each returns false with a
-/// German reason on failure.
+/// What the program provides around the core: picture and report writers (they need Qt; each
+/// returns false with a German reason on failure), standard input and whether stderr is a
+/// terminal.
 struct CliExports {
     std::function<bool(const std::string& path, const ProgramState& state, Quantity q,
                        double twipsPerPixel, std::string* error)>
@@ -23,6 +24,10 @@ struct CliExports {
     /// The check report as a PDF; the program takes its date and the cores to use.
     std::function<bool(const std::string& path, const ProgramState& state, std::string* error)>
         checkReport;
+    /// Read by --input - and --batch -; none: they are refused.
+    std::istream* standardInput = nullptr;
+    /// --batch shows its progress on stderr.
+    bool progressOnErr = false;
 };
 
 inline constexpr int kCliOk = 0;

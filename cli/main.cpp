@@ -1,4 +1,6 @@
 // tavik-cli: the plate solution without windows, for scripts and quick checks.
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QHashSeed>
 #include <QLocale>
@@ -67,5 +69,7 @@ int main(int argc, char** argv) {
         ensureGui();
         return tavik::WriteCheckReportPdf(path, state, separator, *date, 0, error);
     };
+    exports.standardInput = &std::cin;
+    exports.progressOnErr = isatty(STDERR_FILENO) == 1;
     return tavik::RunCli(arguments, std::cout, std::cerr, separator, ProgramFolder(), exports);
 }

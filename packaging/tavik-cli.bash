@@ -27,6 +27,14 @@ _tavik_cli() {
         _tavik_cli_files pdf
         return
         ;;
+    --input)
+        _tavik_cli_files json
+        return
+        ;;
+    --batch)
+        _tavik_cli_files jsonl
+        return
+        ;;
     esac
     # The second argument of --plot is the picture.
     if [[ $before == --plot ]]; then
@@ -38,7 +46,7 @@ _tavik_cli() {
     help=$("$program" --help 2>/dev/null) || help=$(tavik-cli --help 2>/dev/null) || return
     if [[ $cur == -* ]]; then
         local options
-        options=$(grep -o -e '-h\b' -e '--[a-z]\+' <<<"$help" | sort -u)
+        options=$(grep -o -e '-h\b' -e '--[a-z][a-z-]*' <<<"$help" | sort -u)
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
     else
         # The input names are the first column of the help's "Eingaben" block.

@@ -12,7 +12,7 @@ fail() {
 help=$("$cli" --help)
 # Options and input names as --help lists them: every --word, and the first column of the
 # "Eingaben" block (DistortionX, DistortionY, ShowLoad=1 -> three names).
-help_options=$(grep -o -e '--[a-z]\+' <<<"$help" | sort -u)
+help_options=$(grep -o -e '--[a-z][a-z-]*' <<<"$help" | sort -u)
 help_inputs=$(sed -n '/^Eingaben/,/^$/s/^  \([^ ].*[^ ]\)   .*/\1/p' <<<"$help" |
     sed 's/=[^,]*//g; s/,/ /g' | tr ' ' '\n' | sed '/^$/d' | sort -u)
 [ "$(wc -l <<<"$help_options")" -ge 8 ] || fail "too few options read from --help: $help_options"
@@ -72,12 +72,17 @@ completion)
     files=$(mktemp -d)
     trap 'rm -rf "$files"' EXIT
     mkdir "$files/ordner"
-    touch "$files/bericht.pdf" "$files/bild.png" "$files/notiz.txt"
+    touch "$files/bericht.pdf" "$files/bild.png" "$files/notiz.txt" "$files/p1.json" \
+        "$files/alle.jsonl"
     cd "$files"
     [ "$(complete_words --report "" | tr '\n' ' ')" = "bericht.pdf ordner " ] ||
         fail "files offered after --report: $(complete_words --report "")"
     [ "$(complete_words --plot 2 "" | tr '\n' ' ')" = "bild.png ordner " ] ||
         fail "files offered after --plot 2: $(complete_words --plot 2 "")"
+    [ "$(complete_words --input "" | tr '\n' ' ')" = "ordner p1.json " ] ||
+        fail "files offered after --input: $(complete_words --input "")"
+    [ "$(complete_words --batch "" | tr '\n' ' ')" = "alle.jsonl ordner " ] ||
+        fail "files offered after --batch: $(complete_words --batch "")"
     ;;
 desktop-entry)
     out=$(desktop-file-validate "$source/assets/tavik.desktop" 2>&1) || fail "$out"

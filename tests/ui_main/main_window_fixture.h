@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "core/records.h"
 #include "ui/common/message_sink.h"
 #include "ui/main/main_window.h"
+#include "ui/main/position_dialogs.h"
 #include "ui/main/result_grid_view.h"
 
 namespace tavik::testing {
@@ -54,6 +56,9 @@ class MainWindowTest : public ::testing::Test {
         // Every solution is waited for on the window thread, however busy the machine is; the
         // tests of long solutions set their own grace.
         environment.solveGrace = std::chrono::seconds(120);
+        // The file menu's questions are answered by the test, its last files kept apart.
+        environment.dialogs = &dialogs;
+        environment.settingsFile = settingsFolder.filePath(QStringLiteral("tavik.conf"));
         return environment;
     }
 
@@ -107,6 +112,8 @@ class MainWindowTest : public ::testing::Test {
 
     ProgramState state;
     RecordingMessageSink messages;
+    ScriptedPositionDialogs dialogs;
+    QTemporaryDir settingsFolder;
     FakeClock clock;
     std::unique_ptr<MainWindow> window;
 };

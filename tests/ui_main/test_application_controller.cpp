@@ -4,13 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/application_controller.h"
+#include "ui/main/position_menu.h"
 
 namespace tavik {
 namespace {
@@ -153,6 +156,30 @@ TEST_F(ApplicationControllerTest,
     ASSERT_EQ(again->view().checks.rows.size(), 6u);
     EXPECT_EQ(again->view().checks.rows[4][7], "!");  // qx of the defaults
     EXPECT_EQ(again->view().checks.rows[0][7], "");   // w
+}
+
+TEST_F(ApplicationControllerTest, TheMainWindowAfterAGraphicsWindowHasNoFile) {
+    // It starts from the defaults, so the name of the file opened before would not be true of it.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("p.json"));
+    QFile position(file);
+    ASSERT_TRUE(position.open(QIODevice::WriteOnly));
+    position.write(R"({"input":{"lx":6}})");
+    position.close();
+    ASSERT_TRUE(controller->mainWindow()->positionMenu()->Open(file));
+    EXPECT_TRUE(controller->mainWindow()->windowTitle().contains(QStringLiteral("p.json")));
+    ClickMain(1);
+    ClickMain(5);
+    SettleDeletions();
+    ASSERT_NE(controller->chartWindow(), nullptr);
+    emit controller->chartWindow()->backRequested();
+    SettleDeletions();
+    MainWindow* main = controller->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "Programm Tavik, Version 5.0");
+    EXPECT_TRUE(main->positionMenu()->fileName().isEmpty());
+    EXPECT_FALSE(main->positionMenu()->modified());
+    EXPECT_EQ(state.Results.dx, 6.0f / 9.0f);  // the results of the file's inputs stay
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window from the keyboard (Return and Enter on a focused button, Alt+letter), and its
 // size when it is not maximized: every control whole and apart.
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -72,7 +73,7 @@ TEST_F(MainWindowCommandTest, AltLettersPressTheButtonsFromAnywhereInTheWindow) 
     const struct {
         int button;
         Qt::Key letter;
-    } mnemonics[] = {{2, Qt::Key_M}, {3, Qt::Key_D}, {4, Qt::Key_G}, {5, Qt::Key_C}};
+    } mnemonics[] = {{2, Qt::Key_M}, {3, Qt::Key_R}, {4, Qt::Key_G}, {5, Qt::Key_C}};
     for (const auto& mnemonic : mnemonics) {
         SCOPED_TRACE(mnemonic.button);
         ASSERT_FALSE(Ran(mnemonic.button));
@@ -95,6 +96,12 @@ TEST_F(MainWindowTest, MnemonicsAreUniqueAndLeaveTheCaptionsAlone) {
         keys.insert(key);
     }
     EXPECT_EQ(keys.size(), 5u);
+    // The menus of the menu bar open with Alt and their letter: none may take a button's.
+    for (QAction* menu : window->menuBar()->actions()) {
+        const QString key = QKeySequence::mnemonic(menu->text()).toString();
+        ASSERT_TRUE(key.startsWith("Alt+")) << menu->text().toStdString();
+        EXPECT_TRUE(keys.insert(key).second) << key.toStdString();
+    }
 }
 
 // The units frame ends 15 twips below the top of the results frame, in the title strip of the

@@ -45,10 +45,11 @@ TEST_F(SupportsMenuTest, ExtrasMenuOnTheMenuBarEnabledOnceASolutionExists) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), "&Auflager und Kontrolle …");
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), "E&xtras");
-    ASSERT_NE(menus[0]->menu(), nullptr);
-    EXPECT_TRUE(menus[0]->menu()->actions().contains(action));
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Datei");
+    EXPECT_EQ(menus[1]->text(), "E&xtras");
+    ASSERT_NE(menus[1]->menu(), nullptr);
+    EXPECT_TRUE(menus[1]->menu()->actions().contains(action));
 
     EXPECT_FALSE(action->isEnabled());
     action->trigger();  // nothing to show yet
@@ -61,6 +62,24 @@ TEST_F(SupportsMenuTest, ExtrasMenuOnTheMenuBarEnabledOnceASolutionExists) {
     Compute();
     EXPECT_FALSE(messages.texts.isEmpty());
     EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(SupportsMenuTest, CheckReportIsPrintedFromTheFileMenuOnceASolutionExists) {
+    auto* action = window->findChild<QAction*>(QStringLiteral("CheckReportAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), "&Prüfbericht drucken …");
+    const QList<QAction*> file = window->menuBar()->actions()[0]->menu()->actions();
+    const auto at = file.indexOf(action);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(file.back()->text(), "&Beenden");  // last, as KDE's programs keep it
+    EXPECT_LT(at, file.size() - 1);
+    int requests = 0;
+    QObject::connect(window.get(), &MainWindow::checkReportRequested, [&] { ++requests; });
+    EXPECT_FALSE(action->isEnabled());
+    Compute();
+    EXPECT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(SupportsMenuTest, OpensOneWindowThatFollowsThePresentResults) {

@@ -36,6 +36,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
 #include "ui/main/main_window_texts.h"
+#include "ui/main/position_menu.h"
 #include "ui/main/result_grid_view.h"
 #include "ui/main/result_table_model.h"
 #include "ui/main/solve_runner.h"
@@ -135,8 +136,9 @@ constexpr Rect kButtonDesign[] = {
 };
 // Left edges of Command1 .. Command5 in widths of Command1 from the right.
 constexpr double kButtonLeftFactors[] = {1.3, 2.4, 3.5, 4.6, 5.7};
-// Alt+letter of Command1 .. Command5: Berechnen, Maxima, Drucken, Grafik, Chart.
-constexpr char kButtonLetters[] = {'B', 'M', 'D', 'G', 'C'};
+// Alt+letter of Command1 .. Command5: Berechnen, Maxima, Drucken, Grafik, Chart. Drucken takes
+// its second letter: Alt+D opens the "Datei" menu, as in every desktop program.
+constexpr char kButtonLetters[] = {'B', 'M', 'R', 'G', 'C'};
 constexpr double kButtonTopFactor = 1.6;
 
 // Status-bar panel widths in twips.
@@ -188,6 +190,35 @@ MainWindow::MainWindow(ProgramState& state, MessageSink& messages,
     dpi_ = LogicalDpi(this);
     BuildControls();
     Load();
+    static QtPositionDialogs qtDialogs;
+    positionMenu_ = new PositionMenu(
+        this, state_, messages_, environment_.dialogs ? *environment_.dialogs : qtDialogs,
+        environment_.settingsFile, environment_.startFolder,
+        {[this] { CommitFocusedField(buttons_[0]); }, [this] { ShowInputs(); }});
+    BuildCheckReportAction();
+}
+
+void MainWindow::BuildCheckReportAction() {
+    // In the file menu, before "Beenden" and the line above it.
+    QMenu* file = positionMenu_->menu();
+    const QList<QAction*> actions = file->actions();
+    QAction* before = actions.size() >= 2 ? actions[actions.size() - 2] : nullptr;
+    checkReportAction_ = new QAction(QStringLiteral("&Prüfbericht drucken …"), file);
+    checkReportAction_->setObjectName(QStringLiteral("CheckReportAction"));
+    checkReportAction_->setEnabled(state_.Results.HasSolution);
+    file->insertAction(before, checkReportAction_);
+    file->insertSeparator(before);
+    connect(checkReportAction_, &QAction::triggered, this, [this] {
+        CommitFocusedField(buttons_[0]);
+        WhenResultsReady([this] { emit checkReportRequested(); });
+    });
+}
+
+void MainWindow::ShowInputs() {
+    ComposeInputCaptions();
+    FillFields();
+    const auto panelTexts = StatusPanelTexts(state_.Problem);
+    for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
 }
 
 MainWindow::~MainWindow() = default;
@@ -580,6 +611,7 @@ void MainWindow::UpdateCommandStates() {
     const bool solved = state_.Results.HasSolution;
     for (int k : {2, 3, 4}) buttons_[k]->setEnabled(solved);
     if (supportsAction_) supportsAction_->setEnabled(solved);
+    if (checkReportAction_) checkReportAction_->setEnabled(solved);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -609,6 +641,12 @@ void MainWindow::CommitField(QLineEdit* edit) {
 }
 
 void MainWindow::Commit(const Field& field) {
+    CommitInput(field);
+    // The title marks inputs that differ from the file's.
+    if (positionMenu_) positionMenu_->InputsChanged();
+}
+
+void MainWindow::CommitInput(const Field& field) {
     const InputDescription& input = *field.input;
     PlateProblem& p = state_.Problem;
     switch (input.kind) {
@@ -778,6 +816,11 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Leaving the program asks about changes not saved; the switch to a graphics window does not.
+    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     // Ends a running highlight at once; nothing touches the window after it has closed.
     unloading_ = true;
     pending_.clear();

@@ -29,6 +29,8 @@ class QTimer;
 
 namespace tavik {
 
+class PositionDialogs;
+class PositionMenu;
 class ResultGridView;
 class ResultTableModel;
 class SolveRunner;
@@ -44,6 +46,10 @@ struct MainWindowEnvironment {
     /// A solution that ends within this time is waited for on the window thread; a longer one
     /// shows its progress while the window keeps answering.
     std::chrono::milliseconds solveGrace{400};
+    /// The file dialogs and questions of the "Datei" menu; none: Qt's.
+    PositionDialogs* dialogs = nullptr;
+    /// Where the menu keeps the last files; empty: the program's settings.
+    QString settingsFile;
 };
 
 /// The picture of the system for a program in `programFolder`: beside it (the build tree), else
@@ -82,9 +88,17 @@ class MainWindow : public QMainWindow {
     /// raises it when it is open already.
     void OpenSupportsWindow();
     SupportsWindow* supportsWindow() const { return supports_; }
+    /// The "Datei" menu. A new window has no file: the window the program returns to from the
+    /// graphics windows starts from the defaults, so no file's name would be true of it.
+    PositionMenu* positionMenu() const { return positionMenu_; }
+    /// Shows the records' inputs in the fields, the captions and the status bar (after a file
+    /// was opened into them).
+    void ShowInputs();
 
   signals:
     void printRequested();
+    /// "Datei" → "Prüfbericht drucken …".
+    void checkReportRequested();
     void graphicsRequested();
     void chartRequested();
 
@@ -107,6 +121,7 @@ class MainWindow : public QMainWindow {
     void BuildCommands();
     void BuildStatusBar();
     void BuildMenu();
+    void BuildCheckReportAction();
     void BuildCheckNote();
     /// After a solution: keeps its check values, shows or hides the note and brings an open
     /// "Auflager und Kontrolle" up to date.
@@ -127,6 +142,7 @@ class MainWindow : public QMainWindow {
     void CommitField(QLineEdit* edit);
     /// Reads a field into its input by the input's kind.
     void Commit(const Field& field);
+    void CommitInput(const Field& field);
     void CommitRealField(QLineEdit* edit, float& member);
     void CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints);
     /// Makes the field that has the focus commit before a command runs, by moving the focus to
@@ -167,9 +183,11 @@ class MainWindow : public QMainWindow {
     QTimer* clockTimer_ = nullptr;
     SolveRunner* solver_ = nullptr;
     QAction* supportsAction_ = nullptr;
+    QAction* checkReportAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
     QPointer<SupportsWindow> supports_;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
+    PositionMenu* positionMenu_ = nullptr;
 
     std::deque<std::function<void()>> pending_;
     int busyDepth_ = 0;

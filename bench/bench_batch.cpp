@@ -1,0 +1,29 @@
+// A batch run of 10 000 default positions, as tavik-cli --batch reads them: one thread for each
+// position, the positions spread over one thread or over all cores.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_core.h"
+#include "cli/cli_positions.h"
+
+namespace {
+
+void BatchOfDefaultPositions(benchmark::State& state) {
+    const std::vector<std::string> lines(10000, "{}");
+    tavik::BatchOptions options;
+    options.threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const int status = tavik::RunBatch(lines, options, "/opt/tavik", out, err);
+        if (status != tavik::kCliOk) state.SkipWithError("a position failed");
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+// 0: one thread per hardware thread.
+BENCHMARK(BatchOfDefaultPositions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
