@@ -34,18 +34,11 @@ void AddScaled(int n, double a, const double* __restrict x, double* __restrict y
 
 enum Trig { kSin, kCos };
 
+Trig TrigOf(SeriesTrig trig) { return trig == SeriesTrig::Cosine ? kCos : kSin; }
+
 // Rows of a matrix product handled together, so that each row of the other factor is read once
 // per block.
 constexpr int kBlock = 8;
-
-struct Checked {
-    Quantity q;
-    Trig x, y;
-};
-// Which of sine and cosine each checked quantity takes in x and in y.
-constexpr Checked kTrigs[6] = {{quantity::w, kSin, kSin},  {quantity::mx, kSin, kSin},
-                               {quantity::my, kSin, kSin}, {quantity::mxy, kCos, kCos},
-                               {quantity::qx, kCos, kSin}, {quantity::qy, kSin, kCos}};
 
 // A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns).
 struct TrigTable {
@@ -156,7 +149,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
         const double p = 16.0 * pr.pz / pi2 / k / l * sinKu[static_cast<std::size_t>(k - 1)] *
                          sinLv[static_cast<std::size_t>(l - 1)];
         const double W = p / D / pi4 / ((k2 + l2) * (k2 + l2));
-        switch (kTrigs[which].q) {
+        switch (kCheckedQuantities[which]) {
             case quantity::w:
                 return W;
             case quantity::mx:
@@ -175,7 +168,9 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     std::vector<double> T(static_cast<std::size_t>(K) * ny);
     std::vector<double> rowMax(xs.size());
     for (std::size_t which = 0; which < kCheckedQuantities.size(); ++which) {
-        const Checked& trig = kTrigs[which];
+        const QuantityDescription& checked = Describe(kCheckedQuantities[which]);
+        // Which of sine and cosine the quantity's term takes in x and in y.
+        const Trig trigX = TrigOf(checked.seriesX), trigY = TrigOf(checked.seriesY);
         // T = C·Y: row k sums the y rows weighted by the coefficients of k. A block of k rows
         // takes each y row in turn, so that it is read from the cache once for the whole block.
         ForEachRow((K + kBlock - 1) / kBlock, threads, [&](int block) {
@@ -186,7 +181,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             }
             for (int l = 1; l <= L; ++l) {
                 if (sinLv[static_cast<std::size_t>(l - 1)] == 0) continue;
-                const double* y = yTable.row(trig.y, l);
+                const double* y = yTable.row(trigY, l);
                 for (int k = first; k <= last; ++k) {
                     if (sinKu[static_cast<std::size_t>(k - 1)] == 0) continue;
                     AddScaled(ny, front(which, k, l), y,
@@ -203,7 +198,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             std::vector<double> f(static_cast<std::size_t>(kBlock) * ny, 0.0);
             for (int k = 1; k <= K; ++k) {
                 if (sinKu[static_cast<std::size_t>(k - 1)] == 0) continue;
-                const double* x = xTable.row(trig.x, k);
+                const double* x = xTable.row(trigX, k);
                 const double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
                 for (int i = first; i <= last; ++i) {
                     const bool fine = i >= coarse;
@@ -222,7 +217,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             }
         });
         CheckValue& v = out.Values[which];
-        v.Solved = std::fabs(res.maximum(trig.q).Value);
+        v.Solved = std::fabs(res.maximum(checked.id).Value);
         v.MoreTerms = *std::max_element(rowMax.begin(), rowMax.begin() + coarse);
         v.FinerGrid = *std::max_element(rowMax.begin() + coarse, rowMax.end());
         v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;

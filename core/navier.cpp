@@ -21,7 +21,7 @@ constexpr double kPi2 = kPi * kPi;
 constexpr double kPi3 = kPi2 * kPi;
 constexpr double kPi4 = kPi3 * kPi;
 
-constexpr int kSums = 7;  // pT, w, mx, my, mxy, qx, qy
+constexpr int kSums = kQuantityCount;  // pT, w, mx, my, mxy, qx, qy
 
 // Which of sin and cos of x each quantity's term takes (mxy and qx take cos).
 enum Trig { kSin = 0, kCos = 1 };
@@ -111,7 +111,7 @@ YTables MakeYTables(const PlateProblem& pr, const PlateResults& res) {
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
     for (int j = 1; j <= res.nzy; ++j) {
-        const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
+        const float y = OutputCoordinate(res.dy, j);
         for (int l = 1; l <= res.ny; ++l) {
             const double arg = l * kPi * y / pr.ly;
             const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
@@ -131,7 +131,7 @@ void EvaluateLine(int i, const PlateProblem& pr, PlateResults& res, const TermFa
     float* s[kSums];
     for (int q = 0; q < kSums; ++q) s[q] = sums.data() + static_cast<std::size_t>(q) * stride;
 
-    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+    const float x = OutputCoordinate(res.dx, i);
     double front[kSums];
     for (int k = 1; k <= res.nx; ++k) {
         const double arg = k * kPi * x / pr.lx;
@@ -218,14 +218,13 @@ std::optional<Refusal> CheckPatchOnPlate(const PlateProblem& p) {
 }  // namespace
 
 const QuantityNames& SolvedQuantityNames() {
-    static const QuantityNames names = {"",
-                                        "Belastung pT",
-                                        "Biegelinie w",
-                                        "Biegemomente Mx",
-                                        "Biegemomente My",
-                                        "Torsionsmomente Mxy",
-                                        "Querkräfte qx",
-                                        "Querkräfte qy"};
+    static const QuantityNames names = [] {
+        QuantityNames titles;
+        for (const QuantityDescription& d : kQuantityTable) {
+            titles[static_cast<std::size_t>(d.id)] = d.title;
+        }
+        return titles;
+    }();
     return names;
 }
 

@@ -65,7 +65,6 @@ class MainWindow : public QMainWindow {
 
     /// Closes the window for good; it is deleted once no command of it is running any more.
     void Unload();
-    bool unloading() const { return unloading_; }
 
     // The commands, as the buttons run them.
     void Compute();

@@ -24,7 +24,6 @@ class CanvasSurface : public DrawingSurface {
 
     /// The picture drawn so far (finishes any pending painting first).
     const QImage& Image();
-    QColor BackColor() const { return background_; }
     double TwipsPerPixel() const { return twipsPerPixel_; }
     /// Called after every change of the picture; a widget schedules its repaint here.
     std::function<void()> changed;
