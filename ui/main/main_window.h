@@ -130,7 +130,7 @@ class MainWindow : public QMainWindow {
     QWidget* central_ = nullptr;
     QGroupBox* frame3_ = nullptr;
     QLabel* image_ = nullptr;
-    std::array<QLabel*, 6> maximaLabels_{};
+    std::array<QLabel*, kTableQuantities.size()> maximaLabels_{};
     std::array<QPushButton*, 5> buttons_{};
     std::array<QLabel*, 6> panels_{};
     std::vector<Field> fields_;
