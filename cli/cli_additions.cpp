@@ -68,16 +68,11 @@ void DesignJson(const DesignMoments& d, bool fields, std::ostream& out) {
     out << '}';
 }
 
-const char* QuantityKey(Quantity q) {
-    static const char* const keys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-    return q >= quantity::first && q <= quantity::last ? keys[q] : "";
-}
-
 void CheckJson(const CheckValues& c, std::ostream& out) {
     out << ",\"check\":{";
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
         const CheckValue& v = c.Values[k];
-        out << (k ? "," : "") << '"' << QuantityKey(kCheckedQuantities[k])
+        out << (k ? "," : "") << '"' << Describe(kCheckedQuantities[k]).key
             << "\":{\"max\":" << Number(v.Solved) << ",\"more_terms\":" << Number(v.MoreTerms)
             << ",\"finer_grid\":" << Number(v.FinerGrid)
             << ",\"terms_change\":" << Number(v.TermsChange)
@@ -159,10 +154,11 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
             const Quantity q = kCheckedQuantities[k];
             const CheckValue& v = a.check->Values[k];
             const auto shown = [&](double value) {
-                return q == quantity::w ? DeflectionShown(static_cast<float>(value), problem)
-                                        : value;
+                return Describe(q).unit == UnitKind::Deflection
+                           ? DeflectionShown(static_cast<float>(value), problem)
+                           : value;
             };
-            out << "  " << QuantityKey(q) << ": max " << format(shown(v.Solved), "0.0000 ")
+            out << "  " << Describe(q).key << ": max " << format(shown(v.Solved), "0.0000 ")
                 << QuantityUnit(q, problem) << ", mehr Glieder "
                 << format(shown(v.MoreTerms), "0.0000") << ", feineres Raster "
                 << format(shown(v.FinerGrid), "0.0000") << ", Änderung "

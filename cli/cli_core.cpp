@@ -94,19 +94,23 @@ void Assign(const std::string& assignment, ProgramState& state) {
 
 void PrintMaxima(const ProgramState& s, const CliAdditions& additions, std::ostream& out,
                  std::string_view separator) {
-    out << QuantityCaption(quantity::pT, s.Names, s.Results, s.Problem, separator) << '\n';
-    for (Quantity q = quantity::w; q <= quantity::qy; ++q) {
-        out << MaximumLabel(q, s.Results, s.Problem, separator) << '\n';
+    // The quantities of the results table have their labels; the others (pT) their caption.
+    for (const QuantityDescription& d : kQuantityTable) {
+        out << (InResultsTable(d) ? MaximumLabel(d.id, s.Results, s.Problem, separator)
+                                  : QuantityCaption(d.id, s.Names, s.Results, s.Problem, separator))
+            << '\n';
     }
     PrintAdditionsText(additions, s.Results.SolvedInput, separator, out);
 }
 
 void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream& out) {
-    out << "i,j,x,y,pT,w,mx,my,mxy,qx,qy" << DesignCsvHeader(additions) << '\n';
+    out << "i,j,x,y";
+    for (const QuantityDescription& d : kQuantityTable) out << ',' << d.key;
+    out << DesignCsvHeader(additions) << '\n';
     for (int i = 1; i <= r.nzx; ++i) {
-        const float x = static_cast<float>((i - 1) * static_cast<double>(r.dx));
+        const float x = OutputCoordinate(r.dx, i);
         for (int j = 1; j <= r.nzy; ++j) {
-            const float y = static_cast<float>((j - 1) * static_cast<double>(r.dy));
+            const float y = OutputCoordinate(r.dy, j);
             out << i << ',' << j << ',' << Number(x) << ',' << Number(y);
             for (Quantity q = quantity::first; q <= quantity::last; ++q) {
                 out << ',' << Number(r.field(q)(i, j));
@@ -116,90 +120,189 @@ void PrintCsv(const PlateResults& r, const CliAdditions& additions, std::ostream
     }
 }
 
-const char* const kHelp =
-    "Aufruf: tavik-cli [--json | --csv | --csv-de] [--fields] [--supports] [--check]\n"
-    "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
-    "                  [--check-report DATEI.pdf] [--load 'ART NAME=WERT ...' ...]\n"
-    "                  [--input DATEI.json] [NAME=WERT ...]\n"
-    "       tavik-cli --batch DATEI.jsonl [--fields] [--supports] [--check]\n"
-    "\n"
-    "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
-    "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
-    "\n"
-    "Eingaben (NAME=WERT, sonst Vorgabewerte). Jede Zahl steht für sich allein,\n"
-    "z. B. 1,5, -2.5 oder 2e3, höchstens mit Leerzeichen davor und danach;\n"
-    "Texte sind UTF-8 ohne Steuerzeichen:\n"
-    "  LengthUnit, ForceUnit, Project, Position   Texte (Vorgaben m, kN, Test, 1)\n"
-    "  E, t, mue, pz, lx, ly, c, d, u, v          Zahlen, Dezimalkomma erlaubt\n"
-    "  nx, ny                                     Zahl der Reihenglieder (0 bis 181)\n"
-    "  nzx, nzy                                   Zahl der Ausgabestellen (mindestens 2)\n"
-    "  DistortionX, DistortionY, ShowLoad=1       Verzerrung und Lastdarstellung der Grafik\n"
-    "\n"
-    "Ausgabe:\n"
-    "  (ohne Option)     die sieben Maximalwerte\n"
-    "  --json            ein JSON-Objekt mit Eingaben, D, dx, dy und Maxima\n"
-    "  --fields          mit --json zusätzlich alle Felder\n"
-    "  --csv             eine Zeile je Ausgabestelle\n"
-    "  --csv-de          wie --csv für deutsche Tabellenprogramme: Semikolon,\n"
-    "                    Dezimalkomma, UTF-8 mit BOM, Kopfzeile mit Einheiten, w wie\n"
-    "                    in der Ergebnistabelle\n"
-    "  --plot Q DATEI    Grafik der Größe Q (1 pT, 2 w, 3 mx, 4 my, 5 mxy, 6 qx, 7 qy) als PNG\n"
-    "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
-    "  --report DATEI    Bericht als PDF (A4)\n"
-    "  --check-report DATEI\n"
-    "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
-    "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
-    "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
-    "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
-    "                    Bemessungsmomente (mit --csv deren Spalten)\n"
-    "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres Raster\n"
-    "  --load 'ART NAME=WERT ...'\n"
-    "                    eine weitere Last, je Last einmal: patch pz c d u v, point P u v,\n"
-    "                    line along=x|y q centre half_length at; dazu name=TEXT\n"
-    "  --input DATEI     Eingaben aus einer Positionsdatei oder einer Ausgabe von\n"
-    "                    --json; NAME=WERT gilt darüber; - liest stdin\n"
-    "  --batch DATEI     je Zeile eine Position (JSON Lines, - liest stdin); je Zeile\n"
-    "                    ein Ergebnis wie --json, in derselben Reihenfolge, oder\n"
-    "                    {\"line\": N, \"error\": \"...\"}; Rückgabewert 0 nur, wenn\n"
-    "                    jede Zeile gelang\n"
-    "  --help, --version\n"
-    "\n"
-    "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
-    "Lässt sich eine Datei oder die Ausgabe nicht schreiben, ist er 1.\n";
+/// "1 bis 7": the numbers --plot accepts.
+std::string PlotQuantityRange() {
+    return std::to_string(quantity::first) + " bis " + std::to_string(quantity::last);
+}
 
-}  // namespace
+std::string HelpText() {
+    std::string quantities;
+    for (const QuantityDescription& d : kQuantityTable) {
+        quantities += (quantities.empty() ? "" : ", ") + std::to_string(d.id) + " " + d.symbol;
+    }
+    return "Aufruf: tavik-cli [--json | --csv | --csv-de] [--fields] [--supports] [--check]\n"
+           "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
+           "                  [--check-report DATEI.pdf] [--load 'ART NAME=WERT ...' ...]\n"
+           "                  [--input DATEI.json] [NAME=WERT ...]\n"
+           "       tavik-cli --batch DATEI.jsonl [--fields] [--supports] [--check]\n"
+           "\n"
+           "Berechnet Durchbiegung und Schnittgrößen einer allseitig gelenkig gelagerten\n"
+           "Rechteckplatte unter Teilflächenbelastung (Navier-Reihen).\n"
+           "\n"
+           "Eingaben (NAME=WERT, sonst Vorgabewerte). Jede Zahl steht für sich allein,\n"
+           "z. B. 1,5, -2.5 oder 2e3, höchstens mit Leerzeichen davor und danach;\n"
+           "Texte sind UTF-8 ohne Steuerzeichen:\n"
+           "  LengthUnit, ForceUnit, Project, Position   Texte (Vorgaben m, kN, Test, 1)\n"
+           "  E, t, mue, pz, lx, ly, c, d, u, v          Zahlen, Dezimalkomma erlaubt\n"
+           "  nx, ny                                     Zahl der Reihenglieder (0 bis 181)\n"
+           "  nzx, nzy                                   Zahl der Ausgabestellen (mindestens 2)\n"
+           "  DistortionX, DistortionY, ShowLoad=1       Verzerrung und Lastdarstellung der "
+           "Grafik\n"
+           "\n"
+           "Ausgabe:\n"
+           "  (ohne Option)     die sieben Maximalwerte\n"
+           "  --json            ein JSON-Objekt mit Eingaben, D, dx, dy und Maxima\n"
+           "  --fields          mit --json zusätzlich alle Felder\n"
+           "  --csv             eine Zeile je Ausgabestelle\n"
+           "  --csv-de          wie --csv für deutsche Tabellenprogramme: Semikolon,\n"
+           "                    Dezimalkomma, UTF-8 mit BOM, Kopfzeile mit Einheiten, w wie\n"
+           "                    in der Ergebnistabelle\n"
+           "  --plot Q DATEI    Grafik der Größe Q (" +
+           quantities +
+           ") als PNG\n"
+           "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
+           "  --report DATEI    Bericht als PDF (A4)\n"
+           "  --check-report DATEI\n"
+           "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
+           "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
+           "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
+           "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
+           "                    Bemessungsmomente (mit --csv deren Spalten)\n"
+           "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres "
+           "Raster\n"
+           "  --load 'ART NAME=WERT ...'\n"
+           "                    eine weitere Last, je Last einmal: patch pz c d u v, point P u v,\n"
+           "                    line along=x|y q centre half_length at; dazu name=TEXT\n"
+           "  --input DATEI     Eingaben aus einer Positionsdatei oder einer Ausgabe von\n"
+           "                    --json; NAME=WERT gilt darüber; - liest stdin\n"
+           "  --batch DATEI     je Zeile eine Position (JSON Lines, - liest stdin); je Zeile\n"
+           "                    ein Ergebnis wie --json, in derselben Reihenfolge, oder\n"
+           "                    {\"line\": N, \"error\": \"...\"}; Rückgabewert 0 nur, wenn\n"
+           "                    jede Zeile gelang\n"
+           "  --help, --version\n"
+           "\n"
+           "Fehlerhafte Eingaben werden auf stderr gemeldet; der Rückgabewert ist dann 2.\n"
+           "Lässt sich eine Datei oder die Ausgabe nicht schreiben, ist er 1.\n";
+}
 
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           std::string_view decimalSeparator, const std::string& startFolder,
-           const CliExports& exports) {
+/// What the command line asks for, as the parser read it.
+struct CliRequest {
+    bool help = false, version = false, json = false, csv = false, fields = false;
+    bool csvGerman = false, supports = false, check = false;
+    bool plotting = false, reporting = false, checkReporting = false;  // file exports given
+    bool input = false, batch = false;                                 // --input, --batch given
+    std::vector<std::string> plot;                                     // Q and the file
+    std::string report, checkReport, inputFile, batchFile;
+    std::string scaleText = "15";
+    std::vector<std::string> loads;  // one --load each
+    std::vector<std::string> assignments;
+};
+
+/// The request once its values are checked: the quantity to draw (0 for none) and the scale.
+struct CliPlan {
+    Quantity plotQuantity = 0;
+    double scale = 15;
+};
+
+/// An option that takes values, and what is said when they are wrong in number.
+struct ValueOption {
+    const char* name;
+    int values;
+    std::string message;
+    bool repeatable = false;  // may stand more than once, each time with its values
+};
+const ValueOption kPlotOption{
+    "--plot", 2,
+    "--plot erwartet zwei Angaben: die Größe Q (" + PlotQuantityRange() + ") und die Datei."};
+const ValueOption kScaleOption{"--scale", 1, "--scale erwartet eine Zahl (Twips je Bildpunkt)."};
+const ValueOption kReportOption{"--report", 1, "--report erwartet den Namen der PDF-Datei."};
+const ValueOption kCheckReportOption{"--check-report", 1,
+                                     "--check-report erwartet den Namen der PDF-Datei."};
+const ValueOption kInputOption{"--input", 1,
+                               "--input erwartet den Namen der Positionsdatei (oder - für stdin)."};
+const ValueOption kBatchOption{"--batch", 1,
+                               "--batch erwartet den Namen der Datei mit einer Position je Zeile."};
+const ValueOption kLoadOption{
+    "--load", 1, "--load erwartet eine Last in einer Angabe: 'ART NAME=WERT ...'.", true};
+const ValueOption* const kValueOptions[] = {&kPlotOption,        &kScaleOption, &kReportOption,
+                                            &kCheckReportOption, &kInputOption, &kBatchOption,
+                                            &kLoadOption};
+
+/// The value option a CLI::ArgumentMismatch is about, of `options` (in the order of
+/// kValueOptions, as the parser has read them). The parser throws it in two cases: an option
+/// finds no argument left to take as its first value (it takes the next argument, whatever it
+/// is, and further ones up to its count while they are no options; a "--" after an unfinished
+/// list is eaten), or an option ends up with a number of values it does not take. nullptr for
+/// none of them.
+const ValueOption* MismatchedOption(const std::vector<std::string>& arguments,
+                                    const std::vector<const CLI::Option*>& options) {
+    const auto optionLike = [](const std::string& a) { return a.size() > 1 && a[0] == '-'; };
+    std::size_t k = 0;
+    while (k < arguments.size()) {
+        const std::string& argument = arguments[k++];
+        if (argument == "--") break;  // only positional arguments follow
+        const ValueOption* option = nullptr;
+        int collected = 0;
+        for (const ValueOption* candidate : kValueOptions) {
+            const std::string name = candidate->name;
+            if (argument == name || argument == name + "=") option = candidate;
+            if (argument.size() > name.size() + 1 && argument.rfind(name + "=", 0) == 0) {
+                option = candidate;  // --plot=2
+                collected = 1;
+            }
+        }
+        if (option == nullptr) continue;
+        if (collected == 0) {
+            if (k == arguments.size()) return option;
+            ++k;
+            collected = 1;
+        }
+        if (collected < option->values) {
+            while (collected < option->values && k < arguments.size() &&
+                   !optionLike(arguments[k])) {
+                ++k;
+                ++collected;
+            }
+            if (k < arguments.size() && arguments[k] == "--") ++k;
+        }
+    }
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        const std::size_t given = options[o]->results().size();
+        const auto values = static_cast<std::size_t>(kValueOptions[o]->values);
+        const bool fits = kValueOptions[o]->repeatable ? given % values == 0 : given == values;
+        if (given != 0 && !fits) {
+            return kValueOptions[o];
+        }
+    }
+    return nullptr;
+}
+
+/// Reads the options; a German message when the command line cannot be read.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& arguments,
+                                          CliRequest& request) {
     CLI::App app{"tavik-cli"};
     app.set_help_flag();
-    bool help = false, version = false, json = false, csv = false, fields = false;
-    bool supports = false, check = false, csvGerman = false;
-    std::string inputFile, batchFile;
-    std::vector<std::string> plot;
-    std::string report, checkReport;
-    std::string scaleText = "15";
-    std::vector<std::string> assignments;
-    app.add_flag("-h,--help", help);
-    app.add_flag("--version", version);
-    auto* jsonOption = app.add_flag("--json", json);
-    auto* csvOption = app.add_flag("--csv", csv);
-    auto* csvGermanOption = app.add_flag("--csv-de", csvGerman);
-    app.add_flag("--fields", fields);
-    app.add_flag("--supports", supports);
-    app.add_flag("--check", check);
-    app.add_option("--plot", plot)->expected(2)->allow_extra_args(false);
-    app.add_option("--scale", scaleText);
-    app.add_option("--report", report);
-    std::vector<std::string> loadTexts;
-    app.add_option("--load", loadTexts)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--check-report", checkReport);
-    app.add_option("--input", inputFile);
-    app.add_option("--batch", batchFile);
-    app.add_option("assignments", assignments);
+    app.add_flag("-h,--help", request.help);
+    app.add_flag("--version", request.version);
+    auto* jsonOption = app.add_flag("--json", request.json);
+    auto* csvOption = app.add_flag("--csv", request.csv);
+    auto* csvGermanOption = app.add_flag("--csv-de", request.csvGerman);
+    app.add_flag("--fields", request.fields);
+    app.add_flag("--supports", request.supports);
+    app.add_flag("--check", request.check);
+    const std::vector<const CLI::Option*> valueOptions = {
+        app.add_option(kPlotOption.name, request.plot)
+            ->expected(kPlotOption.values)
+            ->allow_extra_args(false),
+        app.add_option(kScaleOption.name, request.scaleText),
+        app.add_option(kReportOption.name, request.report),
+        app.add_option(kCheckReportOption.name, request.checkReport),
+        app.add_option(kInputOption.name, request.inputFile),
+        app.add_option(kBatchOption.name, request.batchFile),
+        app.add_option(kLoadOption.name, request.loads)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)};
+    app.add_option("assignments", request.assignments);
     jsonOption->excludes(csvOption);
     jsonOption->excludes(csvGermanOption);
     csvOption->excludes(csvGermanOption);
@@ -212,167 +315,192 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                 "--plot",  "--scale", "--report",  "--supports",     "--check", "--csv-de",
                 "--input", "--batch", "--load",    "--check-report", "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
-                err << "Unbekannte Option: " << Shown(argument) << " (siehe --help)\n";
-                return kCliBadInput;
+                return "Unbekannte Option: " + Shown(argument) + " (siehe --help)";
             }
         }
     }
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        const std::string what = e.what();
-        if (what.find("excludes") != std::string::npos) {
-            err << "--json, --csv und --csv-de schließen einander aus.\n";
-        } else if (what.find("--plot") != std::string::npos) {
-            err << "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.\n";
-        } else if (what.find("--scale") != std::string::npos) {
-            err << "--scale erwartet eine Zahl (Twips je Bildpunkt).\n";
-        } else if (what.find("--check-report") != std::string::npos) {
-            err << "--check-report erwartet den Namen der PDF-Datei.\n";
-        } else if (what.find("--report") != std::string::npos) {
-            err << "--report erwartet den Namen der PDF-Datei.\n";
-        } else if (what.find("--input") != std::string::npos) {
-            err << "--input erwartet den Namen der Positionsdatei (oder - für stdin).\n";
-        } else if (what.find("--batch") != std::string::npos) {
-            err << "--batch erwartet den Namen der Datei mit einer Position je Zeile.\n";
-        } else {
-            err << "Fehlerhafter Aufruf (siehe --help).\n";
-        }
-        return kCliBadInput;
+    } catch (const CLI::ExcludesError&) {
+        return "--json, --csv und --csv-de schließen einander aus.";
+    } catch (const CLI::ArgumentMismatch&) {
+        const ValueOption* option = MismatchedOption(arguments, valueOptions);
+        return option ? option->message : "Fehlerhafter Aufruf (siehe --help).";
+    } catch (const CLI::ParseError&) {
+        // A flag given a value it cannot take (CLI::ConversionError), and whatever else.
+        return "Fehlerhafter Aufruf (siehe --help).";
     }
-    if (help) return FinishOutput(out, err, kHelp, kCliOk);
-    if (version) {
-        return FinishOutput(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
+    request.plotting = app.count(kPlotOption.name) > 0;
+    request.reporting = app.count(kReportOption.name) > 0;
+    request.checkReporting = app.count(kCheckReportOption.name) > 0;
+    request.input = app.count(kInputOption.name) > 0;
+    request.batch = app.count(kBatchOption.name) > 0;
+    return std::nullopt;
+}
+
+/// Checks the options' values; a German message for the first that cannot be used.
+std::optional<std::string> ValidateRequest(const CliRequest& request, CliPlan& plan) {
+    if (request.fields && !request.json && !request.batch) {
+        return "--fields gilt nur zusammen mit --json oder --batch.";
     }
-    const bool batch = app.count("--batch") > 0;
-    if (fields && !json && !batch) {
-        err << "--fields gilt nur zusammen mit --json oder --batch.\n";
-        return kCliBadInput;
-    }
-    if (batch) {
-        if (csv || csvGerman || !plot.empty() || app.count("--report") > 0 ||
-            app.count("--check-report") > 0 || app.count("--input") > 0 || !loadTexts.empty() ||
-            !assignments.empty()) {
-            err << "--batch nimmt die Eingaben nur aus seiner Datei und schreibt JSON; "
-                   "--csv, --csv-de, --plot, --report, --check-report, --input, --load und "
-                   "NAME=WERT gelten nicht zusammen mit --batch.\n";
-            return kCliBadInput;
-        }
-        std::string text, error;
-        if (!ReadWholeFile(batchFile, exports.standardInput, &text, &error)) {
-            err << error << '\n';
-            return kCliBadInput;
-        }
-        BatchOptions options;
-        options.fields = fields;
-        options.supports = supports;
-        options.check = check;
-        options.progress = exports.progressOnErr;
-        return RunBatch(SplitLines(text), options, startFolder, out, err);
+    if (request.batch && (request.csv || request.csvGerman || request.plotting ||
+                          request.reporting || request.checkReporting || request.input ||
+                          !request.loads.empty() || !request.assignments.empty())) {
+        return "--batch nimmt die Eingaben nur aus seiner Datei und schreibt JSON; --csv, "
+               "--csv-de, --plot, --report, --check-report, --input, --load und NAME=WERT "
+               "gelten nicht zusammen mit --batch.";
     }
     std::vector<ExportName> exportNames;
-    if (app.count("--plot") > 0) exportNames.push_back({"--plot", plot.empty() ? "" : plot[1]});
-    if (app.count("--report") > 0) exportNames.push_back({"--report", report});
-    if (app.count("--check-report") > 0) exportNames.push_back({"--check-report", checkReport});
+    if (request.plotting)
+        exportNames.push_back({"--plot", request.plot.empty() ? "" : request.plot[1]});
+    if (request.reporting) exportNames.push_back({"--report", request.report});
+    if (request.checkReporting) exportNames.push_back({"--check-report", request.checkReport});
     const std::string refusal = RefuseExportNames(exportNames);
-    if (!refusal.empty()) {
-        err << refusal << '\n';
-        return kCliBadInput;
-    }
+    if (!refusal.empty()) return refusal;
 
-    Quantity plotQuantity = 0;
-    if (!plot.empty()) {
-        const std::string& q = plot[0];
+    if (!request.plot.empty()) {
+        const std::string& q = request.plot[0];
         int value = 0;
         const auto parsed = std::from_chars(q.data(), q.data() + q.size(), value);
-        if (parsed.ec != std::errc() || parsed.ptr != q.data() + q.size() || value < 1 ||
-            value > 7) {
-            err << "Die Größe für --plot muss eine Zahl von 1 bis 7 sein, nicht \"" << Shown(q)
-                << "\".\n";
-            return kCliBadInput;
+        if (parsed.ec != std::errc() || parsed.ptr != q.data() + q.size() ||
+            value < quantity::first || value > quantity::last) {
+            return "Die Größe für --plot muss eine Zahl von " + PlotQuantityRange() +
+                   " sein, nicht \"" + Shown(q) + "\".";
         }
-        plotQuantity = static_cast<Quantity>(value);
+        plan.plotQuantity = static_cast<Quantity>(value);
     }
-    const std::optional<double> scale = ReadWholeNumber(scaleText);
+    const std::optional<double> scale = ReadWholeNumber(request.scaleText);
     if (!scale) {
-        err << "--scale erwartet eine Zahl (Twips je Bildpunkt), nicht \"" << Shown(scaleText)
-            << "\".\n";
-        return kCliBadInput;
+        return "--scale erwartet eine Zahl (Twips je Bildpunkt), nicht \"" +
+               Shown(request.scaleText) + "\".";
     }
     if (!(*scale >= 2 && *scale <= 1440)) {
-        err << "--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.\n";
-        return kCliBadInput;
+        return std::string("--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.");
     }
+    plan.scale = *scale;
+    return std::nullopt;
+}
 
-    ProgramState state;
+/// Applies the assignments to the defaults and solves; a German message for an input that cannot
+/// be read or a problem that is refused.
+std::optional<std::string> Solve(const CliRequest& request, const std::string& startFolder,
+                                 const CliExports& exports, std::ostream& err,
+                                 const SolveOptions& options, ProgramState& state) {
     ApplyDefaults(state.Problem, state.Plot, startFolder);
-    if (app.count("--input") > 0) {
+    if (request.input) {
         std::string error;
-        if (!ReadInputPosition(inputFile, exports.standardInput, startFolder, state, err, &error)) {
-            err << error << '\n';
-            return kCliBadInput;
+        if (!ReadInputPosition(request.inputFile, exports.standardInput, startFolder, state, err,
+                               &error)) {
+            return error;
         }
     }
     try {
-        for (const std::string& assignment : assignments) Assign(assignment, state);
+        for (const std::string& assignment : request.assignments) Assign(assignment, state);
     } catch (const InputError& e) {
-        err << e.message << '\n';
-        return kCliBadInput;
+        return e.message;
     }
-    for (const std::string& text : loadTexts) {
+    for (const std::string& text : request.loads) {
         std::string error;
         const std::optional<FurtherLoad> load = ReadLoadOption(text, error);
-        if (!load) {
-            err << error << '\n';
-            return kCliBadInput;
-        }
+        if (!load) return error;
         state.Problem.FurtherLoads.push_back(*load);
     }
-
-    SolveOptions options;
-    options.threads = 0;
     if (auto refusal = SolveNavier(state.Problem, state.Results, state.Names, options)) {
-        err << RefusalText(*refusal) << '\n';
+        return RefusalText(*refusal);
+    }
+    return std::nullopt;
+}
+
+/// Solves every position of the batch file, one JSON line each.
+int RunBatchRequest(const CliRequest& request, const std::string& startFolder,
+                    const CliExports& exports, std::ostream& out, std::ostream& err) {
+    std::string text, error;
+    if (!ReadWholeFile(request.batchFile, exports.standardInput, &text, &error)) {
+        err << error << '\n';
         return kCliBadInput;
     }
+    BatchOptions options;
+    options.fields = request.fields;
+    options.supports = request.supports;
+    options.check = request.check;
+    options.progress = exports.progressOnErr;
+    return RunBatch(SplitLines(text), options, startFolder, out, err);
+}
 
-    const CliAdditions additions =
-        ComputeCliAdditions(state.Results, supports, check, options.threads);
+/// The text for stdout: JSON, CSV, or the maxima when nothing else is asked for.
+std::string PrintResults(const CliRequest& request, const ProgramState& state,
+                         const CliAdditions& additions, std::string_view decimalSeparator) {
     std::ostringstream text;
-    if (json) {
+    if (request.json) {
         std::ostringstream members;
-        WriteAdditionsJson(additions, fields, members);
-        WriteJson(state, fields, text, members.str());
-    } else if (csv) {
+        WriteAdditionsJson(additions, request.fields, members);
+        WriteJson(state, request.fields, text, members.str());
+    } else if (request.csv) {
         PrintCsv(state.Results, additions, text);
-    } else if (csvGerman) {
+    } else if (request.csvGerman) {
         PrintCsvGerman(state.Results, additions, text);
-    } else if (plot.empty() && report.empty() && checkReport.empty()) {
+    } else if (request.plot.empty() && request.report.empty() && request.checkReport.empty()) {
         PrintMaxima(state, additions, text, decimalSeparator);
     }
+    return text.str();
+}
 
+/// Writes the picture and the report asked for; a German message for the first that fails.
+std::optional<std::string> Export(const CliRequest& request, const CliPlan& plan,
+                                  const ProgramState& state, const CliExports& exports) {
     std::string error;
-    if (plotQuantity != 0) {
-        if (!exports.plot || !exports.plot(plot[1], state, plotQuantity, *scale, &error)) {
-            err << (error.empty() ? "Die Grafik konnte nicht geschrieben werden." : error) << '\n';
-            return kCliExportFailed;
+    if (plan.plotQuantity != 0) {
+        if (!exports.plot ||
+            !exports.plot(request.plot[1], state, plan.plotQuantity, plan.scale, &error)) {
+            return error.empty() ? "Die Grafik konnte nicht geschrieben werden." : error;
         }
     }
-    if (!report.empty()) {
-        if (!exports.report || !exports.report(report, state, &error)) {
-            err << (error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error) << '\n';
-            return kCliExportFailed;
+    if (!request.report.empty()) {
+        if (!exports.report || !exports.report(request.report, state, &error)) {
+            return error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error;
         }
     }
-    if (!checkReport.empty()) {
-        if (!exports.checkReport || !exports.checkReport(checkReport, state, &error)) {
-            err << (error.empty() ? "Der Prüfbericht konnte nicht geschrieben werden." : error)
-                << '\n';
-            return kCliExportFailed;
+    if (!request.checkReport.empty()) {
+        if (!exports.checkReport || !exports.checkReport(request.checkReport, state, &error)) {
+            return error.empty() ? "Der Prüfbericht konnte nicht geschrieben werden." : error;
         }
     }
-    return FinishOutput(out, err, text.str(), kCliOk);
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           std::string_view decimalSeparator, const std::string& startFolder,
+           const CliExports& exports) {
+    const auto fail = [&err](const std::string& message, int status) {
+        err << message << '\n';
+        return status;
+    };
+    CliRequest request;
+    if (auto message = ParseArguments(arguments, request)) return fail(*message, kCliBadInput);
+    if (request.help) return FinishOutput(out, err, HelpText(), kCliOk);
+    if (request.version) {
+        return FinishOutput(out, err, "tavik-cli " + std::string(kProgramVersion) + "\n", kCliOk);
+    }
+    CliPlan plan;
+    if (auto message = ValidateRequest(request, plan)) return fail(*message, kCliBadInput);
+    if (request.batch) return RunBatchRequest(request, startFolder, exports, out, err);
+
+    ProgramState state;
+    SolveOptions options;
+    options.threads = 0;
+    if (auto message = Solve(request, startFolder, exports, err, options, state)) {
+        return fail(*message, kCliBadInput);
+    }
+    const CliAdditions additions =
+        ComputeCliAdditions(state.Results, request.supports, request.check, options.threads);
+    const std::string text = PrintResults(request, state, additions, decimalSeparator);
+    if (auto message = Export(request, plan, state, exports)) {
+        return fail(*message, kCliExportFailed);
+    }
+    return FinishOutput(out, err, text, kCliOk);
 }
 
 }  // namespace tavik

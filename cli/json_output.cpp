@@ -11,8 +11,6 @@ namespace tavik {
 
 namespace {
 
-const char* const kKeys[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-
 std::string Number(float value) { return ShortestFloat(value); }
 
 }  // namespace
@@ -27,14 +25,15 @@ void WriteJson(const ProgramState& state, bool fields, std::ostream& out,
     out << ",\"maxima\":{";
     for (Quantity q = quantity::first; q <= quantity::last; ++q) {
         const QuantityMaximum& m = r.maximum(q);
-        out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":{\"value\":" << Number(m.Value)
-            << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex << '}';
+        out << (q > quantity::first ? "," : "") << '"' << Describe(q).key
+            << "\":{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
+            << '}';
     }
     out << '}';
     if (fields) {
         out << ",\"fields\":{";
         for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-            out << (q > 1 ? "," : "") << '"' << kKeys[q] << "\":[";
+            out << (q > quantity::first ? "," : "") << '"' << Describe(q).key << "\":[";
             for (int i = 1; i <= r.nzx; ++i) {
                 out << (i > 1 ? "," : "") << '[';
                 for (int j = 1; j <= r.nzy; ++j) {

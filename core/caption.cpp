@@ -9,36 +9,16 @@ namespace tavik {
 std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
                             const PlateProblem& present, std::string_view decimalSeparator) {
     const PlateProblem& problem = InputsOfResults(results, present);
-    const bool known = q >= 0 && q <= quantity::last;
+    const bool known = q == 0 || IsQuantity(q);
     const std::string name = known ? names[static_cast<std::size_t>(q)] : std::string();
     std::string value;
-    if (known && q >= quantity::first) {
-        const float maximum = results.maximum(q).Value;
-        const float shown = q == quantity::w ? DeflectionShown(maximum, problem) : maximum;
+    if (IsQuantity(q)) {
+        const float shown = ShownValue(q, results.maximum(q).Value, problem);
         value = "= " + FormatPattern(shown, "##0.00 ", decimalSeparator) + QuantityUnit(q, problem);
     }
     return name + " max " + " " + value;
 }
 
-std::string GraphicsTitle(Quantity q) {
-    switch (q) {
-        case quantity::pT:
-            return "Grafik Belastung pT";
-        case quantity::w:
-            return "Grafik Biegefläche w";
-        case quantity::mx:
-            return "Grafik Momentenfläche mx";
-        case quantity::my:
-            return "Grafik Momentenfläche my";
-        case quantity::mxy:
-            return "Grafik Drillmomentenfläche mxy";
-        case quantity::qx:
-            return "Grafik Querkraftfläche qx";
-        case quantity::qy:
-            return "Grafik Querkraftfläche qy";
-        default:
-            return "";
-    }
-}
+std::string GraphicsTitle(Quantity q) { return IsQuantity(q) ? Describe(q).graphicsTitle : ""; }
 
 }  // namespace tavik

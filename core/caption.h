@@ -8,14 +8,14 @@
 
 namespace tavik {
 
-/// The caption of quantity q (0..7): name, " max ", " ", then the value text, in the units the
-/// results were solved in (`present`, the inputs as they are now, only before any solution).
+/// The caption of quantity q (or of none, 0): name, " max ", " ", then the value text, in the units
+/// the results were solved in (`present`, the inputs as they are now, only before any solution).
 /// `decimalSeparator` is the user's locale's.
 std::string QuantityCaption(Quantity q, const QuantityNames& names, const PlateResults& results,
                             const PlateProblem& present, std::string_view decimalSeparator);
 
-/// Window title of the graphics windows for quantity 1..7 ("Grafik Biegefläche w", ...); empty
-/// for any other value.
+/// Window title of the graphics windows for quantity q ("Grafik Biegefläche w", ...); empty for
+/// any other value.
 std::string GraphicsTitle(Quantity q);
 
 }  // namespace tavik

@@ -35,18 +35,11 @@ void AddScaled(int n, double a, const double* __restrict x, double* __restrict y
 
 enum Trig { kSin, kCos };
 
+Trig TrigOf(SeriesTrig trig) { return trig == SeriesTrig::Cosine ? kCos : kSin; }
+
 // Rows of a matrix product handled together, so that each row of the other factor is read once
 // per block.
 constexpr int kBlock = 8;
-
-struct Checked {
-    Quantity q;
-    Trig x, y;
-};
-// Which of sine and cosine each checked quantity takes in x and in y.
-constexpr Checked kTrigs[6] = {{quantity::w, kSin, kSin},  {quantity::mx, kSin, kSin},
-                               {quantity::my, kSin, kSin}, {quantity::mxy, kCos, kCos},
-                               {quantity::qx, kCos, kSin}, {quantity::qy, kSin, kCos}};
 
 // A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns).
 struct TrigTable {
@@ -177,7 +170,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
         const double l2 = static_cast<double>(l) * l / (ly * ly);
         const double p = load[static_cast<std::size_t>(k - 1) * L + (l - 1)];
         const double W = p / D / pi4 / ((k2 + l2) * (k2 + l2));
-        switch (kTrigs[which].q) {
+        switch (kCheckedQuantities[which]) {
             case quantity::w:
                 return W;
             case quantity::mx:
@@ -196,7 +189,9 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     std::vector<double> T(static_cast<std::size_t>(K) * ny);
     std::vector<double> rowMax(xs.size());
     for (std::size_t which = 0; which < kCheckedQuantities.size(); ++which) {
-        const Checked& trig = kTrigs[which];
+        const QuantityDescription& checked = Describe(kCheckedQuantities[which]);
+        // Which of sine and cosine the quantity's term takes in x and in y.
+        const Trig trigX = TrigOf(checked.seriesX), trigY = TrigOf(checked.seriesY);
         // T = C·Y: row k sums the y rows weighted by the coefficients of k. A block of k rows
         // takes each y row in turn, so that it is read from the cache once for the whole block.
         ForEachRow((K + kBlock - 1) / kBlock, threads, [&](int block) {
@@ -207,7 +202,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             }
             for (int l = 1; l <= L; ++l) {
                 if (!columnUsed[static_cast<std::size_t>(l - 1)]) continue;
-                const double* y = yTable.row(trig.y, l);
+                const double* y = yTable.row(trigY, l);
                 for (int k = first; k <= last; ++k) {
                     if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
                     AddScaled(ny, front(which, k, l), y,
@@ -224,7 +219,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             std::vector<double> f(static_cast<std::size_t>(kBlock) * ny, 0.0);
             for (int k = 1; k <= K; ++k) {
                 if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
-                const double* x = xTable.row(trig.x, k);
+                const double* x = xTable.row(trigX, k);
                 const double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
                 for (int i = first; i <= last; ++i) {
                     const bool fine = i >= coarse;
@@ -243,12 +238,12 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             }
         });
         CheckValue& v = out.Values[which];
-        v.Solved = std::fabs(res.maximum(trig.q).Value);
+        v.Solved = std::fabs(res.maximum(checked.id).Value);
         v.MoreTerms = *std::max_element(rowMax.begin(), rowMax.begin() + coarse);
         v.FinerGrid = *std::max_element(rowMax.begin() + coarse, rowMax.end());
         v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
         v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
-        v.NoConvergence = NoConvergence(pr, trig.q);
+        v.NoConvergence = NoConvergence(pr, checked.id);
         v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
                  *v.NoConvergence != '\0';
     }

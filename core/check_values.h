@@ -8,10 +8,9 @@
 
 namespace tavik {
 
-/// The quantities that are checked, w .. qy; pT is left out, its series does not converge at the
-/// edge of the patch.
-inline constexpr std::array<Quantity, 6> kCheckedQuantities = {
-    quantity::w, quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy};
+/// The quantities that are checked, w .. qy, as the quantity table marks them; pT is left out,
+/// its series does not converge at the edge of the patch.
+inline constexpr auto kCheckedQuantities = SelectQuantities<CountQuantities(IsChecked)>(IsChecked);
 
 /// A relative change above this flags a check value.
 inline constexpr double kCheckTolerance = 0.01;
@@ -33,7 +32,8 @@ struct CheckValues {
     int ReferenceTermsY = 0;
     int FineNzx = 0;  // output points of the finer grid
     int FineNzy = 0;
-    std::array<CheckValue, 6> Values{};  // in the order of kCheckedQuantities
+    std::array<CheckValue, kCheckedQuantities.size()>
+        Values{};  // in the order of kCheckedQuantities
 
     /// The check value of one of kCheckedQuantities.
     const CheckValue& of(Quantity q) const;

@@ -70,22 +70,6 @@ const InputDescription* FindInput(std::string_view name) {
     return nullptr;
 }
 
-std::string UnitText(UnitKind unit, const std::string& lengthUnit, const std::string& forceUnit) {
-    switch (unit) {
-        case UnitKind::Length:
-            return lengthUnit;
-        case UnitKind::ForcePerArea:
-            return forceUnit + "/" + lengthUnit + "²";
-        case UnitKind::Force:
-            return forceUnit;
-        case UnitKind::ForcePerLength:
-            return forceUnit + "/" + lengthUnit;
-        case UnitKind::None:
-            break;
-    }
-    return {};
-}
-
 std::string InputCaption(const InputDescription& input, const std::string& lengthUnit,
                          const std::string& forceUnit) {
     std::string caption = input.caption;

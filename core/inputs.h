@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/records.h"
+#include "core/units.h"
 
 namespace tavik {
 
@@ -19,9 +20,6 @@ enum class InputKind {
     OutputPoints,  // a count of output points: at least 2
     Switch,        // on or off (the plot's load outline), stored as -1 or 0
 };
-
-/// The unit an input is given in, composed from the length and force units.
-enum class UnitKind { None, Length, ForcePerArea, Force, ForcePerLength };
 
 struct InputDescription {
     const char* name;  // as the batch program, JSON and position files name it
@@ -44,9 +42,6 @@ std::span<const InputDescription> InputTable();
 
 /// The input named `name` exactly; nullptr for none.
 const InputDescription* FindInput(std::string_view name);
-
-/// The unit text of `unit` for the given length and force units ("kN/m²", "m", "").
-std::string UnitText(UnitKind unit, const std::string& lengthUnit, const std::string& forceUnit);
 
 /// The caption of an input's field: its caption, then "[unit]" when it has a unit.
 std::string InputCaption(const InputDescription& input, const std::string& lengthUnit,

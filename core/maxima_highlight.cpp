@@ -7,18 +7,15 @@ namespace tavik {
 
 std::vector<HighlightStep> PlanMaximaHighlight(const PlateResults& results) {
     constexpr Colour kWhite{255, 255, 255};
-    constexpr Colour kGreen{0, 255, 0};
-    constexpr Colour kRed{255, 0, 0};
-    constexpr Colour kBlue{0, 0, 255};
     const int lastRow = results.nzx * results.nzy + 1;
 
     std::vector<HighlightStep> steps;
-    for (Quantity q = quantity::w; q <= quantity::qy; ++q) {
+    for (const Quantity q : kTableQuantities) {
         HighlightStep step;
         step.quantity = q;
-        step.column = q;
+        step.column = Describe(q).tableColumn;
         step.text = kWhite;
-        step.background = q == quantity::w ? kGreen : q <= quantity::mxy ? kRed : kBlue;
+        step.background = Describe(q).colour;
         const QuantityMaximum& m = results.maximum(q);
         // An all-zero field has no position of its own; nothing is marked for it.
         step.marks = results.HasSolution && m.Value > 0 && m.XIndex >= 1 &&

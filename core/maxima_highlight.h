@@ -21,7 +21,8 @@ struct HighlightStep {
     Colour text;
 };
 
-/// The six steps w, mx, my, mxy, qx, qy for the table of `results`.
+/// One step for each quantity of the results table (w, mx, my, mxy, qx, qy), in the colour of
+/// its plot, for the table of `results`.
 std::vector<HighlightStep> PlanMaximaHighlight(const PlateResults& results);
 
 /// Seconds passed from `start` to `now`, both seconds since midnight; a `now` earlier than

@@ -1,4 +1,4 @@
-// The six maxima labels of the main window.
+// The maxima labels of the main window.
 #include "core/maxima_labels.h"
 
 #include "core/result_table.h"
@@ -6,35 +6,30 @@
 
 namespace tavik {
 
+namespace {
+
+/// "max w =", the label's text before the value.
+std::string LabelPrefix(Quantity q) { return std::string("max ") + Describe(q).symbol + " ="; }
+
+bool Labelled(Quantity q) { return IsQuantity(q) && InResultsTable(Describe(q)); }
+
+}  // namespace
+
 std::string MaximumLabel(Quantity q, const PlateResults& results, const PlateProblem& present,
                          std::string_view decimalSeparator) {
     const PlateProblem& problem = InputsOfResults(results, present);
-    static const char* const kPrefixes[] = {
-        "max w = ", "max mx = ", "max my = ", "max mxy = ", "max qx = ", "max qy = "};
-    if (q < quantity::w || q > quantity::qy) return {};
-    const float value = results.maximum(q).Value;
-    const float shown = q == quantity::w ? DeflectionShown(value, problem) : value;
-    return kPrefixes[q - quantity::w] + FormatPattern(shown, "#0.0000 ", decimalSeparator) +
+    if (!Labelled(q)) return {};
+    const float shown = ShownValue(q, results.maximum(q).Value, problem);
+    return LabelPrefix(q) + " " + FormatPattern(shown, "#0.0000 ", decimalSeparator) +
            QuantityUnit(q, problem);
 }
 
 std::string InitialMaximumLabel(Quantity q) {
-    switch (q) {
-        case quantity::w:
-            return "max w =   ";
-        case quantity::mx:
-            return "max mx =  ";
-        case quantity::my:
-            return "max my =  ";
-        case quantity::mxy:
-            return "max mxy = ";
-        case quantity::qx:
-            return "max qx =  ";
-        case quantity::qy:
-            return "max qy =  ";
-        default:
-            return {};
-    }
+    constexpr std::size_t kWidth = 10;
+    if (!Labelled(q)) return {};
+    std::string label = LabelPrefix(q) + " ";
+    if (label.size() < kWidth) label.append(kWidth - label.size(), ' ');
+    return label;
 }
 
 }  // namespace tavik

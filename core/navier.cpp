@@ -29,7 +29,7 @@ constexpr double kPi2 = kPi * kPi;
 constexpr double kPi3 = kPi2 * kPi;
 constexpr double kPi4 = kPi3 * kPi;
 
-constexpr int kSums = 7;  // pT, w, mx, my, mxy, qx, qy
+constexpr int kSums = kQuantityCount;  // pT, w, mx, my, mxy, qx, qy
 
 // Which of sin and cos of x each quantity's term takes (mxy and qx take cos).
 enum Trig { kSin = 0, kCos = 1 };
@@ -106,7 +106,7 @@ XTables AllocateXTables(const PlateResults& res) {
 }
 
 void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables& t) {
-    const float x = static_cast<float>((i - 1) * static_cast<double>(res.dx));
+    const float x = OutputCoordinate(res.dx, i);
     for (int k = 1; k <= res.nx; ++k) {
         const double arg = k * kPi * x / pr.lx;
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
@@ -130,7 +130,7 @@ YTables AllocateYTables(const PlateResults& res) {
 }
 
 void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables& t) {
-    const float y = static_cast<float>((j - 1) * static_cast<double>(res.dy));
+    const float y = OutputCoordinate(res.dy, j);
     for (int l = 1; l <= res.ny; ++l) {
         const double arg = l * kPi * y / pr.ly;
         const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
@@ -618,14 +618,13 @@ std::vector<VectorUnit> AvailableVectorUnits() {
 }
 
 const QuantityNames& SolvedQuantityNames() {
-    static const QuantityNames names = {"",
-                                        "Belastung pT",
-                                        "Biegelinie w",
-                                        "Biegemomente Mx",
-                                        "Biegemomente My",
-                                        "Torsionsmomente Mxy",
-                                        "Querkräfte qx",
-                                        "Querkräfte qy"};
+    static const QuantityNames names = [] {
+        QuantityNames titles;
+        for (const QuantityDescription& d : kQuantityTable) {
+            titles[static_cast<std::size_t>(d.id)] = d.title;
+        }
+        return titles;
+    }();
     return names;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/quantities.h"
+
 namespace tavik {
 
 inline constexpr const char* kProgramName = "Tavik";
@@ -62,22 +64,8 @@ struct PlotSettings {
     float DistortionY = 0;
 };
 
-/// Index over the seven result quantities, 1..7; 0 means "none" (the chart's pause state).
-using Quantity = std::int16_t;
-namespace quantity {
-inline constexpr Quantity pT = 1;
-inline constexpr Quantity w = 2;
-inline constexpr Quantity mx = 3;
-inline constexpr Quantity my = 4;
-inline constexpr Quantity mxy = 5;
-inline constexpr Quantity qx = 6;
-inline constexpr Quantity qy = 7;
-inline constexpr Quantity first = 1;
-inline constexpr Quantity last = 7;
-}  // namespace quantity
-
 /// Long names by quantity; entry 0 stays empty.
-using QuantityNames = std::array<std::string, 8>;
+using QuantityNames = std::array<std::string, kQuantitySlots>;
 
 /// A table of floats indexed (a, b) from 1, row-major with b running fastest.
 class FloatTable {
@@ -130,10 +118,15 @@ struct QuantityMaximum {
     std::int16_t YIndex = 0;
 };
 
+/// The position of output point `index` (from 1) along a side divided in steps of `step`, in
+/// double (the chart's axes).
+inline double OutputPosition(float step, int index) {
+    return (index - 1) * static_cast<double>(step);
+}
 /// The coordinate of output point `index` (from 1) along a side divided in steps of `step`, as
 /// the solution evaluates it.
 inline float OutputCoordinate(float step, int index) {
-    return static_cast<float>((index - 1) * static_cast<double>(step));
+    return static_cast<float>(OutputPosition(step, index));
 }
 
 /// Results of the last solution. The counts it was computed with are kept alongside, and every
@@ -143,9 +136,9 @@ struct PlateResults {
     FloatTable DeflectionCoefficients;  // nx x ny, (m, n) from 1
     float dx = 0;
     float dy = 0;
-    std::array<FloatTable, 8> Fields;         // by Quantity 1..7, each nzx x nzy, (i, j) from 1
-    std::array<QuantityMaximum, 8> Maxima{};  // by Quantity 1..7
-    ChartMatrix ChartData;                    // nzy rows by nzx columns, from 0
+    std::array<FloatTable, kQuantitySlots> Fields;  // by Quantity, each nzx x nzy, (i, j) from 1
+    std::array<QuantityMaximum, kQuantitySlots> Maxima{};  // by Quantity
+    ChartMatrix ChartData;                                 // nzy rows by nzx columns, from 0
 
     PlateProblem SolvedInput;  // the inputs the results were computed from
     float D = 0;               // plate stiffness of the solution

@@ -16,9 +16,10 @@ inline int TableRowOf(int i, int j, int nzy) { return (i - 1) * nzy + j + 1; }
 /// Rows 0 and 1 and columns 0 and 1 are headers; row TableRowOf(i, j) holds point (i, j).
 class ResultTable {
   public:
-    static constexpr int kColumns = 8;
     static constexpr int kHeaderRows = 2;
     static constexpr int kHeaderColumns = 2;
+    /// x, y and one column per quantity of the table.
+    static constexpr int kColumns = kHeaderColumns + static_cast<int>(kTableQuantities.size());
 
     int rows() const { return rows_; }
     int columns() const { return kColumns; }
@@ -43,10 +44,14 @@ std::array<int, ResultTable::kColumns> ResultColumnWidths(int width);
 
 /// The unit heading of w: "mm" when the length unit is exactly "m", else the length unit.
 std::string DeflectionUnit(const PlateProblem& problem);
-/// The unit of quantity q (1..7) as the table, the labels and the captions show it: F/L² for pT,
-/// DeflectionUnit for w, FL/L for the moments, F/L for the shear forces; empty for other q.
+/// The unit of quantity q as the table, the labels and the captions show it, by its unit kind:
+/// F/L² for pT, DeflectionUnit for w, FL/L for the moments, F/L for the shear forces; empty for
+/// any q that is no quantity.
 std::string QuantityUnit(Quantity q, const PlateProblem& problem);
 /// w as shown: w x 1000 (as a float) when the length unit is exactly "m", else w.
 float DeflectionShown(float w, const PlateProblem& problem);
+/// A value of quantity q as the table, the labels and the captions show it in QuantityUnit: a
+/// deflection through DeflectionShown, any other value as it is.
+float ShownValue(Quantity q, float value, const PlateProblem& problem);
 
 }  // namespace tavik

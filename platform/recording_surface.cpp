@@ -41,80 +41,76 @@ void RecordingSurface::record(SurfaceOperation op) {
 void RecordingSurface::SetScaleMode(ScaleMode mode) {
     record(Op("SetScaleMode",
               [&](SurfaceOperation& o) { o.number = mode == ScaleMode::Millimetres ? 6.0 : 1.0; }));
-    mode_ = mode;
+    SurfaceBookkeeping::SetScaleMode(mode);
 }
 
 double RecordingSurface::ScaleWidth() const {
-    return mode_ == ScaleMode::Millimetres ? width_ / kTwipsPerMillimetre : width_;
+    return scaleMode() == ScaleMode::Millimetres ? width_ / kTwipsPerMillimetre : width_;
 }
 
 double RecordingSurface::ScaleHeight() const {
-    return mode_ == ScaleMode::Millimetres ? height_ / kTwipsPerMillimetre : height_;
+    return scaleMode() == ScaleMode::Millimetres ? height_ / kTwipsPerMillimetre : height_;
 }
 
 void RecordingSurface::SetFontName(std::string_view name) {
     record(Op("SetFontName", [&](SurfaceOperation& o) { o.text = std::string(name); }));
-    font_ = name;
+    SurfaceBookkeeping::SetFontName(name);
 }
 
 void RecordingSurface::SetFontSize(double points) {
     record(Op("SetFontSize", [&](SurfaceOperation& o) { o.number = points; }));
-    size_ = points;
+    SurfaceBookkeeping::SetFontSize(points);
 }
 
 void RecordingSurface::SetFontBold(bool bold) {
     record(Op("SetFontBold", [&](SurfaceOperation& o) { o.flag = bold; }));
-    bold_ = bold;
+    SurfaceBookkeeping::SetFontBold(bold);
 }
 
 void RecordingSurface::SetCurrentX(double x) {
     record(Op("SetCurrentX", [&](SurfaceOperation& o) { o.number = x; }));
-    x_ = x;
+    SurfaceBookkeeping::SetCurrentX(x);
 }
 
 void RecordingSurface::SetCurrentY(double y) {
     record(Op("SetCurrentY", [&](SurfaceOperation& o) { o.number = y; }));
-    y_ = y;
+    SurfaceBookkeeping::SetCurrentY(y);
 }
 
 double RecordingSurface::lineHeight() const {
-    const double twips = size_ * kTwipsPerPoint * 1.15;
-    return mode_ == ScaleMode::Millimetres ? twips / kTwipsPerMillimetre : twips;
+    const double twips = fontSize() * kTwipsPerPoint * 1.15;
+    return scaleMode() == ScaleMode::Millimetres ? twips / kTwipsPerMillimetre : twips;
 }
 
 double RecordingSurface::TextWidth(std::string_view text) {
-    const double twips = static_cast<double>(characterCount(text)) * size_ * kTwipsPerPoint * 0.5;
-    return mode_ == ScaleMode::Millimetres ? twips / kTwipsPerMillimetre : twips;
+    const double twips =
+        static_cast<double>(characterCount(text)) * fontSize() * kTwipsPerPoint * 0.5;
+    return scaleMode() == ScaleMode::Millimetres ? twips / kTwipsPerMillimetre : twips;
 }
 
 void RecordingSurface::Print(std::string_view text, bool lineEnd) {
     SurfaceOperation op = Op("Print");
     op.text = std::string(text);
-    op.x1 = x_;
-    op.y1 = y_;
-    op.x2 = x_ + TextWidth(text);
+    op.x1 = CurrentX();
+    op.y1 = CurrentY();
+    op.x2 = CurrentX() + TextWidth(text);
     op.flag = lineEnd;
-    op.fontSize = size_;
-    op.bold = bold_;
-    op.fontName = font_;
+    op.fontSize = fontSize();
+    op.bold = fontBold();
+    op.fontName = fontName();
     record(std::move(op));
-    if (lineEnd) {
-        x_ = 0;
-        y_ += lineHeight();
-    } else {
-        x_ += TextWidth(text);
-    }
+    AdvancePast(TextWidth(text), lineEnd, lineHeight());
 }
 
 void RecordingSurface::SetDrawStyle(DrawStyle style) {
     record(Op("SetDrawStyle", [&](SurfaceOperation& o) { o.number = static_cast<double>(style); }));
-    style_ = style;
+    SurfaceBookkeeping::SetDrawStyle(style);
 }
 
 void RecordingSurface::SetDrawWidth(int pixels) {
     record(
         Op("SetDrawWidth", [&](SurfaceOperation& o) { o.number = static_cast<double>(pixels); }));
-    drawWidth_ = pixels;
+    SurfaceBookkeeping::SetDrawWidth(pixels);
 }
 
 void RecordingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -124,15 +120,14 @@ void RecordingSurface::Line(double x1, double y1, double x2, double y2, Colour c
     op.x2 = x2;
     op.y2 = y2;
     op.colour = colour;
-    op.style = style_;
-    op.width = drawWidth_;
+    op.style = drawStyle();
+    op.width = drawWidth();
     record(std::move(op));
 }
 
 void RecordingSurface::Cls() {
     record(Op("Cls"));
-    x_ = 0;
-    y_ = 0;
+    ToOrigin();
 }
 
 void RecordingSurface::SetBackColor(Colour colour) {
@@ -149,8 +144,7 @@ void RecordingSurface::SetAutoRedraw(bool on) {
 
 void RecordingSurface::NewPage() {
     record(Op("NewPage"));
-    x_ = 0;
-    y_ = 0;
+    ToOrigin();
 }
 
 void RecordingSurface::EndDoc() { record(Op("EndDoc")); }

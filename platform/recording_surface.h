@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing_surface.h"
+#include "platform/surface_bookkeeping.h"
 
 namespace tavik {
 
@@ -27,7 +27,7 @@ struct SurfaceOperation {
 
 /// Text widths are a fixed share of the font size per character, so layouts are predictable;
 /// line height is the font size in points converted to the present unit.
-class RecordingSurface : public DrawingSurface {
+class RecordingSurface : public SurfaceBookkeeping {
   public:
     RecordingSurface(double width, double height) : width_(width), height_(height) {}
 
@@ -42,8 +42,6 @@ class RecordingSurface : public DrawingSurface {
     void SetFontName(std::string_view name) override;
     void SetFontSize(double points) override;
     void SetFontBold(bool bold) override;
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
     void SetCurrentX(double x) override;
     void SetCurrentY(double y) override;
     void Print(std::string_view text, bool lineEnd) override;
@@ -63,20 +61,9 @@ class RecordingSurface : public DrawingSurface {
     /// Height of one line of the present font in the present unit.
     double lineHeight() const;
 
-    ScaleMode scaleMode() const { return mode_; }
-    DrawStyle drawStyle() const { return style_; }
-    int drawWidth() const { return drawWidth_; }
-
   private:
     void record(SurfaceOperation op);
     double width_, height_;  // in twips
-    ScaleMode mode_ = ScaleMode::Twips;
-    double x_ = 0, y_ = 0;
-    std::string font_ = "";
-    double size_ = 8.25;
-    bool bold_ = false;
-    DrawStyle style_ = DrawStyle::Solid;
-    int drawWidth_ = 1;
 };
 
 }  // namespace tavik

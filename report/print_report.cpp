@@ -18,9 +18,8 @@ constexpr const char* kFontName = kReportFontName;
 constexpr double kHeadingPoints = 15;
 constexpr double kTextPoints = 12;
 constexpr double kGapPoints = 4;
-
-constexpr std::array<Quantity, 6> kTableQuantities = {quantity::w,   quantity::mx, quantity::my,
-                                                      quantity::mxy, quantity::qx, quantity::qy};
+/// The last cell of a table row.
+constexpr std::int16_t kLastCell = ResultTable::kColumns - 1;
 
 // A formatted input that would read as zero while it is not zero is shown in exponent form, so
 // the report never states a small load or thickness as nought.
@@ -98,20 +97,26 @@ std::string InputText(const char* name, InputForm form, const PlateProblem& p,
 }  // namespace
 
 void SetReportLayout(ReportLayout& layout) {
+    constexpr std::int16_t kFirstQuantityStop = 80;
+    constexpr std::int16_t kQuantityColumnWidth = 25;
     layout.ReportMargin = 20;
-    layout.ColumnStops = {0, 40, 55, 80, 105, 130, 155, 180};
+    layout.ColumnStops = {};
+    layout.ColumnStops[1] = 40;  // x
+    layout.ColumnStops[2] = 55;  // y
+    for (std::size_t k = ResultTable::kHeaderColumns + 1; k < layout.ColumnStops.size(); ++k) {
+        layout.ColumnStops[k] = static_cast<std::int16_t>(
+            kFirstQuantityStop + kQuantityColumnWidth * (k - ResultTable::kHeaderColumns - 1));
+    }
 }
 
-std::array<std::string, 8> TableUnitRow(const PlateProblem& problem) {
-    const std::string& length = problem.LengthUnit;
-    return {length,
-            length,
-            QuantityUnit(quantity::w, problem),
-            QuantityUnit(quantity::mx, problem),
-            QuantityUnit(quantity::my, problem),
-            QuantityUnit(quantity::mxy, problem),
-            QuantityUnit(quantity::qx, problem),
-            QuantityUnit(quantity::qy, problem)};
+std::array<std::string, ResultTable::kColumns> TableUnitRow(const PlateProblem& problem) {
+    std::array<std::string, ResultTable::kColumns> row;
+    row[0] = problem.LengthUnit;
+    row[1] = problem.LengthUnit;
+    for (const Quantity q : kTableQuantities) {
+        row[static_cast<std::size_t>(Describe(q).tableColumn)] = QuantityUnit(q, problem);
+    }
+    return row;
 }
 
 std::pair<int, int> ReportedPoints(const PlateResults& results) {
@@ -227,7 +232,7 @@ void ReportPrinter::PrintReport() {
 }
 
 void ReportPrinter::PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds) {
-    const int last = std::clamp<int>(lastCell, 0, 7);
+    const int last = std::clamp<int>(lastCell, 0, kLastCell);
     surface_.SetCurrentX(layout_.ReportMargin);
     surface_.Print(RowCells[0], false);
     for (int k = 1; k <= last; ++k) {
@@ -241,10 +246,15 @@ void ReportPrinter::PrintTableRow(std::int16_t lastCell, std::int16_t lineEnds) 
 }
 
 void ReportPrinter::PrintTableHeadings() {
-    RowCells = {"x", "y", "w", "mx", "my", "mxy", "qx", "qy"};
-    PrintTableRow(7, 1);
+    RowCells = {};
+    RowCells[0] = "x";
+    RowCells[1] = "y";
+    for (const Quantity q : kTableQuantities) {
+        RowCells[static_cast<std::size_t>(Describe(q).tableColumn)] = Describe(q).symbol;
+    }
+    PrintTableRow(kLastCell, 1);
     RowCells = TableUnitRow(problem_);
-    PrintTableRow(7, 1);
+    PrintTableRow(kLastCell, 1);
 }
 
 void ReportPrinter::FillRow(int i, int j, float x) {
@@ -252,17 +262,10 @@ void ReportPrinter::FillRow(int i, int j, float x) {
     // Each cell is formed on its own; one that cannot be formed keeps its previous text.
     auto form = [&](std::size_t cell, auto&& text) { Step([&] { RowCells[cell] = text(); }); };
     form(0, [&] { return FormatPattern(x, "#0.00", sep); });
-    form(1, [&] {
-        const float y = static_cast<float>(static_cast<double>(j - 1) * results_.dy);
-        return FormatPattern(y, "#0.00", sep);
-    });
-    form(2, [&] {
-        return FormatPattern(DeflectionShown(results_.field(quantity::w)(i, j), problem_), "#0.000",
-                             sep);
-    });
-    for (std::size_t k = 1; k < kTableQuantities.size(); ++k) {
-        form(k + 2, [&] {
-            return FormatPattern(results_.field(kTableQuantities[k])(i, j), "#0.000", sep);
+    form(1, [&] { return FormatPattern(OutputCoordinate(results_.dy, j), "#0.00", sep); });
+    for (const Quantity q : kTableQuantities) {
+        form(static_cast<std::size_t>(Describe(q).tableColumn), [&] {
+            return FormatPattern(ShownValue(q, results_.field(q)(i, j), problem_), "#0.000", sep);
         });
     }
 }
@@ -270,13 +273,13 @@ void ReportPrinter::FillRow(int i, int j, float x) {
 void ReportPrinter::PrintResultsTable() {
     const auto [alongX, alongY] = ReportedPoints(results_);
     for (int i = 1; i <= alongX; ++i) {
-        const float x = static_cast<float>(static_cast<double>(i - 1) * results_.dx);
+        const float x = OutputCoordinate(results_.dx, i);
         Step([&] { surface_.SetFontSize(kGapPoints); });
         Step([&] { surface_.Print("", true); });
         Step([&] { surface_.SetFontSize(kTextPoints); });
         for (int j = 1; j <= alongY; ++j) {
             FillRow(i, j, x);
-            Step([&] { PrintTableRow(7, 1); });
+            Step([&] { PrintTableRow(kLastCell, 1); });
             ++RowsOnPage;
             if (PageNumber == 1 && RowsOnPage == kRowsOnFirstPage) BreakPage();
             if (PageNumber > 1 && RowsOnPage == kRowsOnLaterPages) BreakPage();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/records.h"
+#include "core/result_table.h"
 #include "platform/drawing_surface.h"
 
 namespace tavik {
@@ -18,12 +19,13 @@ namespace tavik {
 struct ReportLayout {
     /// Left edge of every text line and top of every page.
     std::int16_t ReportMargin = 0;
-    /// Index 1..7: right edges of the table columns; 3 and 4 are where the values of an inputs line
-    /// begin. Index 0 is unused.
-    std::array<std::int16_t, 8> ColumnStops{};
+    /// Index 1 on: right edges of the table columns; 3 and 4 are where the values of an inputs
+    /// line begin. Index 0 is unused.
+    std::array<std::int16_t, ResultTable::kColumns> ColumnStops{};
 };
 
-/// Sets the margin to 20 mm and the stops to 40, 55, 80, 105, 130, 155, 180 mm.
+/// Sets the margin to 20 mm and the stops to 40 and 55 mm for x and y, then every 25 mm from
+/// 80 mm for the quantities (80, 105, 130, 155, 180).
 void SetReportLayout(ReportLayout& layout);
 
 /// The font of the whole report.
@@ -63,9 +65,8 @@ class ReportPrinter {
 
     /// True once any step has failed.
     bool failed() const { return failed_; }
-    const ReportLayout& layout() const { return layout_; }
 
-    std::array<std::string, 8> RowCells;
+    std::array<std::string, ResultTable::kColumns> RowCells;
     std::int16_t PageNumber = 1;
     std::int16_t RowsOnPage = 0;
 
@@ -105,7 +106,7 @@ bool PrintReport(DrawingSurface& surface, const PlateProblem& present, const Pla
                  std::string_view decimalSeparator, std::function<void()> onFirstFailure = {});
 
 /// The unit row of the table for the unit texts of `problem`.
-std::array<std::string, 8> TableUnitRow(const PlateProblem& problem);
+std::array<std::string, ResultTable::kColumns> TableUnitRow(const PlateProblem& problem);
 
 /// Output points along x and y that the table prints: the counts of the solution, limited to what
 /// its fields hold; 0 and 0 before any solution.

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include "ui/common/qt_colour.h"
+
 namespace tavik {
 
 namespace {
@@ -35,64 +37,61 @@ QPainter& PrinterSurface::Painter() {
 
 double PrinterSurface::UnitsPerPixel() const {
     const double dpi = printer_.resolution();
-    return (mode_ == ScaleMode::Millimetres ? kMillimetresPerInch : kTwipsPerInch) / dpi;
+    return (scaleMode() == ScaleMode::Millimetres ? kMillimetresPerInch : kTwipsPerInch) / dpi;
 }
 
 double PrinterSurface::ScaleWidth() const { return printer_.width() * UnitsPerPixel(); }
 
 double PrinterSurface::ScaleHeight() const { return printer_.height() * UnitsPerPixel(); }
 
-void PrinterSurface::SetFontName(std::string_view name) { font_.setFamily(ToQString(name)); }
-
 void PrinterSurface::SetFontSize(double points) {
-    if (points > 0) font_.setPointSizeF(points);
+    if (points > 0) SurfaceBookkeeping::SetFontSize(points);
 }
 
-void PrinterSurface::SetFontBold(bool bold) { font_.setBold(bold); }
+QFont PrinterSurface::Font() const {
+    QFont font;
+    if (!fontName().empty()) font.setFamily(ToQString(fontName()));
+    font.setPointSizeF(fontSize());
+    font.setBold(fontBold());
+    return font;
+}
 
 double PrinterSurface::LineHeight() const {
-    return QFontMetricsF(font_, &printer_).lineSpacing() * UnitsPerPixel();
+    return QFontMetricsF(Font(), &printer_).lineSpacing() * UnitsPerPixel();
 }
 
 double PrinterSurface::TextWidth(std::string_view text) {
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(ToQString(text)) * UnitsPerPixel();
+    return QFontMetricsF(Font(), &printer_).horizontalAdvance(ToQString(text)) * UnitsPerPixel();
 }
 
 void PrinterSurface::Print(std::string_view text, bool lineEnd) {
     QPainter& painter = Painter();
     if (!text.empty()) {
-        const QFontMetricsF metrics(font_, &printer_);
-        painter.setFont(font_);
+        const QFont font = Font();
+        const QFontMetricsF metrics(font, &printer_);
+        painter.setFont(font);
         painter.setPen(foreground_);
-        painter.drawText(QPointF(ToPixels(x_), ToPixels(y_) + metrics.ascent()), ToQString(text));
+        painter.drawText(QPointF(ToPixels(CurrentX()), ToPixels(CurrentY()) + metrics.ascent()),
+                         ToQString(text));
     }
-    if (lineEnd) {
-        x_ = 0;
-        y_ += LineHeight();
-    } else {
-        x_ += TextWidth(text);
-    }
+    AdvancePast(lineEnd ? 0 : TextWidth(text), lineEnd, lineEnd ? LineHeight() : 0);
 }
 
 void PrinterSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
     QPainter& painter = Painter();
-    const bool dotted = style_ == DrawStyle::Dotted;
-    QPen pen(QColor(colour.red, colour.green, colour.blue));
-    pen.setWidth(dotted ? 1 : std::max(drawWidth_, 1));
-    pen.setStyle(dotted ? Qt::DotLine : Qt::SolidLine);
+    QPen pen(ToQColor(colour));
+    pen.setWidth(penWidth());
+    pen.setStyle(drawStyle() == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.drawLine(QPointF(ToPixels(x1), ToPixels(y1)), QPointF(ToPixels(x2), ToPixels(y2)));
 }
 
-void PrinterSurface::SetForeColor(Colour colour) {
-    foreground_ = QColor(colour.red, colour.green, colour.blue);
-}
+void PrinterSurface::SetForeColor(Colour colour) { foreground_ = ToQColor(colour); }
 
 void PrinterSurface::NewPage() {
     Painter();
     if (!printer_.newPage()) throw SurfaceFailure("the page cannot be ended");
-    x_ = 0;
-    y_ = 0;
+    ToOrigin();
 }
 
 void PrinterSurface::EndDoc() {

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "platform/drawing_surface.h"
+#include "platform/surface_bookkeeping.h"
 
 class QPrinter;
 
@@ -15,31 +15,22 @@ namespace tavik {
 /// to device pixels and text is measured against the printer itself, so widths match the page.
 /// The document begins with the first drawing; a printer that cannot be opened makes every
 /// drawing operation throw SurfaceFailure.
-class PrinterSurface : public DrawingSurface {
+class PrinterSurface : public SurfaceBookkeeping {
   public:
     explicit PrinterSurface(QPrinter& printer);
     ~PrinterSurface() override;
     PrinterSurface(const PrinterSurface&) = delete;
     PrinterSurface& operator=(const PrinterSurface&) = delete;
 
-    void SetScaleMode(ScaleMode mode) override { mode_ = mode; }
     double ScaleWidth() const override;
     double ScaleHeight() const override;
 
-    void SetFontName(std::string_view name) override;
+    /// A size that is not positive leaves the font as it is.
     void SetFontSize(double points) override;
-    void SetFontBold(bool bold) override;
-
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void SetCurrentX(double x) override { x_ = x; }
-    void SetCurrentY(double y) override { y_ = y; }
 
     void Print(std::string_view text, bool lineEnd) override;
     double TextWidth(std::string_view text) override;
 
-    void SetDrawStyle(DrawStyle style) override { style_ = style; }
-    void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
 
     /// Paper has no background to clear.
@@ -55,17 +46,12 @@ class PrinterSurface : public DrawingSurface {
     double UnitsPerPixel() const;
     double ToPixels(double units) const { return units / UnitsPerPixel(); }
     double LineHeight() const;
+    QFont Font() const;
 
     QPrinter& printer_;
     QPainter painter_;
     bool broken_ = false;
-    ScaleMode mode_ = ScaleMode::Twips;
-    double x_ = 0;
-    double y_ = 0;
-    QFont font_;
     QColor foreground_ = Qt::black;
-    DrawStyle style_ = DrawStyle::Solid;
-    int drawWidth_ = 1;
 };
 
 }  // namespace tavik

@@ -245,6 +245,66 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ScaleOutOfRange", {"--scale", "0", "--plot", "2", "x.png"}, "--scale"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ParseErrorCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const ParseErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class CliParseErrors : public ::testing::TestWithParam<ParseErrorCase> {};
+
+// The parser reports a wrong number of values without naming the option in a way the program
+// may rely on; the message must still name the option it stopped at.
+TEST_P(CliParseErrors, NameTheOptionTheParserStoppedAt) {
+    const CliRun r = Cli(GetParam().arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(GetParam().message) + "\n");
+}
+
+const char* const kPlotValues =
+    "--plot erwartet zwei Angaben: die Größe Q (1 bis 7) und die Datei.";
+const char* const kScaleValue = "--scale erwartet eine Zahl (Twips je Bildpunkt).";
+const char* const kReportValue = "--report erwartet den Namen der PDF-Datei.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliParseErrors,
+    ::testing::Values(
+        ParseErrorCase{
+            "PlotGivenTwice", {"--plot", "2", "a.png", "--plot", "3", "b.png"}, kPlotValues},
+        ParseErrorCase{
+            "PlotTakesTheOptionAfterItAsItsQuantity", {"--plot", "--scale"}, kPlotValues},
+        ParseErrorCase{"PlotStopsAtAnOption", {"--plot", "2", "--json"}, kPlotValues},
+        ParseErrorCase{
+            "ValueCountBeforeExclusion", {"--json", "--csv", "--plot", "2"}, kPlotValues},
+        ParseErrorCase{
+            "ScaleLastAfterAnUnfinishedPlot", {"--plot", "2", "--", "--scale"}, kScaleValue},
+        ParseErrorCase{"ScaleGivenTwice", {"--scale", "5", "--scale", "6"}, kScaleValue},
+        ParseErrorCase{"ScaleWithAnEmptyJoinedValue", {"--scale="}, kScaleValue},
+        ParseErrorCase{"ReportWithoutFile", {"E=1", "--report"}, kReportValue},
+        ParseErrorCase{"ReportGivenTwice", {"--report=a.pdf", "--report=b.pdf"}, kReportValue},
+        ParseErrorCase{"CheckReportWithoutFile",
+                       {"--check-report"},
+                       "--check-report erwartet den Namen der PDF-Datei."},
+        ParseErrorCase{"InputWithoutFile",
+                       {"--input"},
+                       "--input erwartet den Namen der Positionsdatei (oder - für stdin)."},
+        ParseErrorCase{"BatchWithoutFile",
+                       {"--json", "--batch"},
+                       "--batch erwartet den Namen der Datei mit einer Position je Zeile."},
+        // --load may stand often; only the one without its load is named.
+        ParseErrorCase{"SecondLoadWithoutItsLoad",
+                       {"--load", "point P=1 u=1 v=1", "--load"},
+                       "--load erwartet eine Last in einer Angabe: 'ART NAME=WERT ...'."},
+        ParseErrorCase{
+            "PlotAfterLoads",
+            {"--load", "point P=1 u=1 v=1", "--load", "point P=2 u=2 v=2", "--plot", "2"},
+            kPlotValues},
+        ParseErrorCase{"FlagWithAValue", {"--json=abc"}, "Fehlerhafter Aufruf (siehe --help)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Cli, HelpAndVersion) {
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -16,13 +16,13 @@ void FillChartData(Quantity q, PlateResults& results) {
     chart.rows = rows;
     chart.cols = columns;
     chart.values.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0.0f);
-    if (q < quantity::first || q > quantity::last) return;
+    if (!IsQuantity(q)) return;
 
     // A field smaller than the counts (results never solved) leaves the rest of the matrix zero.
     const FloatTable& field = results.field(q);
     const int iEnd = std::min(columns, field.rows());
     const int jEnd = std::min(rows, field.cols());
-    const bool negate = q != quantity::pT;
+    const bool negate = Describe(q).chartSign < 0;
     for (int i = 1; i <= iEnd; ++i) {
         for (int j = 1; j <= jEnd; ++j) {
             const float value = field(i, j);
@@ -91,12 +91,13 @@ std::vector<std::string> GridLabels(const std::vector<double>& positions,
 }
 
 std::string ChartValueTitle(Quantity q, const PlateResults& results, const PlateProblem& present) {
-    static const char* const kSymbols[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-    if (q < quantity::first || q > quantity::last) return {};
+    if (!IsQuantity(q)) return {};
+    const QuantityDescription& d = Describe(q);
     const PlateProblem& units = InputsOfResults(results, present);
-    const std::string unit = q == quantity::w ? units.LengthUnit : QuantityUnit(q, units);
-    const std::string sign = q == quantity::pT ? "" : "-";
-    return sign + kSymbols[q] + " [" + unit + "]";
+    // The chart draws the values as computed: a deflection in the length unit.
+    const UnitKind drawn = d.unit == UnitKind::Deflection ? UnitKind::Length : d.unit;
+    const std::string sign = d.chartSign < 0 ? "-" : "";
+    return sign + d.symbol + " [" + UnitText(drawn, units.LengthUnit, units.ForceUnit) + "]";
 }
 
 ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,
@@ -106,10 +107,10 @@ ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present
     axes.ColumnTitle = "x [" + length + "]";
     axes.RowTitle = "y [" + length + "]";
     for (int i = 1; i <= results.ChartData.cols; ++i) {
-        axes.ColumnPositions.push_back((i - 1) * static_cast<double>(results.dx));
+        axes.ColumnPositions.push_back(OutputPosition(results.dx, i));
     }
     for (int j = 1; j <= results.ChartData.rows; ++j) {
-        axes.RowPositions.push_back((j - 1) * static_cast<double>(results.dy));
+        axes.RowPositions.push_back(OutputPosition(results.dy, j));
     }
     axes.ColumnLabels = GridLabels(axes.ColumnPositions, decimalSeparator);
     axes.RowLabels = GridLabels(axes.RowPositions, decimalSeparator);

@@ -11,9 +11,9 @@
 namespace tavik {
 
 /// Fills results.ChartData with quantity q: output point (i, j) goes to row j - 1, column i - 1;
-/// pT as it is, the other six negated so a downward deflection shows below zero. The bounds are
-/// the counts the results were computed with; a quantity outside 1..7 or missing results give a
-/// matrix of zeros of that size.
+/// with the quantity's chart sign (pT as it is, the others negated so a downward deflection shows
+/// below zero). The bounds are the counts the results were computed with; a q that is no quantity
+/// or missing results give a matrix of zeros of that size.
 void FillChartData(Quantity q, PlateResults& results);
 
 /// The quantity "Weiter" goes on to from `current`: one further, and the pause state 0 after qy.
@@ -54,7 +54,7 @@ struct ChartAxes {
 ChartAxes MakeChartAxes(const PlateResults& results, const PlateProblem& present,
                         std::string_view decimalSeparator);
 
-/// Title of the value axis for quantity q (1..7): the values as drawn, negated but for pT, in the
+/// Title of the value axis for quantity q: the values as drawn, with their chart sign, in the
 /// units the results were solved with (`problem`'s before any solution). w is drawn as computed,
 /// in the length unit. Empty for any other q.
 std::string ChartValueTitle(Quantity q, const PlateResults& results, const PlateProblem& problem);

@@ -32,6 +32,7 @@
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 #include "ui/common/command_button.h"
+#include "ui/common/qt_colour.h"
 #include "ui/common/refusal_texts.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
@@ -129,6 +130,8 @@ constexpr LabelDesign kMaximaLabels[] = {
     {"Label22", {2640, 240, 2535, 255}}, {"Label23", {2640, 480, 2535, 255}},
     {"Label24", {5280, 240, 2535, 255}}, {"Label25", {5280, 480, 2535, 255}},
 };
+static_assert(std::size(kMaximaLabels) == kTableQuantities.size(),
+              "a maxima label laid out for each quantity of the results table");
 
 // The buttons' design sizes, before styling replaces them.
 constexpr Rect kButtonDesign[] = {
@@ -151,8 +154,6 @@ void Place(QWidget* widget, const Rect& rect, double dpi) {
 
 QString DateText() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString TimeText() { return QTime::currentTime().toString(QStringLiteral("HH:mm")); }
-
-QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 
@@ -461,7 +462,7 @@ void MainWindow::Load() {
     columnHeads_[1]->setText(QStringLiteral("y-Richtung:"));
 
     for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
-        maximaLabels_[k]->setText(Q(InitialMaximumLabel(static_cast<Quantity>(quantity::w + k))));
+        maximaLabels_[k]->setText(Q(InitialMaximumLabel(kTableQuantities[k])));
     }
     FitMaximaLabels();
 
@@ -735,7 +736,7 @@ void MainWindow::FinishSolution() {
     state_.Names = std::move(outcome.names);
     const std::string separator = LocaleDecimalSeparator();
     for (std::size_t k = 0; k < maximaLabels_.size(); ++k) {
-        const auto q = static_cast<Quantity>(quantity::w + k);
+        const Quantity q = kTableQuantities[k];
         maximaLabels_[k]->setText(Q(MaximumLabel(q, state_.Results, state_.Problem, separator)));
     }
     FitMaximaLabels();

@@ -75,7 +75,6 @@ class MainWindow : public QMainWindow {
 
     /// Closes the window for good; it is deleted once no command of it is running any more.
     void Unload();
-    bool unloading() const { return unloading_; }
 
     // The commands, as the buttons run them.
     void Compute();
@@ -173,7 +172,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* frame5_ = nullptr;
     QLabel* image_ = nullptr;
     std::array<QLabel*, 2> columnHeads_{};
-    std::array<QLabel*, 6> maximaLabels_{};
+    std::array<QLabel*, kTableQuantities.size()> maximaLabels_{};
     std::array<QPushButton*, 5> buttons_{};
     std::array<QLabel*, 6> panels_{};
     std::vector<Field> fields_;

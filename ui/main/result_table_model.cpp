@@ -24,15 +24,6 @@ void ResultTableModel::SetTable(ResultTable table) {
     endResetModel();
 }
 
-void ResultTableModel::Reset() {
-    beginResetModel();
-    table_ = ResultTable();
-    filled_ = false;
-    fixedRows_ = 1;
-    fixedColumns_ = 1;
-    endResetModel();
-}
-
 int ResultTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     return filled_ ? table_.rows() : kEmptyGridRows;

@@ -14,8 +14,6 @@ class ResultTableModel : public QAbstractTableModel {
 
     /// Shows `table`: its two header rows and two header columns become fixed.
     void SetTable(ResultTable table);
-    /// Back to the start state: two rows and two columns, one of each fixed, no contents.
-    void Reset();
 
     int fixedRows() const { return fixedRows_; }
     int fixedColumns() const { return fixedColumns_; }

@@ -85,8 +85,6 @@ bool SolveRunner::Start(const PlateProblem& problem, std::chrono::milliseconds g
     return false;
 }
 
-double SolveRunner::progress() const { return job_ ? job_->progress.load() : 1.0; }
-
 void SolveRunner::Poll() {
     if (!job_) return;
     bool done = false;

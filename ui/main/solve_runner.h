@@ -36,8 +36,6 @@ class SolveRunner : public QObject {
     /// (take it with TakeOutcome at once); false when it goes on, and finished() follows.
     bool Start(const PlateProblem& problem, std::chrono::milliseconds grace);
     bool running() const { return job_ != nullptr; }
-    /// Share of the running solution done, 0..1.
-    double progress() const;
     /// The outcome of the solution that has just ended.
     SolveOutcome TakeOutcome();
 

@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <cmath>
 
+#include "ui/common/qt_colour.h"
+
 namespace tavik {
 
 namespace {
@@ -60,31 +62,26 @@ void CanvasSurface::Changed() {
 }
 
 double CanvasSurface::PixelsPerUnit() const {
-    const double twipsPerUnit = mode_ == ScaleMode::Millimetres ? kTwipsPerMillimetre : 1.0;
+    const double twipsPerUnit = scaleMode() == ScaleMode::Millimetres ? kTwipsPerMillimetre : 1.0;
     return twipsPerUnit / twipsPerPixel_;
 }
 
 QFont CanvasSurface::Font() const {
     QFont font;
-    if (!fontName_.isEmpty()) font.setFamily(fontName_);
-    font.setPointSizeF(fontSize_);
-    font.setBold(bold_);
+    if (!fontName().empty()) font.setFamily(ToQString(fontName()));
+    font.setPointSizeF(fontSize());
+    font.setBold(fontBold());
     return font;
 }
 
-void CanvasSurface::SetScaleMode(ScaleMode mode) { mode_ = mode; }
-
 double CanvasSurface::ScaleWidth() const {
-    return mode_ == ScaleMode::Millimetres ? widthTwips_ / kTwipsPerMillimetre : widthTwips_;
+    return scaleMode() == ScaleMode::Millimetres ? widthTwips_ / kTwipsPerMillimetre : widthTwips_;
 }
 
 double CanvasSurface::ScaleHeight() const {
-    return mode_ == ScaleMode::Millimetres ? heightTwips_ / kTwipsPerMillimetre : heightTwips_;
+    return scaleMode() == ScaleMode::Millimetres ? heightTwips_ / kTwipsPerMillimetre
+                                                 : heightTwips_;
 }
-
-void CanvasSurface::SetFontName(std::string_view name) { fontName_ = ToQString(name); }
-void CanvasSurface::SetFontSize(double points) { fontSize_ = points; }
-void CanvasSurface::SetFontBold(bool bold) { bold_ = bold; }
 
 void CanvasSurface::Print(std::string_view text, bool lineEnd) {
     const QFont font = Font();
@@ -98,15 +95,10 @@ void CanvasSurface::Print(std::string_view text, bool lineEnd) {
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(font);
         painter.setPen(foreground_);
-        painter.drawText(QPointF(x_ * scale, y_ * scale + metrics.ascent()), line);
+        painter.drawText(QPointF(CurrentX() * scale, CurrentY() * scale + metrics.ascent()), line);
         Changed();
     }
-    if (lineEnd) {
-        x_ = 0;
-        y_ += metrics.height() / scale;
-    } else {
-        x_ += metrics.horizontalAdvance(line) / scale;
-    }
+    AdvancePast(metrics.horizontalAdvance(line) / scale, lineEnd, metrics.height() / scale);
 }
 
 double CanvasSurface::TextWidth(std::string_view text) {
@@ -120,15 +112,10 @@ void CanvasSurface::Line(double x1, double y1, double x2, double y2, Colour colo
     painter.setTransform(QTransform::fromScale(scale, scale));
     // Crisp pixels: dotted lines would turn grey if smoothed.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor(colour.red, colour.green, colour.blue));
+    QPen pen(ToQColor(colour));
     pen.setCosmetic(true);  // widths in pixels, whatever the unit
-    if (style_ == DrawStyle::Dotted) {
-        pen.setWidth(1);
-        pen.setStyle(Qt::DotLine);
-    } else {
-        pen.setWidth(drawWidth_);
-        pen.setStyle(Qt::SolidLine);
-    }
+    pen.setWidth(penWidth());
+    pen.setStyle(drawStyle() == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     Changed();
@@ -137,22 +124,17 @@ void CanvasSurface::Line(double x1, double y1, double x2, double y2, Colour colo
 void CanvasSurface::Cls() {
     Finish();
     image_.fill(background_);
-    x_ = 0;
-    y_ = 0;
+    ToOrigin();
     Changed();
 }
 
-void CanvasSurface::SetBackColor(Colour colour) {
-    SetBackColor(QColor(colour.red, colour.green, colour.blue));
-}
+void CanvasSurface::SetBackColor(Colour colour) { SetBackColor(ToQColor(colour)); }
 
 void CanvasSurface::SetBackColor(const QColor& colour) {
     background_ = colour;
     Cls();
 }
 
-void CanvasSurface::SetForeColor(Colour colour) {
-    foreground_ = QColor(colour.red, colour.green, colour.blue);
-}
+void CanvasSurface::SetForeColor(Colour colour) { foreground_ = ToQColor(colour); }
 
 }  // namespace tavik

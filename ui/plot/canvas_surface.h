@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/drawing_surface.h"
+#include "platform/surface_bookkeeping.h"
 
 namespace tavik {
 
 /// A drawing surface of a fixed size in twips, backed by an image of `twipsPerPixel` twips per
 /// pixel. The image always holds what was last drawn, so a window can repaint it at any time.
-class CanvasSurface : public DrawingSurface {
+class CanvasSurface : public SurfaceBookkeeping {
   public:
     CanvasSurface(double widthTwips, double heightTwips, double twipsPerPixel, QColor background,
                   QColor foreground);
@@ -24,25 +24,14 @@ class CanvasSurface : public DrawingSurface {
 
     /// The picture drawn so far (finishes any pending painting first).
     const QImage& Image();
-    QColor BackColor() const { return background_; }
     double TwipsPerPixel() const { return twipsPerPixel_; }
     /// Called after every change of the picture; a widget schedules its repaint here.
     std::function<void()> changed;
 
-    void SetScaleMode(ScaleMode mode) override;
     double ScaleWidth() const override;
     double ScaleHeight() const override;
-    void SetFontName(std::string_view name) override;
-    void SetFontSize(double points) override;
-    void SetFontBold(bool bold) override;
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void SetCurrentX(double x) override { x_ = x; }
-    void SetCurrentY(double y) override { y_ = y; }
     void Print(std::string_view text, bool lineEnd) override;
     double TextWidth(std::string_view text) override;
-    void SetDrawStyle(DrawStyle style) override { style_ = style; }
-    void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
     void Cls() override;
     void SetBackColor(Colour colour) override;
@@ -63,14 +52,7 @@ class CanvasSurface : public DrawingSurface {
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     double widthTwips_, heightTwips_, twipsPerPixel_;
-    ScaleMode mode_ = ScaleMode::Twips;
     QColor background_, foreground_;
-    double x_ = 0, y_ = 0;
-    QString fontName_;
-    double fontSize_ = 8.25;
-    bool bold_ = false;
-    DrawStyle style_ = DrawStyle::Solid;
-    int drawWidth_ = 1;
 };
 
 }  // namespace tavik

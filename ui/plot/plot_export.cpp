@@ -22,8 +22,9 @@ bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q
     if (QGuiApplication::instance() == nullptr) {
         return fail("Zum Zeichnen der Grafik fehlt die QGuiApplication.");
     }
-    if (q < quantity::first || q > quantity::last) {
-        return fail("Die Größe muss eine Zahl von 1 bis 7 sein.");
+    if (!IsQuantity(q)) {
+        return fail("Die Größe muss eine Zahl von " + std::to_string(quantity::first) + " bis " +
+                    std::to_string(quantity::last) + " sein.");
     }
     if (!(twipsPerPixel >= kMinTwipsPerPixel && twipsPerPixel <= kMaxTwipsPerPixel)) {
         return fail("Der Maßstab muss zwischen 2 und 1440 Twips je Bildpunkt liegen.");

@@ -7,18 +7,16 @@
 
 namespace tavik {
 
-/// Canvas of the plot window in twips.
-inline constexpr double kPlotCanvasWidthTwips = 12975;
-inline constexpr double kPlotCanvasHeightTwips = 10095;
 /// Accepted range of the export scale, in twips per pixel.
 inline constexpr double kMinTwipsPerPixel = 2;
 inline constexpr double kMaxTwipsPerPixel = 1440;
 
-/// Draws quantity q (1..7) of `state` as the plot window does, on a canvas of 12975 x 10095
-/// twips at `twipsPerPixel`, black on white with its caption, and writes it to `path` as PNG.
-/// Needs a QGuiApplication (the offscreen platform will do). `path` is the bytes of the file's
-/// name; the file is written in full or not at all. On failure returns false and, when `error` is
-/// given, says why in German, as the command line shows it.
+/// Draws quantity q of `state` as the plot window does, on the window's canvas of
+/// kPlotCanvasWidthTwips x kPlotCanvasHeightTwips twips at `twipsPerPixel`, black on white with its
+/// caption, and writes it to `path` as PNG. Needs a QGuiApplication (the offscreen platform will
+/// do). `path` is the bytes of the file's name; the file is written in full or not at all. On
+/// failure returns false and, when `error` is given, says why in German, as the command line shows
+/// it.
 bool WritePlotPng(const std::string& path, const ProgramState& state, Quantity q,
                   double twipsPerPixel = 15, const std::string& decimalSeparator = ",",
                   std::string* error = nullptr);

@@ -11,9 +11,6 @@ namespace tavik {
 namespace {
 
 constexpr Colour kBlack{0, 0, 0};
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kBlue{0, 0, 255};
-constexpr Colour kGreen{0, 255, 0};
 
 /// Canvas units between the largest value and the margin's edge.
 constexpr std::int16_t kValueGap = 5;
@@ -83,20 +80,7 @@ std::int16_t CanvasSurfaceY(const PlotState& plot, int i, int j, float f) {
 }
 
 Colour SurfaceColour(const PlotState& plot, Quantity q) {
-    switch (q) {
-        case quantity::pT:
-        case quantity::w:
-            return plot.ColourGreen;
-        case quantity::mx:
-        case quantity::my:
-        case quantity::mxy:
-            return plot.ColourRed;
-        case quantity::qx:
-        case quantity::qy:
-            return plot.ColourBlue;
-        default:
-            return plot.ColourBlack;
-    }
+    return IsQuantity(q) ? Describe(q).colour : plot.ColourBlack;
 }
 
 void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& state, Quantity q,
@@ -114,9 +98,6 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
     plot.ProjY = FloatTable(plot.PointsX, plot.PointsY);
 
     plot.ColourBlack = kBlack;
-    plot.ColourRed = kRed;
-    plot.ColourBlue = kBlue;
-    plot.ColourGreen = kGreen;
 
     plot.Canvas = &canvas;
     canvas.Cls();
@@ -188,10 +169,8 @@ void DrawPlot(PlotState& plot, const ProgramState& state, GraphicsWindow target,
     plot.CaptionX = CanvasCoordinate(plot.CanvasWidth * 0.05);
     if (plot.Canvas == nullptr) return;  // never set up: nothing to draw on
 
-    if (q >= quantity::first && q <= quantity::last) {
-        DrawSurface(plot, state.Plot, q, state.Results.field(q));
-    }
-    if (target == kCanvasTarget && q >= 0 && q <= quantity::last) {
+    if (IsQuantity(q)) DrawSurface(plot, state.Plot, q, state.Results.field(q));
+    if (target == kCanvasTarget && (q == 0 || IsQuantity(q))) {
         ShowQuantityCaption(plot, state, q, decimalSeparator);
     }
 }

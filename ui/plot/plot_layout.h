@@ -10,6 +10,10 @@
 
 namespace tavik {
 
+/// The plot window's canvas in twips; it keeps this size whatever the window's size.
+inline constexpr double kPlotCanvasWidthTwips = 12975;
+inline constexpr double kPlotCanvasHeightTwips = 10095;
+
 /// Working record of the plot: the geometry of the last set-up and the canvas it draws on.
 struct PlotState {
     std::int16_t CanvasWidth = 0;
@@ -25,11 +29,8 @@ struct PlotState {
     std::int16_t OffsetY = 0;
     std::int16_t CaptionY = 0;
     std::int16_t CaptionX = 0;
-    Colour ColourBlack;
-    Colour ColourRed;
-    Colour ColourBlue;
-    Colour ColourGreen;
-    FloatTable ProjX;  // (i, j) from 1, one entry per output point
+    Colour ColourBlack;  // base grid and load outline
+    FloatTable ProjX;    // (i, j) from 1, one entry per output point
     FloatTable ProjY;
     float PatchFrontLeftX = 0;
     float PatchFrontRightX = 0;
@@ -54,7 +55,7 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
                std::string_view decimalSeparator);
 
 /// Draws quantity q with the geometry of the last SetUpPlot (no new projection), then the
-/// caption when target is the canvas. A q outside 1..7 draws no surface.
+/// caption when target is the canvas. A q that is no quantity draws no surface.
 void DrawPlot(PlotState& plot, const ProgramState& state, GraphicsWindow target, Quantity q,
               std::string_view decimalSeparator);
 
@@ -70,12 +71,13 @@ void DrawBaseGrid(PlotState& plot, const PlotSettings& settings);
 /// or below its base point; fields no larger than 0.001 are scaled as if their maximum were 0.001.
 void ComputeValueScale(PlotState& plot, const FloatTable& field);
 
-/// Writes the caption of quantity q (0..7) on the canvas at CaptionX, CaptionY in bold arial.
+/// Writes the caption of quantity q (or of none, 0) on the canvas at CaptionX, CaptionY in bold
+/// arial.
 void ShowQuantityCaption(PlotState& plot, const ProgramState& state, Quantity q,
                          std::string_view decimalSeparator);
 
-/// Surface colour of a quantity: green for pT and w, red for the moments, blue for the shear
-/// forces; black for anything else.
+/// Surface colour of a quantity, as the quantity table gives it (green for pT and w, red for the
+/// moments, blue for the shear forces); black for anything else.
 Colour SurfaceColour(const PlotState& plot, Quantity q);
 
 /// A canvas coordinate: rounded half to even and held to the 16-bit range (not-a-number gives 0),

@@ -25,10 +25,6 @@ namespace tavik {
 
 namespace {
 
-/// The canvas keeps its design size whatever the window's size.
-constexpr double kCanvasWidth = 12975;
-constexpr double kCanvasHeight = 10095;
-
 /// Tops of Command1 .. Command4 above the inner area's bottom, in heights of Command1.
 constexpr double kButtonHeightsAboveBottom[] = {1.3, 2.4, 3.5, 4.5};
 /// Their left edge from the right, in widths of Command1.
@@ -52,7 +48,7 @@ PlotWindow::PlotWindow(ProgramState& state, MessageSink& messages, QWidget* pare
     inner_->setObjectName("inner");
     setCentralWidget(inner_);
 
-    picture1_ = new PlotCanvas(kCanvasWidth, kCanvasHeight, inner_);
+    picture1_ = new PlotCanvas(kPlotCanvasWidthTwips, kPlotCanvasHeightTwips, inner_);
     picture1_->setObjectName("Picture1");
     picture1_->move(0, 0);
 

@@ -1,0 +1,12 @@
+// The program's colours as Qt's.
+#pragma once
+
+#include <QColor>
+
+#include "platform/drawing_surface.h"
+
+namespace tavik {
+
+inline QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+}  // namespace tavik
