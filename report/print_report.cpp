@@ -8,6 +8,7 @@
 
 #include "core/result_table.h"
 #include "platform/number_forms.h"
+#include "report/load_lines.h"
 
 namespace tavik {
 
@@ -162,6 +163,20 @@ void ReportPrinter::PrintReport() {
     const std::string nzy = count("nzy", p.nzy);
     InputsLine("Zahl der Ausgabestellen ", count("nzx", p.nzx), &nzy, true);
 
+    // The further loads after the inputs, each with its values two to a line; the first page
+    // then holds as many fewer rows of the table as the list takes lines.
+    const auto loadLines = FurtherLoadLines(p, sep);
+    if (!loadLines.empty()) {
+        Step([&] { surface_.SetFontBold(true); });
+        Line("Weitere Lasten");
+        Step([&] { surface_.SetFontBold(false); });
+        for (const auto& line : loadLines) {
+            InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false);
+        }
+        Step([&] { surface_.Print("", true); });
+        firstPageRows_ = kRowsOnFirstPage - static_cast<int>(loadLines.size()) - 2;
+    }
+
     Step([&] { surface_.SetFontSize(kHeadingPoints); });
     Step([&] { surface_.SetFontBold(true); });
     Line("*** Ergebnisse ***");
@@ -171,7 +186,11 @@ void ReportPrinter::PrintReport() {
 
     PageNumber = 1;
     RowsOnPage = 0;
-    Step([&] { PrintTableHeadings(); });
+    if (firstPageRows_ < 1) {
+        BreakPage();  // no room left for the table on the first page
+    } else {
+        Step([&] { PrintTableHeadings(); });
+    }
     PrintResultsTable();
 
     Step([&] { surface_.EndDoc(); });
@@ -229,7 +248,7 @@ void ReportPrinter::PrintResultsTable() {
             FillRow(i, j, x);
             Step([&] { PrintTableRow(7, 1); });
             ++RowsOnPage;
-            if (PageNumber == 1 && RowsOnPage == kRowsOnFirstPage) BreakPage();
+            if (PageNumber == 1 && RowsOnPage == firstPageRows_) BreakPage();
             if (PageNumber > 1 && RowsOnPage == kRowsOnLaterPages) BreakPage();
         }
     }

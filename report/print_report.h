@@ -52,7 +52,8 @@ class ReportPrinter {
     /// The name row and the unit row; a failure ends the headings, as with PrintTableRow.
     void PrintTableHeadings();
     /// All table rows with the gap line before each x group and the page breaks. Expects
-    /// PageNumber 1, RowsOnPage 0 and the first page's headings printed.
+    /// PageNumber 1, RowsOnPage 0 and the first page's headings printed (or, when the list of
+    /// further loads left no room on the first page, a later page begun).
     void PrintResultsTable();
 
     /// True once any step has failed.
@@ -84,6 +85,8 @@ class ReportPrinter {
     std::function<void()> onFirstFailure_;
     ReportLayout layout_;
     bool failed_ = false;
+    /// Rows of the table on the first page: fewer when further loads are listed.
+    int firstPageRows_ = kRowsOnFirstPage;
 };
 
 /// Prints the report of `results` (the last solution, read with the counts it was computed with)

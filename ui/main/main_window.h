@@ -19,6 +19,7 @@
 #include "core/records.h"
 #include "ui/common/message_sink.h"
 #include "ui/main/wait_seconds.h"
+#include "ui/loads/loads_window.h"
 #include "ui/supports/supports_window.h"
 
 class QAction;
@@ -81,6 +82,10 @@ class MainWindow : public QMainWindow {
     /// raises it when it is open already.
     void OpenSupportsWindow();
     SupportsWindow* supportsWindow() const { return supports_; }
+
+    /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
+    void OpenLoadsWindow();
+    LoadsWindow* loadsWindow() const { return loads_; }
 
   signals:
     void printRequested();
@@ -156,6 +161,7 @@ class MainWindow : public QMainWindow {
     QAction* supportsAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
     QPointer<SupportsWindow> supports_;
+    QPointer<LoadsWindow> loads_;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
 
     std::deque<std::function<void()>> pending_;
