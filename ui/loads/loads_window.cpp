@@ -240,7 +240,7 @@ void LoadsWindow::Commit(int row, int column, const QString& text) {
         }
     }
     Refresh(row);
-    sketch_->update();
+    UpdateSketch();
 }
 
 QString LoadsWindow::RowRefusal(int row) const {
@@ -265,6 +265,10 @@ void LoadsWindow::RefreshAll() {
     table_->blockSignals(blocked);
     for (int row = 0; row < table_->rowCount(); ++row) Refresh(row);
     remove_->setEnabled(table_->rowCount() > 0);
+    UpdateSketch();
+}
+
+void LoadsWindow::UpdateSketch() {
     sketch_->update();
     sketch_->setAccessibleDescription([&] {
         QStringList lines;

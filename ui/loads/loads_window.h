@@ -43,6 +43,8 @@ class LoadsWindow : public QDialog {
   private:
     void Refresh(int row);
     void RefreshAll();
+    /// Draws the sketch anew and describes it for screen readers.
+    void UpdateSketch();
     QString RowRefusal(int row) const;
 
     PlateProblem problem_;
