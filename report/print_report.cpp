@@ -102,13 +102,14 @@ double ReportPrinter::ClearOfTextBefore(double wanted) {
 }
 
 void ReportPrinter::InputsLine(std::string_view label, const std::string& first,
-                               const std::string* second, bool emptyLineAfter) {
+                               const std::string* second, bool emptyLineAfter,
+                               std::size_t secondStop) {
     Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
     Step([&] { surface_.Print(label, false); });
     Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[3])); });
     Step([&] { surface_.Print(first, second == nullptr); });
     if (second != nullptr) {
-        Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[4])); });
+        Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[secondStop])); });
         Step([&] { surface_.Print(*second, true); });
     }
     if (emptyLineAfter) Step([&] { surface_.Print("", true); });
@@ -163,7 +164,8 @@ void ReportPrinter::PrintReport() {
     const std::string nzy = count("nzy", p.nzy);
     InputsLine("Zahl der Ausgabestellen ", count("nzx", p.nzx), &nzy, true);
 
-    // The further loads after the inputs, each with its values two to a line; the first page
+    // The further loads after the inputs, each with its values two to a line, the second at the
+    // fifth stop, as their texts are longer than the inputs'; the first page
     // then holds as many fewer rows of the table as the list takes lines.
     const auto loadLines = FurtherLoadLines(p, sep);
     if (!loadLines.empty()) {
@@ -171,7 +173,7 @@ void ReportPrinter::PrintReport() {
         Line("Weitere Lasten");
         Step([&] { surface_.SetFontBold(false); });
         for (const auto& line : loadLines) {
-            InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false);
+            InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false, 5);
         }
         Step([&] { surface_.Print("", true); });
         firstPageRows_ = kRowsOnFirstPage - static_cast<int>(loadLines.size()) - 2;

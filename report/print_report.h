@@ -74,7 +74,7 @@ class ReportPrinter {
     /// blank to the end of the text printed before it on the line; then one blank after that.
     double ClearOfTextBefore(double wanted);
     void InputsLine(std::string_view label, const std::string& first, const std::string* second,
-                    bool emptyLineAfter);
+                    bool emptyLineAfter, std::size_t secondStop = 4);
     void BreakPage();
     void FillRow(int i, int j, float x);
 

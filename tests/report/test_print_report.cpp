@@ -676,12 +676,12 @@ TEST_F(ReportTest, ListsTheFurtherLoadsOfTheSolutionAfterTheInputs) {
     const std::vector<Cells> expected = {
         {{20, "Weitere Lasten"}},
         {{20, "Last 2 Teilfläche \"Nutzlast\""}, {80, "pz = 2,5 N/cm²"}},
-        {{80, "c = 1 cm"}, {105, "d = 0,5 cm"}},
-        {{80, "u = 3 cm"}, {105, "v = 4 cm"}},
+        {{80, "c = 1 cm"}, {130, "d = 0,5 cm"}},
+        {{80, "u = 3 cm"}, {130, "v = 4 cm"}},
         {{20, "Last 3 Einzellast \"Stütze\""}, {80, "P = 10 N"}},
-        {{80, "u = 5 cm"}, {105, "v = 4,5 cm"}},
-        {{20, "Last 4 Linienlast \"Wand\""}, {80, "q = 1,5 N/cm"}, {105, "entlang y"}},
-        {{80, "Mitte = 4 cm"}, {105, "halbe Länge = 2 cm"}},
+        {{80, "u = 5 cm"}, {130, "v = 4,5 cm"}},
+        {{20, "Last 4 Linienlast \"Wand\""}, {80, "q = 1,5 N/cm"}, {130, "entlang y"}},
+        {{80, "Mitte = 4 cm"}, {130, "halbe Länge = 2 cm"}},
         {{80, "quer = 7 cm"}},
         {},
         {{20, "*** Ergebnisse ***"}},
@@ -694,9 +694,7 @@ TEST_F(ReportTest, ListsTheFurtherLoadsOfTheSolutionAfterTheInputs) {
         ASSERT_EQ(line.cells.size(), expected[k].size());
         for (std::size_t c = 0; c < line.cells.size(); ++c) {
             EXPECT_EQ(line.cells[c].second, expected[k][c].second);
-            // A text that would run into the one before it starts a blank after it.
-            EXPECT_GE(line.cells[c].first, expected[k][c].first);
-            EXPECT_LT(line.cells[c].first, expected[k][c].first + 5);
+            EXPECT_DOUBLE_EQ(line.cells[c].first, expected[k][c].first);
         }
         EXPECT_EQ(line.bold, k == 0 || k + 1 == expected.size()) << k;
     }

@@ -167,7 +167,7 @@ LoadsWindow::LoadsWindow(const PlateProblem& present, QWidget* parent)
 
     RefreshAll();
     table_->resizeColumnsToContents();
-    resize(TwipsToPixels(13000, LogicalDpi(this)), TwipsToPixels(9000, LogicalDpi(this)));
+    resize(TwipsToPixels(15600, LogicalDpi(this)), TwipsToPixels(9000, LogicalDpi(this)));
 }
 
 void LoadsWindow::AddLoad(LoadKind kind) {

@@ -18,8 +18,8 @@
 #include "core/check_values.h"
 #include "core/records.h"
 #include "ui/common/message_sink.h"
-#include "ui/main/wait_seconds.h"
 #include "ui/loads/loads_window.h"
+#include "ui/main/wait_seconds.h"
 #include "ui/supports/supports_window.h"
 
 class QAction;
