@@ -83,10 +83,10 @@ TEST_F(LoadsMenuTest, UnderAPointLoadTheNoteSaysWhichSeriesCannotConverge) {
     ASSERT_EQ(state.Results.SolvedInput.FurtherLoads.size(), 1u);
     QLabel* note = Control<QLabel>("CheckNote");
     EXPECT_TRUE(note->isVisibleTo(window.get()));
-    EXPECT_TRUE(note->text().contains(QString::fromUtf8(
-        "keine Konvergenz von mx, my, mxy, qx und qy – unter einer Einzellast konvergiert die "
-        "Reihe nicht")))
-        << note->text().toStdString();
+    // w deviates as well: 20 terms are too few for a point load even there.
+    EXPECT_EQ(note->text().toStdString(),
+              "Kontrolle: Das Maximum von w weicht um mehr als 1 % ab; mx, my, mxy, qx und qy – "
+              "unter einer Einzellast konvergiert die Reihe nicht.");
 
     window->OpenSupportsWindow();
     ASSERT_NE(window->supportsWindow(), nullptr);

@@ -71,16 +71,13 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
     const Case cases[] = {
         {"point load",
          Diverging({quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}, point),
-         "Kontrolle: keine Konvergenz von mx, my, mxy, qx und qy – unter einer Einzellast "
-         "konvergiert die Reihe nicht – siehe Extras › Auflager und Kontrolle."},
+         "Kontrolle: mx, my, mxy, qx und qy – unter einer Einzellast konvergiert die Reihe nicht."},
         {"line load and a deviation", mixed,
-         "Kontrolle: Das Maximum von w weicht um mehr als 1 % ab; keine Konvergenz von qx und qy "
-         "– unter einer Linienlast konvergiert die Reihe der Querkräfte nicht – siehe Extras › "
-         "Auflager und Kontrolle."},
+         "Kontrolle: Das Maximum von w weicht um mehr als 1 % ab; qx und qy – unter einer "
+         "Linienlast konvergiert die Reihe der Querkräfte nicht."},
         {"two reasons", both,
-         "Kontrolle: keine Konvergenz von mx und my – unter einer Einzellast konvergiert die Reihe "
-         "nicht; keine Konvergenz von qx und qy – unter einer Linienlast konvergiert die Reihe der "
-         "Querkräfte nicht – siehe Extras › Auflager und Kontrolle."},
+         "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
+         "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
 }

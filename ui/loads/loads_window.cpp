@@ -45,7 +45,7 @@ class LoadsDelegate : public QStyledItemDelegate {
   public:
     explicit LoadsDelegate(LoadsWindow* window) : QStyledItemDelegate(window), window_(window) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         if (index.column() == LoadsWindow::KindColumn ||
             index.column() == LoadsWindow::AlongColumn) {
@@ -61,7 +61,6 @@ class LoadsDelegate : public QStyledItemDelegate {
         }
         auto* edit = new QLineEdit(parent);
         edit->setAccessibleName(index.data(Qt::ToolTipRole).toString());
-        (void)option;
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

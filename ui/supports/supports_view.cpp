@@ -50,12 +50,12 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Diverging(const Ch
     return groups;
 }
 
-// "keine Konvergenz von qx und qy – unter einer Linienlast …", one part per reason.
-std::string DivergingText(const CheckValues& checks) {
+// "qx und qy – unter einer Linienlast …", one part per reason; `lead` before each part.
+std::string DivergingText(const CheckValues& checks, const std::string& lead) {
     std::string text;
     for (const auto& [reason, names] : Diverging(checks)) {
         if (!text.empty()) text += "; ";
-        text += "keine Konvergenz von " + Enumeration(names) + " – " + reason;
+        text += lead + Enumeration(names) + " – " + reason;
     }
     return text;
 }
@@ -171,7 +171,7 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
     view.flagMeaning =
         "! – Abweichung über 1 %: das Maximum ändert sich mit mehr Reihengliedern oder einem "
         "feineren Raster; mehr Reihenglieder oder mehr Ausgabestellen wählen.";
-    const std::string diverging = DivergingText(*checks);
+    const std::string diverging = DivergingText(*checks, "keine Konvergenz von ");
     if (!diverging.empty()) {
         view.flagMeaning += " Zudem " + diverging +
                             ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder "
@@ -181,14 +181,15 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
 }
 
 std::string CheckNote(const CheckValues& checks) {
-    // A quantity whose series cannot converge is named with the reason, not as deviating.
+    // A quantity whose series cannot converge is named with the reason, not as deviating; the
+    // reason then takes the room of the pointer to the window, so the note stays one line.
     std::vector<std::string> flagged;
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
         if (checks.Values[k].Flag && *checks.Values[k].NoConvergence == '\0') {
             flagged.push_back(CheckedName(kCheckedQuantities[k]));
         }
     }
-    const std::string diverging = DivergingText(checks);
+    const std::string diverging = DivergingText(checks, "");
     if (flagged.empty() && diverging.empty()) return {};
     std::string note = "Kontrolle: ";
     if (!flagged.empty()) {
@@ -196,8 +197,8 @@ std::string CheckNote(const CheckValues& checks) {
         note += std::string(one ? "Das Maximum von " : "Die Maxima von ") + Enumeration(flagged) +
                 (one ? " weicht" : " weichen") + " um mehr als 1 % ab";
     }
-    if (!diverging.empty()) note += (flagged.empty() ? "" : "; ") + diverging;
-    return note + " – siehe Extras › " + kSupportsTitle + ".";
+    if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";
+    return note + (flagged.empty() ? "" : "; ") + diverging + ".";
 }
 
 }  // namespace tavik
