@@ -85,8 +85,8 @@ TEST_F(LoadsMenuTest, UnderAPointLoadTheNoteSaysWhichSeriesCannotConverge) {
     EXPECT_TRUE(note->isVisibleTo(window.get()));
     // w deviates as well: 20 terms are too few for a point load even there.
     EXPECT_EQ(note->text().toStdString(),
-              "Kontrolle: Das Maximum von w weicht um mehr als 1 % ab; mx, my, mxy, qx und qy – "
-              "unter einer Einzellast konvergiert die Reihe nicht.");
+              "Kontrolle: w weicht über 1 % ab; mx, my, mxy, qx und qy – unter einer Einzellast "
+              "konvergiert die Reihe nicht.");
 
     window->OpenSupportsWindow();
     ASSERT_NE(window->supportsWindow(), nullptr);

@@ -73,8 +73,8 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
          Diverging({quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}, point),
          "Kontrolle: mx, my, mxy, qx und qy – unter einer Einzellast konvergiert die Reihe nicht."},
         {"line load and a deviation", mixed,
-         "Kontrolle: Das Maximum von w weicht um mehr als 1 % ab; qx und qy – unter einer "
-         "Linienlast konvergiert die Reihe der Querkräfte nicht."},
+         "Kontrolle: w weicht über 1 % ab; qx und qy – unter einer Linienlast konvergiert die "
+         "Reihe der Querkräfte nicht."},
         {"two reasons", both,
          "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
          "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},

@@ -194,8 +194,12 @@ std::string CheckNote(const CheckValues& checks) {
     std::string note = "Kontrolle: ";
     if (!flagged.empty()) {
         const bool one = flagged.size() == 1;
-        note += std::string(one ? "Das Maximum von " : "Die Maxima von ") + Enumeration(flagged) +
-                (one ? " weicht" : " weichen") + " um mehr als 1 % ab";
+        if (diverging.empty()) {
+            note += std::string(one ? "Das Maximum von " : "Die Maxima von ") +
+                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als 1 % ab";
+        } else {
+            note += Enumeration(flagged) + (one ? " weicht" : " weichen") + " über 1 % ab";
+        }
     }
     if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";
     return note + (flagged.empty() ? "" : "; ") + diverging + ".";
