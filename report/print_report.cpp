@@ -9,6 +9,7 @@
 #include "core/inputs.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
+#include "report/load_lines.h"
 
 namespace tavik {
 
@@ -175,13 +176,14 @@ double ReportPrinter::ClearOfTextBefore(double wanted) {
 }
 
 void ReportPrinter::InputsLine(std::string_view label, const std::string& first,
-                               const std::string* second, bool emptyLineAfter) {
+                               const std::string* second, bool emptyLineAfter,
+                               std::size_t secondStop) {
     Step([&] { surface_.SetCurrentX(layout_.ReportMargin); });
     Step([&] { surface_.Print(label, false); });
     Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[3])); });
     Step([&] { surface_.Print(first, second == nullptr); });
     if (second != nullptr) {
-        Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[4])); });
+        Step([&] { surface_.SetCurrentX(ClearOfTextBefore(layout_.ColumnStops[secondStop])); });
         Step([&] { surface_.Print(*second, true); });
     }
     if (emptyLineAfter) Step([&] { surface_.Print("", true); });
@@ -216,6 +218,21 @@ void ReportPrinter::PrintReport() {
         InputsLine(line.label, first, line.second ? &second : nullptr, line.emptyLineAfter);
     }
 
+    // The further loads after the inputs, each with its values two to a line, the second at the
+    // fifth stop, as their texts are longer than the inputs'; the first page
+    // then holds as many fewer rows of the table as the list takes lines.
+    const auto loadLines = FurtherLoadLines(problem_, decimalSeparator_);
+    if (!loadLines.empty()) {
+        Step([&] { surface_.SetFontBold(true); });
+        Line("Weitere Lasten");
+        Step([&] { surface_.SetFontBold(false); });
+        for (const auto& line : loadLines) {
+            InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false, 5);
+        }
+        Step([&] { surface_.Print("", true); });
+        firstPageRows_ = kRowsOnFirstPage - static_cast<int>(loadLines.size()) - 2;
+    }
+
     Step([&] { surface_.SetFontSize(kHeadingPoints); });
     Step([&] { surface_.SetFontBold(true); });
     Line("*** Ergebnisse ***");
@@ -225,7 +242,11 @@ void ReportPrinter::PrintReport() {
 
     PageNumber = 1;
     RowsOnPage = 0;
-    Step([&] { PrintTableHeadings(); });
+    if (firstPageRows_ < 1) {
+        BreakPage();  // no room left for the table on the first page
+    } else {
+        Step([&] { PrintTableHeadings(); });
+    }
     PrintResultsTable();
 
     Step([&] { surface_.EndDoc(); });
@@ -281,7 +302,7 @@ void ReportPrinter::PrintResultsTable() {
             FillRow(i, j, x);
             Step([&] { PrintTableRow(kLastCell, 1); });
             ++RowsOnPage;
-            if (PageNumber == 1 && RowsOnPage == kRowsOnFirstPage) BreakPage();
+            if (PageNumber == 1 && RowsOnPage == firstPageRows_) BreakPage();
             if (PageNumber > 1 && RowsOnPage == kRowsOnLaterPages) BreakPage();
         }
     }

@@ -54,7 +54,8 @@ class ReportPrinter {
     /// The name row and the unit row; a failure ends the headings, as with PrintTableRow.
     void PrintTableHeadings();
     /// All table rows with the gap line before each x group and the page breaks. Expects
-    /// PageNumber 1, RowsOnPage 0 and the first page's headings printed.
+    /// PageNumber 1, RowsOnPage 0 and the first page's headings printed (or, when the list of
+    /// further loads left no room on the first page, a later page begun).
     void PrintResultsTable();
 
     /// When set, a page break of the table calls it with the new page number in place of the
@@ -80,7 +81,7 @@ class ReportPrinter {
     /// blank to the end of the text printed before it on the line; then one blank after that.
     double ClearOfTextBefore(double wanted);
     void InputsLine(std::string_view label, const std::string& first, const std::string* second,
-                    bool emptyLineAfter);
+                    bool emptyLineAfter, std::size_t secondStop = 4);
     void BreakPage();
     void FillRow(int i, int j, float x);
 
@@ -91,6 +92,8 @@ class ReportPrinter {
     std::function<void()> onFirstFailure_;
     ReportLayout layout_;
     bool failed_ = false;
+    /// Rows of the table on the first page: fewer when further loads are listed.
+    int firstPageRows_ = kRowsOnFirstPage;
 };
 
 /// Where a text meant to start at `wanted` on the current line of `surface` starts: there, unless

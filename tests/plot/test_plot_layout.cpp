@@ -153,6 +153,92 @@ TEST_F(PlotLayout, LoadOutlineIsThePatchOfTheSolutionNotOfThePresentInputs) {
     EXPECT_EQ((Point{lines.outline[0].x2, lines.outline[0].y2}), (Point{7098, 5276}));
 }
 
+// Further loads placed on the corners of the default patch, whose canvas points are known:
+// front left (3, 4) at (4809, 5276), front right (6, 4) at (7098, 5276), back left (3, 6.5) at
+// (5572, 4132), back right (6, 6.5) at (7861, 4132).
+std::vector<FurtherLoad> LoadsOnThePatchCorners() {
+    FurtherLoad patch;  // the field patch again
+    patch.pz = 2;
+    patch.c = 1.5f;
+    patch.d = 1.25f;
+    patch.u = 4.5f;
+    patch.v = 5.25f;
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.P = 10;
+    point.u = 6;
+    point.v = 6.5f;
+    FurtherLoad alongX;  // the front edge
+    alongX.Kind = LoadKind::Line;
+    alongX.q = 1;
+    alongX.Centre = 4.5f;
+    alongX.HalfLength = 1.5f;
+    alongX.At = 4;
+    FurtherLoad alongY = alongX;  // the left edge
+    alongY.Along = LineDirection::Y;
+    alongY.Centre = 5.25f;
+    alongY.HalfLength = 1.25f;
+    alongY.At = 3;
+    return {patch, point, alongX, alongY};
+}
+
+TEST_F(PlotLayout, EveryFurtherLoadOfTheSolutionIsMarkedWithTheLoadOutline) {
+    state.Plot.ShowLoad = -1;
+    state.Results.SolvedInput.FurtherLoads = LoadsOnThePatchCorners();
+    Draw();
+    const DrawnLines lines = Classify(canvas);
+    const Point fl{4809, 5276}, fr{7098, 5276}, bl{5572, 4132}, br{7861, 4132};
+    const double s = 1298 / 8.0;  // an eighth of the margin
+    struct Expected {
+        Point from, to;
+        int width;
+    };
+    const std::vector<Expected> expected = {
+        // the field patch, then the further patch outlined alike
+        {fl, fr, 2},
+        {bl, br, 2},
+        {fl, bl, 2},
+        {fr, br, 2},
+        {fl, fr, 2},
+        {bl, br, 2},
+        {fl, bl, 2},
+        {fr, br, 2},
+        // the point load: a cross on its point, an arrow pointing down at it
+        {{br.x - s, br.y - s}, {br.x + s, br.y + s}, 2},
+        {{br.x - s, br.y + s}, {br.x + s, br.y - s}, 2},
+        {{br.x, br.y - 4 * s}, br, 2},
+        {{br.x - s / 2, br.y - s}, br, 2},
+        {{br.x + s / 2, br.y - s}, br, 2},
+        // the line loads, thick
+        {fl, fr, 4},
+        {fl, bl, 4},
+    };
+    ASSERT_EQ(lines.outline.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        EXPECT_EQ((Point{lines.outline[k].x1, lines.outline[k].y1}), expected[k].from);
+        EXPECT_EQ((Point{lines.outline[k].x2, lines.outline[k].y2}), expected[k].to);
+        EXPECT_EQ(lines.outline[k].width, expected[k].width);
+    }
+    EXPECT_EQ(canvas.drawWidth(), 1);
+}
+
+TEST_F(PlotLayout, FurtherLoadsAreMarkedOnlyWithTheLoadOutlineAndOnlyWhenSolved) {
+    state.Results.SolvedInput.FurtherLoads = LoadsOnThePatchCorners();
+    state.Plot.ShowLoad = 0;
+    Draw();
+    EXPECT_TRUE(Classify(canvas).outline.empty());
+    EXPECT_TRUE(canvas.named("SetDrawWidth").empty());
+
+    // Loads added since the solution are not those of the surface drawn.
+    state.Results.SolvedInput.FurtherLoads.clear();
+    state.Problem.FurtherLoads = LoadsOnThePatchCorners();
+    state.Plot.ShowLoad = -1;
+    canvas.operations.clear();
+    Draw();
+    EXPECT_EQ(Classify(canvas).outline.size(), 4u);
+}
+
 TEST_F(PlotLayout, CaptionIsInTheUnitsOfTheSolutionNotOfThePresentInputs) {
     // Solved in cm: w is shown as it is. The main window has since gone back to metres.
     state.Results.SolvedInput.LengthUnit = "cm";

@@ -636,3 +636,91 @@ TEST_F(ReportTest, EachReportTellsItsOwnFailure) {
 
 }  // namespace
 }  // namespace tavik
+
+namespace tavik {
+namespace {
+
+std::vector<FurtherLoad> MixedLoads() {
+    FurtherLoad patch;
+    patch.Name = "Nutzlast";
+    patch.pz = 2.5f;
+    patch.c = 1;
+    patch.d = 0.5f;
+    patch.u = 3;
+    patch.v = 4;
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.Name = "Stütze";
+    point.P = 10;
+    point.u = 5;
+    point.v = 4.5f;
+    FurtherLoad line;
+    line.Kind = LoadKind::Line;
+    line.Name = "Wand";
+    line.Along = LineDirection::Y;
+    line.q = 1.5f;
+    line.Centre = 4;
+    line.HalfLength = 2;
+    line.At = 7;
+    return {patch, point, line};
+}
+
+TEST_F(ReportTest, ListsTheFurtherLoadsOfTheSolutionAfterTheInputs) {
+    solved.FurtherLoads = MixedLoads();
+    problem.FurtherLoads.clear();  // typed since: the report shows those solved
+    solved.LengthUnit = "cm";
+    solved.ForceUnit = "N";
+    const auto pages = Print(",");
+    const Page& page = pages[0];
+    using Cells = std::vector<std::pair<double, std::string>>;
+    const std::vector<Cells> expected = {
+        {{20, "Weitere Lasten"}},
+        {{20, "Last 2 Teilfläche \"Nutzlast\""}, {80, "pz = 2,5 N/cm²"}},
+        {{80, "c = 1 cm"}, {130, "d = 0,5 cm"}},
+        {{80, "u = 3 cm"}, {130, "v = 4 cm"}},
+        {{20, "Last 3 Einzellast \"Stütze\""}, {80, "P = 10 N"}},
+        {{80, "u = 5 cm"}, {130, "v = 4,5 cm"}},
+        {{20, "Last 4 Linienlast \"Wand\""}, {80, "q = 1,5 N/cm"}, {130, "entlang y"}},
+        {{80, "Mitte = 4 cm"}, {130, "halbe Länge = 2 cm"}},
+        {{80, "quer = 7 cm"}},
+        {},
+        {{20, "*** Ergebnisse ***"}},
+    };
+    ASSERT_GE(page.size(), 19 + expected.size());
+    EXPECT_EQ(TextsOf(page[17]).front(), "Zahl der Ausgabestellen ");
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(19 + k));
+        const PrintedLine& line = page[19 + k];
+        ASSERT_EQ(line.cells.size(), expected[k].size());
+        for (std::size_t c = 0; c < line.cells.size(); ++c) {
+            EXPECT_EQ(line.cells[c].second, expected[k][c].second);
+            EXPECT_DOUBLE_EQ(line.cells[c].first, expected[k][c].first);
+        }
+        EXPECT_EQ(line.bold, k == 0 || k + 1 == expected.size()) << k;
+    }
+    // The list takes ten lines of the first page from the table.
+    EXPECT_EQ(DataRows(pages[0]), kRowsOnFirstPage - 10);
+    int rows = 0;
+    for (const Page& p : pages) rows += DataRows(p);
+    EXPECT_EQ(rows, 100);
+}
+
+TEST_F(ReportTest, ALongListOfLoadsMovesTheTableToTheNextPage) {
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.u = point.v = 1;
+    solved.FurtherLoads.assign(13, point);  // 26 lines, the heading and the gap: no room left
+    const auto pages = Print(",");
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(DataRows(pages[0]), 0);
+    EXPECT_EQ(TextsOf(pages[1][0]), std::vector<std::string>{"Programm Tavik, Seite  2"});
+    EXPECT_EQ(TextsOf(pages[1][2]),
+              (std::vector<std::string>{"x", "y", "w", "mx", "my", "mxy", "qx", "qy"}));
+    EXPECT_EQ(DataRows(pages[1]), kRowsOnLaterPages);
+    int rows = 0;
+    for (const Page& p : pages) rows += DataRows(p);
+    EXPECT_EQ(rows, 100);
+}
+
+}  // namespace
+}  // namespace tavik

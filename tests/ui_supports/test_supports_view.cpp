@@ -39,6 +39,49 @@ TEST(CheckNote, NamesTheFlaggedQuantitiesAndPointsToTheWindow) {
     for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
 }
 
+CheckValues Diverging(std::initializer_list<Quantity> quantities, const char* reason) {
+    CheckValues checks;
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        for (Quantity q : quantities) {
+            if (kCheckedQuantities[k] == q) {
+                checks.Values[k].Flag = true;
+                checks.Values[k].NoConvergence = reason;
+            }
+        }
+    }
+    return checks;
+}
+
+TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
+    constexpr const char* point = "unter einer Einzellast konvergiert die Reihe nicht";
+    constexpr const char* line =
+        "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht";
+    CheckValues mixed = Diverging({quantity::qx, quantity::qy}, line);
+    mixed.Values[0].Flag = true;  // w deviates as well
+    CheckValues both = Diverging({quantity::mx, quantity::my}, point);
+    for (std::size_t k = 4; k < 6; ++k) {
+        both.Values[k].Flag = true;
+        both.Values[k].NoConvergence = line;
+    }
+    struct Case {
+        const char* name;
+        CheckValues checks;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"point load",
+         Diverging({quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}, point),
+         "Kontrolle: mx, my, mxy, qx und qy – unter einer Einzellast konvergiert die Reihe nicht."},
+        {"line load and a deviation", mixed,
+         "Kontrolle: w weicht über 1 % ab; qx und qy – unter einer Linienlast konvergiert die "
+         "Reihe der Querkräfte nicht."},
+        {"two reasons", both,
+         "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
+         "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+}
+
 struct Solved {
     PlateProblem problem;
     PlateResults results;
@@ -107,6 +150,33 @@ TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
     EXPECT_TRUE(view.checks.marked.empty());
     EXPECT_EQ(view.edges.rows.size(), 4u);  // the rest of the page stands
     EXPECT_EQ(view.design.rows.size(), 6u);
+}
+
+TEST(SupportsView, ChecksWhoseSeriesCannotConvergeSayItOnTheirRow) {
+    Solved s("m", "kN");
+    CheckValues checks = Diverging({quantity::qx, quantity::qy},
+                                   "unter einer Linienlast konvergiert die Reihe der Querkräfte "
+                                   "nicht");
+    checks.Values[1].Flag = true;  // mx deviates
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &checks, ",");
+    const std::vector<std::string> column = {
+        "", "!", "", "", "! keine Konvergenz", "! keine Konvergenz"};
+    for (std::size_t k = 0; k < column.size(); ++k) {
+        EXPECT_EQ(view.checks.rows[k][7], column[k]) << k;
+        EXPECT_EQ(view.checks.marked[k], !column[k].empty()) << k;
+    }
+    EXPECT_NE(view.flagMeaning.find("Zudem keine Konvergenz von qx und qy – unter einer "
+                                    "Linienlast konvergiert die Reihe der Querkräfte nicht"),
+              std::string::npos)
+        << view.flagMeaning;
+
+    const CheckValues none = Flagged({});
+    const SupportsView plain =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &none, ",");
+    EXPECT_EQ(plain.flagMeaning.find("Konvergenz"), std::string::npos);
 }
 
 }  // namespace

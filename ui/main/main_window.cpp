@@ -36,6 +36,7 @@
 #include "ui/common/refusal_texts.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_size.h"
+#include "ui/loads/loads_window.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/main/position_menu.h"
 #include "ui/main/result_grid_view.h"
@@ -395,6 +396,21 @@ void MainWindow::BuildMenu() {
     supportsAction_->setObjectName(QStringLiteral("ActionSupports"));
     supportsAction_->setEnabled(state_.Results.HasSolution);
     connect(supportsAction_, &QAction::triggered, this, &MainWindow::OpenSupportsWindow);
+    QAction* loads = extras->addAction(QStringLiteral("&Weitere Lasten …"));
+    loads->setObjectName(QStringLiteral("ActionLoads"));
+    connect(loads, &QAction::triggered, this, &MainWindow::OpenLoadsWindow);
+}
+
+void MainWindow::OpenLoadsWindow() {
+    if (unloading_ || loads_) return;
+    // A modal dialog on a copy; its loads reach the inputs only on "Übernehmen", as a typed field
+    // does, and the results stay those of the last solution until "Berechnen".
+    loads_ = new LoadsWindow(state_.Problem, this);
+    loads_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(loads_, &QDialog::accepted, this, [this] {
+        if (loads_) state_.Problem.FurtherLoads = loads_->loads();
+    });
+    loads_->open();
 }
 
 void MainWindow::BuildCheckNote() {

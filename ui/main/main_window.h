@@ -19,6 +19,7 @@
 #include "core/inputs.h"
 #include "core/records.h"
 #include "ui/common/message_sink.h"
+#include "ui/loads/loads_window.h"
 #include "ui/main/wait_seconds.h"
 #include "ui/supports/supports_window.h"
 
@@ -93,6 +94,10 @@ class MainWindow : public QMainWindow {
     /// Shows the records' inputs in the fields, the captions and the status bar (after a file
     /// was opened into them).
     void ShowInputs();
+
+    /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
+    void OpenLoadsWindow();
+    LoadsWindow* loadsWindow() const { return loads_; }
 
   signals:
     void printRequested();
@@ -185,6 +190,7 @@ class MainWindow : public QMainWindow {
     QAction* checkReportAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
     QPointer<SupportsWindow> supports_;
+    QPointer<LoadsWindow> loads_;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
     PositionMenu* positionMenu_ = nullptr;
 

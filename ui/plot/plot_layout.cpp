@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/caption.h"
 
@@ -127,6 +128,9 @@ void SetUpPlot(PlotState& plot, DrawingSurface& canvas, const ProgramState& stat
     plot.PatchBackRightX = static_cast<float>(right + distortionX * back);
     plot.PatchFrontY = static_cast<float>(distortionY * front);
     plot.PatchBackY = static_cast<float>(distortionY * back);
+    plot.FurtherLoads = problem.FurtherLoads;
+    plot.LoadDistortionX = settings.DistortionX;
+    plot.LoadDistortionY = settings.DistortionY;
 
     plot.ProjXMin = 100000.0f;
     plot.ProjYMin = 100000.0f;
@@ -203,6 +207,63 @@ void DrawSurface(PlotState& plot, const PlotSettings& settings, Quantity q,
     canvas.SetDrawStyle(DrawStyle::Solid);
 }
 
+namespace {
+
+// The canvas point of plate point (x, y) at height zero, projected as the field patch is.
+std::pair<double, double> LoadPoint(const PlotState& plot, double x, double y) {
+    return {CanvasX(plot, static_cast<float>(x + plot.LoadDistortionX * y)),
+            CanvasBaseY(plot, static_cast<float>(plot.LoadDistortionY * y))};
+}
+
+// A further load at height zero, drawn 2 wide: a patch outlined as the field patch, a point load
+// as a cross with an arrow pointing down at it, a line load as a line 4 wide.
+void DrawFurtherLoad(PlotState& plot, const FurtherLoad& load) {
+    DrawingSurface& canvas = *plot.Canvas;
+    const Colour black = plot.ColourBlack;
+    switch (load.Kind) {
+        case LoadKind::Patch: {
+            const double left = static_cast<double>(load.u) - load.c;
+            const double right = static_cast<double>(load.u) + load.c;
+            const double front = static_cast<double>(load.v) - load.d;
+            const double back = static_cast<double>(load.v) + load.d;
+            const auto [xfl, yf] = LoadPoint(plot, left, front);
+            const auto [xfr, yf2] = LoadPoint(plot, right, front);
+            const auto [xbl, yb] = LoadPoint(plot, left, back);
+            const auto [xbr, yb2] = LoadPoint(plot, right, back);
+            canvas.Line(xfl, yf, xfr, yf2, black);
+            canvas.Line(xbl, yb, xbr, yb2, black);
+            canvas.Line(xfl, yf, xbl, yb, black);
+            canvas.Line(xfr, yf2, xbr, yb2, black);
+            break;
+        }
+        case LoadKind::Point: {
+            const auto [x, y] = LoadPoint(plot, load.u, load.v);
+            const double s = plot.Margin / 8.0;
+            canvas.Line(x - s, y - s, x + s, y + s, black);
+            canvas.Line(x - s, y + s, x + s, y - s, black);
+            canvas.Line(x, y - 4 * s, x, y, black);
+            canvas.Line(x - s / 2, y - s, x, y, black);
+            canvas.Line(x + s / 2, y - s, x, y, black);
+            break;
+        }
+        case LoadKind::Line: {
+            const double from = static_cast<double>(load.Centre) - load.HalfLength;
+            const double to = static_cast<double>(load.Centre) + load.HalfLength;
+            const bool alongX = load.Along == LineDirection::X;
+            const auto [x1, y1] =
+                alongX ? LoadPoint(plot, from, load.At) : LoadPoint(plot, load.At, from);
+            const auto [x2, y2] =
+                alongX ? LoadPoint(plot, to, load.At) : LoadPoint(plot, load.At, to);
+            canvas.SetDrawWidth(4);
+            canvas.Line(x1, y1, x2, y2, black);
+            canvas.SetDrawWidth(2);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void DrawBaseGrid(PlotState& plot, const PlotSettings& settings) {
     DrawingSurface& canvas = *plot.Canvas;
     const int nzx = plot.PointsX;
@@ -228,6 +289,7 @@ void DrawBaseGrid(PlotState& plot, const PlotSettings& settings) {
     canvas.Line(xbl, yb, xbr, yb, plot.ColourBlack);
     canvas.Line(xfl, yf, xbl, yb, plot.ColourBlack);
     canvas.Line(xfr, yf, xbr, yb, plot.ColourBlack);
+    for (const FurtherLoad& load : plot.FurtherLoads) DrawFurtherLoad(plot, load);
     canvas.SetDrawWidth(1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/records.h"
 #include "platform/drawing_surface.h"
@@ -38,6 +39,10 @@ struct PlotState {
     float PatchBackY = 0;
     float PatchBackLeftX = 0;
     float PatchBackRightX = 0;
+    /// The further loads of the solution and the distortions they are projected with.
+    std::vector<FurtherLoad> FurtherLoads;
+    float LoadDistortionX = 0;
+    float LoadDistortionY = 0;
     DrawingSurface* Canvas = nullptr;
 
     /// Output-point counts of the results the projection was made for; every drawing loop runs
@@ -64,7 +69,9 @@ void DrawPlot(PlotState& plot, const ProgramState& state, GraphicsWindow target,
 void DrawSurface(PlotState& plot, const PlotSettings& settings, Quantity q,
                  const FloatTable& field);
 
-/// The dotted grid at height zero and, when ShowLoad is set, the outline of the loaded patch.
+/// The dotted grid at height zero and, when ShowLoad is set, the outline of the loaded patch and
+/// of every further patch, a cross with an arrow at every point load and a thick line along every
+/// line load.
 void DrawBaseGrid(PlotState& plot, const PlotSettings& settings);
 
 /// Sets ValueScale so that the largest absolute value of the field stands Margin - 5 units above

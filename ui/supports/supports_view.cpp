@@ -3,6 +3,7 @@
 #include "ui/supports/supports_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/result_table.h"
 #include "platform/number_forms.h"
@@ -30,6 +31,31 @@ std::string Enumeration(const std::vector<std::string>& names) {
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (k > 0) text += k + 1 == names.size() ? " und " : ", ";
         text += names[k];
+    }
+    return text;
+}
+
+// The quantities whose series cannot converge, grouped by the reason, in the order of
+// kCheckedQuantities.
+std::vector<std::pair<std::string, std::vector<std::string>>> Diverging(const CheckValues& checks) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const std::string reason = checks.Values[k].NoConvergence;
+        if (reason.empty()) continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == reason; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {reason, {}});
+        group->second.push_back(CheckedName(kCheckedQuantities[k]));
+    }
+    return groups;
+}
+
+// "qx und qy – unter einer Linienlast …", one part per reason; `lead` before each part.
+std::string DivergingText(const CheckValues& checks, const std::string& lead) {
+    std::string text;
+    for (const auto& [reason, names] : Diverging(checks)) {
+        if (!text.empty()) text += "; ";
+        text += lead + Enumeration(names) + " – " + reason;
     }
     return text;
 }
@@ -137,25 +163,46 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
             {CheckedName(q), QuantityUnit(q, p), format(shown(v.Solved), "0.0000"),
              format(shown(v.MoreTerms), "0.0000"), format(shown(v.FinerGrid), "0.0000"),
              format(v.TermsChange * 100, "0.00"), format(v.GridChange * 100, "0.00"),
-             v.Flag ? "!" : ""});
+             *v.NoConvergence != '\0' ? "! keine Konvergenz"
+             : v.Flag                 ? "!"
+                                      : ""});
         view.checks.marked.push_back(v.Flag);
     }
     view.flagMeaning =
         "! – Abweichung über 1 %: das Maximum ändert sich mit mehr Reihengliedern oder einem "
         "feineren Raster; mehr Reihenglieder oder mehr Ausgabestellen wählen.";
+    const std::string diverging = DivergingText(*checks, "keine Konvergenz von ");
+    if (!diverging.empty()) {
+        view.flagMeaning += " Zudem " + diverging +
+                            ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder "
+                            "helfen dort nicht.";
+    }
     return view;
 }
 
 std::string CheckNote(const CheckValues& checks) {
+    // A quantity whose series cannot converge is named with the reason, not as deviating; the
+    // reason then takes the room of the pointer to the window, so the note stays one line.
     std::vector<std::string> flagged;
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        if (checks.Values[k].Flag) flagged.push_back(CheckedName(kCheckedQuantities[k]));
+        if (checks.Values[k].Flag && *checks.Values[k].NoConvergence == '\0') {
+            flagged.push_back(CheckedName(kCheckedQuantities[k]));
+        }
     }
-    if (flagged.empty()) return {};
-    const bool one = flagged.size() == 1;
-    return std::string(one ? "Kontrolle: Das Maximum von " : "Kontrolle: Die Maxima von ") +
-           Enumeration(flagged) + (one ? " weicht" : " weichen") +
-           " um mehr als 1 % ab – siehe Extras › " + kSupportsTitle + ".";
+    const std::string diverging = DivergingText(checks, "");
+    if (flagged.empty() && diverging.empty()) return {};
+    std::string note = "Kontrolle: ";
+    if (!flagged.empty()) {
+        const bool one = flagged.size() == 1;
+        if (diverging.empty()) {
+            note += std::string(one ? "Das Maximum von " : "Die Maxima von ") +
+                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als 1 % ab";
+        } else {
+            note += Enumeration(flagged) + (one ? " weicht" : " weichen") + " über 1 % ab";
+        }
+    }
+    if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";
+    return note + (flagged.empty() ? "" : "; ") + diverging + ".";
 }
 
 }  // namespace tavik
