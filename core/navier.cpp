@@ -668,15 +668,11 @@ std::optional<Refusal> CheckSolvable(const PlateProblem& p) {
     return CheckFurtherLoads(p);
 }
 
-std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results,
-                                   QuantityNames& names, const SolveOptions& options) {
-    if (auto refusal = CheckSolvable(pr)) return refusal;
+namespace {
 
-    PlateResults res;
-    AllocateResults(pr, res);
-    // Positions survive an all-zero field, so they start from the previous solution's.
-    for (std::size_t q = 0; q < res.Maxima.size(); ++q) res.Maxima[q] = results.Maxima[q];
-
+// The stiffness, the load and deflection coefficients of every term, and the spacing of the
+// output points.
+void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
     const double t = pr.t;
     const double mue = pr.mue;
     res.D = static_cast<float>((t * t * t * static_cast<double>(pr.E)) / (1.0 - mue * mue) / 12.0);
@@ -706,7 +702,10 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
 
     res.dx = static_cast<float>(pr.lx / static_cast<float>(pr.nzx - 1));
     res.dy = static_cast<float>(pr.ly / static_cast<float>(pr.nzy - 1));
+}
 
+// The seven fields at every output point from the coefficients, on `options.threads`.
+void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOptions& options) {
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
@@ -756,6 +755,21 @@ std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results
                    const int done = ++unitsDone;
                    if (options.progress) options.progress(static_cast<double>(done) / units);
                }}});
+}
+
+}  // namespace
+
+std::optional<Refusal> SolveNavier(const PlateProblem& pr, PlateResults& results,
+                                   QuantityNames& names, const SolveOptions& options) {
+    if (auto refusal = CheckSolvable(pr)) return refusal;
+
+    PlateResults res;
+    AllocateResults(pr, res);
+    // Positions survive an all-zero field, so they start from the previous solution's.
+    for (std::size_t q = 0; q < res.Maxima.size(); ++q) res.Maxima[q] = results.Maxima[q];
+
+    SetUpCoefficients(pr, res);
+    EvaluateFields(pr, res, options);
 
     FindMaxima(res);
     if (!AllFinite(res)) {
