@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "core/inputs.h"
+#include "core/loads.h"
 #include "core/navier.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
@@ -59,11 +62,13 @@ constexpr double kTableGapAllowance = 1.8;
 constexpr int kPlateLine = 24;
 constexpr int kPatchLine = 12;
 constexpr int kThinLine = 5;
+constexpr int kLineLoadLine = 18;  // a line load, thinner than the plate's edge
 
 constexpr Colour kInk{0, 0, 0};
 constexpr Colour kSupportInk{80, 80, 80};
 constexpr Colour kLoadInk{200, 40, 40};
 constexpr Colour kDimensionInk{20, 70, 160};
+constexpr Colour kFurtherLoadInk{200, 110, 0};
 
 constexpr std::array<Quantity, 7> kAllQuantities = {quantity::pT, quantity::w,   quantity::mx,
                                                     quantity::my, quantity::mxy, quantity::qx,
@@ -114,6 +119,20 @@ void AppendLittleEndian(std::string& bytes, float value) {
     for (int k = 0; k < 4; ++k) bytes += static_cast<char>((bits >> (8 * k)) & 0xFF);
 }
 
+// A further load as --load reads it: its kind, its name when it has one, the direction of a line
+// load, then every number exactly.
+std::string LoadOptionText(const FurtherLoad& load) {
+    std::string text = LoadKindKey(load.Kind);
+    if (!load.Name.empty()) text += " name=" + load.Name;
+    if (load.Kind == LoadKind::Line) {
+        text += load.Along == LineDirection::X ? " along=x" : " along=y";
+    }
+    for (const LoadValueDescription& value : LoadValues(load.Kind)) {
+        text += std::string(" ") + value.key + "=" + ExactNumber(load.*value.member);
+    }
+    return text;
+}
+
 std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDate& date,
                                           std::string_view separator, std::string_view fileName) {
     PlateProblem defaults;
@@ -151,6 +170,10 @@ std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDat
     count("ny", p.ny, defaults.ny);
     count("nzx", p.nzx, defaults.nzx);
     count("nzy", p.nzy, defaults.nzy);
+    for (const FurtherLoad& load : p.FurtherLoads) {
+        // One word for the line breaking, so that an option stays with its argument.
+        words.push_back("--load " + ShellQuoted(LoadOptionText(load)));
+    }
     return words;
 }
 
@@ -273,6 +296,7 @@ class CheckReportPrinter {
     void Sketch();
     void Method();
     void Inputs();
+    void FurtherLoads();
     void Maxima();
     void Supports();
     void CornersAndBalance();
@@ -375,9 +399,10 @@ std::string CheckReportPrinter::Num(double value, std::string_view pattern) cons
 
 void CheckReportPrinter::Title() {
     TextRow({{kLeft, "Prüfbericht"}}, true, kTitlePoints, 8);
-    TextRow({{kLeft,
-              "Rechteckplatte, allseitig gelenkig gelagert, unter gleichmäßiger "
-              "Teilflächenlast"}},
+    TextRow({{kLeft, problem_.FurtherLoads.empty()
+                         ? "Rechteckplatte, allseitig gelenkig gelagert, unter gleichmäßiger "
+                           "Teilflächenlast"
+                         : "Rechteckplatte, allseitig gelenkig gelagert, unter mehreren Lasten"}},
             false, kSubtitlePoints, 6);
 }
 
@@ -482,6 +507,48 @@ void CheckReportPrinter::Sketch() {
         SketchText(patchLeft - 1, patchTop + 1.8, "pz", Align::Right, kLoadInk, true);
     }
 
+    // The further loads, each with its number: patches outlined, point loads as a cross, line
+    // loads as a thick line.
+    const auto inX = [&](double x) { return X(std::clamp(x, 0.0, lx)); };
+    const auto inY = [&](double y) { return Y(std::clamp(y, 0.0, ly)); };
+    for (std::size_t k = 0; k < p.FurtherLoads.size(); ++k) {
+        const FurtherLoad& load = p.FurtherLoads[k];
+        const std::string number = std::to_string(k + 2);
+        switch (load.Kind) {
+            case LoadKind::Patch: {
+                const double l = inX(load.u - load.c), r = inX(load.u + load.c);
+                const double t = inY(load.v + load.d), b = inY(load.v - load.d);
+                DrawLine(l, b, r, b, kFurtherLoadInk, kPatchLine);
+                DrawLine(r, b, r, t, kFurtherLoadInk, kPatchLine);
+                DrawLine(r, t, l, t, kFurtherLoadInk, kPatchLine);
+                DrawLine(l, t, l, b, kFurtherLoadInk, kPatchLine);
+                SketchText(l + 0.8, t + 2.4, number, Align::Left, kFurtherLoadInk, true);
+                break;
+            }
+            case LoadKind::Point: {
+                const double x = inX(load.u), y = inY(load.v);
+                DrawLine(x - 1.4, y - 1.4, x + 1.4, y + 1.4, kFurtherLoadInk, kPatchLine);
+                DrawLine(x - 1.4, y + 1.4, x + 1.4, y - 1.4, kFurtherLoadInk, kPatchLine);
+                SketchText(x + 1.8, y - 2.2, number, Align::Left, kFurtherLoadInk, true);
+                break;
+            }
+            case LoadKind::Line: {
+                const double from = load.Centre - load.HalfLength;
+                const double to = load.Centre + load.HalfLength;
+                if (load.Along == LineDirection::X) {
+                    const double y = inY(load.At), l = inX(from), r = inX(to);
+                    DrawLine(l, y, r, y, kFurtherLoadInk, kLineLoadLine);
+                    SketchText((l + r) / 2, y - 2.4, number, Align::Centre, kFurtherLoadInk, true);
+                } else {
+                    const double x = inX(load.At), b = inY(from), t = inY(to);
+                    DrawLine(x, b, x, t, kFurtherLoadInk, kLineLoadLine);
+                    SketchText(x + 1.6, (b + t) / 2, number, Align::Left, kFurtherLoadInk, true);
+                }
+                break;
+            }
+        }
+    }
+
     // Axes along the edges from the origin.
     DrawLine(right, bottom, right + 5, bottom, kInk, kThinLine);
     DrawLine(right + 5, bottom, right + 3.8, bottom - 0.6, kInk, kThinLine);
@@ -528,7 +595,7 @@ void CheckReportPrinter::Method() {
     const PlateProblem& p = problem_;
     const std::string terms = std::to_string(results_.nx) + " × " + std::to_string(results_.ny);
     const std::string points = std::to_string(results_.nzx) + " × " + std::to_string(results_.nzy);
-    const std::vector<std::string> lines = {
+    std::vector<std::string> lines = {
         "– Dünne Platte nach Kirchhoff: schubstarr, linear elastisch, isotrop, kleine "
         "Durchbiegungen.",
         "– Allseitig gelenkig gelagert: an allen vier Rändern w = 0 und kein Randmoment.",
@@ -543,6 +610,11 @@ void CheckReportPrinter::Method() {
         "– Auflagerkräfte sind die Ersatzquerkräfte der Ränder, Eckkräfte die Einzelkräfte, die",
         "   die Ecken niederhalten; Bemessungsmomente nach Wood–Armer.",
     };
+    if (!p.FurtherLoads.empty()) {
+        lines.insert(lines.begin() + 3,
+                     "– Weitere Lasten (Abschnitt 3) überlagert: ihre Lastbeiwerte addieren sich "
+                     "Glied für Glied.");
+    }
     Section("2 Verfahren und Annahmen", static_cast<double>(lines.size()) * kTextPitch);
     for (const std::string& line : lines) TextRow({{kLeft, line}});
 }
@@ -581,6 +653,38 @@ void CheckReportPrinter::Inputs() {
     };
     Section("3 Eingaben und abgeleitete Werte", static_cast<double>(rows.size()) * kTextPitch);
     for (const auto& row : rows) TextRow(row);
+    FurtherLoads();
+}
+
+void CheckReportPrinter::FurtherLoads() {
+    const PlateProblem& p = problem_;
+    constexpr double caption = 28, value = 85;
+    for (std::size_t k = 0; k < p.FurtherLoads.size(); ++k) {
+        const FurtherLoad& load = p.FurtherLoads[k];
+        const auto values = LoadValues(load.Kind);
+        // A load stays together on its page, the first one with the heading.
+        const double height = static_cast<double>(1 + values.size()) * kTextPitch;
+        const double heading = k == 0 ? 2 + kTextPitch : 0;
+        if (y_ + heading + height > kBottom) BreakPage();
+        if (k == 0) {
+            y_ += 2;
+            TextRow({{kLeft, "Weitere Lasten, zur Lastfläche der Eingaben (Last 1) überlagert"}},
+                    true);
+        }
+        std::string kind = LoadKindName(load.Kind);
+        if (load.Kind == LoadKind::Line) {
+            kind += load.Along == LineDirection::X ? " parallel zu x" : " parallel zu y";
+        }
+        std::vector<Cell> title = {{kLeft, "Last " + std::to_string(k + 2)}, {caption, kind}};
+        if (!load.Name.empty()) title.push_back({value, "„" + load.Name + "“"});
+        TextRow(title);
+        for (const LoadValueDescription& d : values) {
+            const std::string unit = UnitText(d.unit, p.LengthUnit, p.ForceUnit);
+            TextRow({{caption, d.caption},
+                     {value, std::string(d.key) + " = " + ExactNumber(load.*d.member, separator_) +
+                                 (unit.empty() ? "" : " " + unit)}});
+        }
+    }
 }
 
 void CheckReportPrinter::Maxima() {
@@ -647,7 +751,8 @@ void CheckReportPrinter::CornersAndBalance() {
     }
     TextRow({{kLeft, "Summe der Randkräfte"}, {135, Num(edges), Align::Right}, {137, force}});
     TextRow({{kLeft, "Summe der Eckkräfte"}, {135, Num(corners), Align::Right}, {137, force}});
-    TextRow({{kLeft, "Aufgebrachte Last 4 · c · d · pz"},
+    TextRow({{kLeft, problem_.FurtherLoads.empty() ? "Aufgebrachte Last 4 · c · d · pz"
+                                                   : "Aufgebrachte Last aller Lasten"},
              {135, Num(f.AppliedLoad), Align::Right},
              {137, force}});
     TextRow({{kLeft, "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
@@ -678,7 +783,22 @@ void CheckReportPrinter::DesignMaxima() {
 
 void CheckReportPrinter::Checks() {
     const CheckValues& c = content_.Checks;
-    Section("8 Kontrollwerte", 10 * kTextPitch);
+    // The quantities whose series cannot converge, gathered by the reason.
+    std::vector<std::pair<std::string, std::string>> diverging;  // reason, quantities
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const std::string reason = c.Values[k].NoConvergence;
+        if (reason.empty()) continue;
+        const auto same = std::find_if(diverging.begin(), diverging.end(),
+                                       [&](const auto& entry) { return entry.first == reason; });
+        const std::string key = QuantityKey(kCheckedQuantities[k]);
+        if (same == diverging.end()) {
+            diverging.emplace_back(reason, key);
+        } else {
+            same->second += ", " + key;
+        }
+    }
+    const double notes = diverging.empty() ? 0 : static_cast<double>(1 + diverging.size());
+    Section("8 Kontrollwerte", 10 * kTextPitch + notes * kSmallPitch);
     TextRow({{kLeft, "Vergleich mit einer Reihe mit " + std::to_string(c.ReferenceTermsX) + " × " +
                          std::to_string(c.ReferenceTermsY) +
                          " Gliedern und einem feineren Raster mit " + std::to_string(c.FineNzx) +
@@ -715,6 +835,14 @@ void CheckReportPrinter::Checks() {
                          (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich."
                                       : "Keine Größe ist markiert.")}},
             false, kSmallPoints, kSmallPitch);
+    if (!diverging.empty()) {
+        TextRow({{kLeft, "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):"}},
+                false, kSmallPoints, kSmallPitch);
+    }
+    for (const auto& [reason, quantities] : diverging) {
+        TextRow({{kLeft, "– " + quantities + ": " + reason + "."}}, false, kSmallPoints,
+                kSmallPitch);
+    }
 }
 
 void CheckReportPrinter::Table() {
@@ -907,6 +1035,11 @@ std::string StampBytes(const PlateProblem& present, const PlateResults& results)
     }
     for (const auto& [name, value] : reals) {
         bytes += ",\"" + std::string(name) + "\":" + ShortestFloat(value);
+    }
+    if (!p.FurtherLoads.empty()) {
+        std::ostringstream loads;
+        WriteLoadsArray(p.FurtherLoads, loads);
+        bytes += ",\"loads\":" + loads.str();
     }
     bytes += '}';
     AppendLittleEndian(bytes, results.D);
