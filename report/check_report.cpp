@@ -52,6 +52,7 @@ constexpr double kSmallPitch = 4.1;
 constexpr double kSectionSpace = 9;  // from the top of a section heading to its first line
 constexpr double kSketchHeight = 78;
 constexpr double kTableHeadingPitch = 5;
+constexpr std::size_t kCommandWidth = 92;  // characters of a line of the stated command
 
 // The table's rows and gap lines as the stamp's room is judged, a little taller than the 12 and
 // 4 point lines of "arial" are, so the stamp never runs off the page.
@@ -119,6 +120,12 @@ void AppendLittleEndian(std::string& bytes, float value) {
     for (int k = 0; k < 4; ++k) bytes += static_cast<char>((bits >> (8 * k)) & 0xFF);
 }
 
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char ch : text) count += (ch & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
 // A further load as --load reads it: its kind, its name when it has one, the direction of a line
 // load, then every number exactly.
 std::string LoadOptionText(const FurtherLoad& load) {
@@ -171,16 +178,17 @@ std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDat
     count("nzx", p.nzx, defaults.nzx);
     count("nzy", p.nzy, defaults.nzy);
     for (const FurtherLoad& load : p.FurtherLoads) {
-        // One word for the line breaking, so that an option stays with its argument.
-        words.push_back("--load " + ShellQuoted(LoadOptionText(load)));
+        // One word for the line breaking where it fits, so that the option stays with its
+        // argument.
+        const std::string argument = ShellQuoted(LoadOptionText(load));
+        if (Characters(argument) + 7 + 5 <= kCommandWidth) {
+            words.push_back("--load " + argument);
+        } else {
+            words.emplace_back("--load");
+            words.push_back(argument);
+        }
     }
     return words;
-}
-
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char ch : text) count += (ch & 0xC0) != 0x80 ? 1 : 0;
-    return count;
 }
 
 // The command in lines of at most `width` characters, broken between words with a backslash, so
@@ -189,7 +197,8 @@ std::vector<std::string> CommandLines(const std::vector<std::string>& words, std
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& word : words) {
-        if (!line.empty() && Characters(line) + 1 + Characters(word) + 2 > width) {
+        // A word too long for any line stands alone on its line, never after an empty one.
+        if (!line.empty() && line != "  " && Characters(line) + 1 + Characters(word) + 2 > width) {
             lines.push_back(line + " \\");
             line = "  ";
         }
@@ -874,10 +883,15 @@ void CheckReportPrinter::Table() {
 
 void CheckReportPrinter::Stamp() {
     const std::string hash = Sha256Hex(StampBytes(present_, results_));
-    const std::vector<std::string> command =
-        CommandLines(ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), 92);
-    const double height =
-        kSectionSpace + 6 * kSmallPitch + static_cast<double>(command.size()) * kSmallPitch;
+    const std::vector<std::string> command = CommandLines(
+        ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), kCommandWidth);
+    // --load reads blank-separated pairs, so a name with a blank cannot be stated there.
+    const bool unstatedName = std::any_of(
+        problem_.FurtherLoads.begin(), problem_.FurtherLoads.end(), [](const FurtherLoad& load) {
+            return load.Name.find_first_of(" \t") != std::string::npos;
+        });
+    const double height = kSectionSpace + (unstatedName ? 7 : 6) * kSmallPitch +
+                          static_cast<double>(command.size()) * kSmallPitch;
 
     // Room below the table, judged from its rows and gap lines on the last page.
     const auto [alongX, alongY] = ReportedPoints(results_);
@@ -906,6 +920,11 @@ void CheckReportPrinter::Stamp() {
     small("und die Felder pT, w, mx, my, mxy, qx, qy (i = 1..nzx, darin j = 1..nzy) als 4-Byte-");
     small("Gleitkommazahlen, little-endian. Der folgende Aufruf schreibt diesen Bericht wieder:");
     for (const std::string& line : command) small(line);
+    if (unstatedName) {
+        small(
+            "Namen mit Leerzeichen kann --load nicht angeben: so weist das Programm den Aufruf "
+            "ab.");
+    }
 }
 
 void CheckReportPrinter::Print() {
