@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "core/inputs.h"
+#include "core/loads.h"
 #include "core/navier.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
@@ -49,6 +52,7 @@ constexpr double kSmallPitch = 4.1;
 constexpr double kSectionSpace = 9;  // from the top of a section heading to its first line
 constexpr double kSketchHeight = 78;
 constexpr double kTableHeadingPitch = 5;
+constexpr std::size_t kCommandWidth = 92;  // characters of a line of the stated command
 
 // The table's rows and gap lines as the stamp's room is judged, a little taller than the 12 and
 // 4 point lines of "arial" are, so the stamp never runs off the page.
@@ -59,11 +63,13 @@ constexpr double kTableGapAllowance = 1.8;
 constexpr int kPlateLine = 24;
 constexpr int kPatchLine = 12;
 constexpr int kThinLine = 5;
+constexpr int kLineLoadLine = 18;  // a line load, thinner than the plate's edge
 
 constexpr Colour kInk{0, 0, 0};
 constexpr Colour kSupportInk{80, 80, 80};
 constexpr Colour kLoadInk{200, 40, 40};
 constexpr Colour kDimensionInk{20, 70, 160};
+constexpr Colour kFurtherLoadInk{200, 110, 0};
 
 constexpr std::array<Quantity, 7> kAllQuantities = {quantity::pT, quantity::w,   quantity::mx,
                                                     quantity::my, quantity::mxy, quantity::qx,
@@ -114,6 +120,26 @@ void AppendLittleEndian(std::string& bytes, float value) {
     for (int k = 0; k < 4; ++k) bytes += static_cast<char>((bits >> (8 * k)) & 0xFF);
 }
 
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char ch : text) count += (ch & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// A further load as --load reads it: its kind, its name when it has one, the direction of a line
+// load, then every number exactly.
+std::string LoadOptionText(const FurtherLoad& load) {
+    std::string text = LoadKindKey(load.Kind);
+    if (!load.Name.empty()) text += " name=" + load.Name;
+    if (load.Kind == LoadKind::Line) {
+        text += load.Along == LineDirection::X ? " along=x" : " along=y";
+    }
+    for (const LoadValueDescription& value : LoadValues(load.Kind)) {
+        text += std::string(" ") + value.key + "=" + ExactNumber(load.*value.member);
+    }
+    return text;
+}
+
 std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDate& date,
                                           std::string_view separator, std::string_view fileName) {
     PlateProblem defaults;
@@ -151,13 +177,18 @@ std::vector<std::string> ReproducingWords(const PlateProblem& p, const ReportDat
     count("ny", p.ny, defaults.ny);
     count("nzx", p.nzx, defaults.nzx);
     count("nzy", p.nzy, defaults.nzy);
+    for (const FurtherLoad& load : p.FurtherLoads) {
+        // One word for the line breaking where it fits, so that the option stays with its
+        // argument.
+        const std::string argument = ShellQuoted(LoadOptionText(load));
+        if (Characters(argument) + 7 + 5 <= kCommandWidth) {
+            words.push_back("--load " + argument);
+        } else {
+            words.emplace_back("--load");
+            words.push_back(argument);
+        }
+    }
     return words;
-}
-
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char ch : text) count += (ch & 0xC0) != 0x80 ? 1 : 0;
-    return count;
 }
 
 // The command in lines of at most `width` characters, broken between words with a backslash, so
@@ -166,7 +197,8 @@ std::vector<std::string> CommandLines(const std::vector<std::string>& words, std
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& word : words) {
-        if (!line.empty() && Characters(line) + 1 + Characters(word) + 2 > width) {
+        // A word too long for any line stands alone on its line, never after an empty one.
+        if (!line.empty() && line != "  " && Characters(line) + 1 + Characters(word) + 2 > width) {
             lines.push_back(line + " \\");
             line = "  ";
         }
@@ -273,6 +305,7 @@ class CheckReportPrinter {
     void Sketch();
     void Method();
     void Inputs();
+    void FurtherLoads();
     void Maxima();
     void Supports();
     void CornersAndBalance();
@@ -375,9 +408,10 @@ std::string CheckReportPrinter::Num(double value, std::string_view pattern) cons
 
 void CheckReportPrinter::Title() {
     TextRow({{kLeft, "Prüfbericht"}}, true, kTitlePoints, 8);
-    TextRow({{kLeft,
-              "Rechteckplatte, allseitig gelenkig gelagert, unter gleichmäßiger "
-              "Teilflächenlast"}},
+    TextRow({{kLeft, problem_.FurtherLoads.empty()
+                         ? "Rechteckplatte, allseitig gelenkig gelagert, unter gleichmäßiger "
+                           "Teilflächenlast"
+                         : "Rechteckplatte, allseitig gelenkig gelagert, unter mehreren Lasten"}},
             false, kSubtitlePoints, 6);
 }
 
@@ -482,6 +516,48 @@ void CheckReportPrinter::Sketch() {
         SketchText(patchLeft - 1, patchTop + 1.8, "pz", Align::Right, kLoadInk, true);
     }
 
+    // The further loads, each with its number: patches outlined, point loads as a cross, line
+    // loads as a thick line.
+    const auto inX = [&](double x) { return X(std::clamp(x, 0.0, lx)); };
+    const auto inY = [&](double y) { return Y(std::clamp(y, 0.0, ly)); };
+    for (std::size_t k = 0; k < p.FurtherLoads.size(); ++k) {
+        const FurtherLoad& load = p.FurtherLoads[k];
+        const std::string number = std::to_string(k + 2);
+        switch (load.Kind) {
+            case LoadKind::Patch: {
+                const double l = inX(load.u - load.c), r = inX(load.u + load.c);
+                const double t = inY(load.v + load.d), b = inY(load.v - load.d);
+                DrawLine(l, b, r, b, kFurtherLoadInk, kPatchLine);
+                DrawLine(r, b, r, t, kFurtherLoadInk, kPatchLine);
+                DrawLine(r, t, l, t, kFurtherLoadInk, kPatchLine);
+                DrawLine(l, t, l, b, kFurtherLoadInk, kPatchLine);
+                SketchText(l + 0.8, t + 2.4, number, Align::Left, kFurtherLoadInk, true);
+                break;
+            }
+            case LoadKind::Point: {
+                const double x = inX(load.u), y = inY(load.v);
+                DrawLine(x - 1.4, y - 1.4, x + 1.4, y + 1.4, kFurtherLoadInk, kPatchLine);
+                DrawLine(x - 1.4, y + 1.4, x + 1.4, y - 1.4, kFurtherLoadInk, kPatchLine);
+                SketchText(x + 1.8, y - 2.2, number, Align::Left, kFurtherLoadInk, true);
+                break;
+            }
+            case LoadKind::Line: {
+                const double from = load.Centre - load.HalfLength;
+                const double to = load.Centre + load.HalfLength;
+                if (load.Along == LineDirection::X) {
+                    const double y = inY(load.At), l = inX(from), r = inX(to);
+                    DrawLine(l, y, r, y, kFurtherLoadInk, kLineLoadLine);
+                    SketchText((l + r) / 2, y - 2.4, number, Align::Centre, kFurtherLoadInk, true);
+                } else {
+                    const double x = inX(load.At), b = inY(from), t = inY(to);
+                    DrawLine(x, b, x, t, kFurtherLoadInk, kLineLoadLine);
+                    SketchText(x + 1.6, (b + t) / 2, number, Align::Left, kFurtherLoadInk, true);
+                }
+                break;
+            }
+        }
+    }
+
     // Axes along the edges from the origin.
     DrawLine(right, bottom, right + 5, bottom, kInk, kThinLine);
     DrawLine(right + 5, bottom, right + 3.8, bottom - 0.6, kInk, kThinLine);
@@ -528,7 +604,7 @@ void CheckReportPrinter::Method() {
     const PlateProblem& p = problem_;
     const std::string terms = std::to_string(results_.nx) + " × " + std::to_string(results_.ny);
     const std::string points = std::to_string(results_.nzx) + " × " + std::to_string(results_.nzy);
-    const std::vector<std::string> lines = {
+    std::vector<std::string> lines = {
         "– Dünne Platte nach Kirchhoff: schubstarr, linear elastisch, isotrop, kleine "
         "Durchbiegungen.",
         "– Allseitig gelenkig gelagert: an allen vier Rändern w = 0 und kein Randmoment.",
@@ -543,6 +619,11 @@ void CheckReportPrinter::Method() {
         "– Auflagerkräfte sind die Ersatzquerkräfte der Ränder, Eckkräfte die Einzelkräfte, die",
         "   die Ecken niederhalten; Bemessungsmomente nach Wood–Armer.",
     };
+    if (!p.FurtherLoads.empty()) {
+        lines.insert(lines.begin() + 3,
+                     "– Weitere Lasten (Abschnitt 3) überlagert: ihre Lastbeiwerte addieren sich "
+                     "Glied für Glied.");
+    }
     Section("2 Verfahren und Annahmen", static_cast<double>(lines.size()) * kTextPitch);
     for (const std::string& line : lines) TextRow({{kLeft, line}});
 }
@@ -581,6 +662,38 @@ void CheckReportPrinter::Inputs() {
     };
     Section("3 Eingaben und abgeleitete Werte", static_cast<double>(rows.size()) * kTextPitch);
     for (const auto& row : rows) TextRow(row);
+    FurtherLoads();
+}
+
+void CheckReportPrinter::FurtherLoads() {
+    const PlateProblem& p = problem_;
+    constexpr double caption = 28, value = 85;
+    for (std::size_t k = 0; k < p.FurtherLoads.size(); ++k) {
+        const FurtherLoad& load = p.FurtherLoads[k];
+        const auto values = LoadValues(load.Kind);
+        // A load stays together on its page, the first one with the heading.
+        const double height = static_cast<double>(1 + values.size()) * kTextPitch;
+        const double heading = k == 0 ? 2 + kTextPitch : 0;
+        if (y_ + heading + height > kBottom) BreakPage();
+        if (k == 0) {
+            y_ += 2;
+            TextRow({{kLeft, "Weitere Lasten, zur Lastfläche der Eingaben (Last 1) überlagert"}},
+                    true);
+        }
+        std::string kind = LoadKindName(load.Kind);
+        if (load.Kind == LoadKind::Line) {
+            kind += load.Along == LineDirection::X ? " parallel zu x" : " parallel zu y";
+        }
+        std::vector<Cell> title = {{kLeft, "Last " + std::to_string(k + 2)}, {caption, kind}};
+        if (!load.Name.empty()) title.push_back({value, "„" + load.Name + "“"});
+        TextRow(title);
+        for (const LoadValueDescription& d : values) {
+            const std::string unit = UnitText(d.unit, p.LengthUnit, p.ForceUnit);
+            TextRow({{caption, d.caption},
+                     {value, std::string(d.key) + " = " + ExactNumber(load.*d.member, separator_) +
+                                 (unit.empty() ? "" : " " + unit)}});
+        }
+    }
 }
 
 void CheckReportPrinter::Maxima() {
@@ -647,7 +760,8 @@ void CheckReportPrinter::CornersAndBalance() {
     }
     TextRow({{kLeft, "Summe der Randkräfte"}, {135, Num(edges), Align::Right}, {137, force}});
     TextRow({{kLeft, "Summe der Eckkräfte"}, {135, Num(corners), Align::Right}, {137, force}});
-    TextRow({{kLeft, "Aufgebrachte Last 4 · c · d · pz"},
+    TextRow({{kLeft, problem_.FurtherLoads.empty() ? "Aufgebrachte Last 4 · c · d · pz"
+                                                   : "Aufgebrachte Last aller Lasten"},
              {135, Num(f.AppliedLoad), Align::Right},
              {137, force}});
     TextRow({{kLeft, "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
@@ -678,7 +792,22 @@ void CheckReportPrinter::DesignMaxima() {
 
 void CheckReportPrinter::Checks() {
     const CheckValues& c = content_.Checks;
-    Section("8 Kontrollwerte", 10 * kTextPitch);
+    // The quantities whose series cannot converge, gathered by the reason.
+    std::vector<std::pair<std::string, std::string>> diverging;  // reason, quantities
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const std::string reason = c.Values[k].NoConvergence;
+        if (reason.empty()) continue;
+        const auto same = std::find_if(diverging.begin(), diverging.end(),
+                                       [&](const auto& entry) { return entry.first == reason; });
+        const std::string key = QuantityKey(kCheckedQuantities[k]);
+        if (same == diverging.end()) {
+            diverging.emplace_back(reason, key);
+        } else {
+            same->second += ", " + key;
+        }
+    }
+    const double notes = diverging.empty() ? 0 : static_cast<double>(1 + diverging.size());
+    Section("8 Kontrollwerte", 10 * kTextPitch + notes * kSmallPitch);
     TextRow({{kLeft, "Vergleich mit einer Reihe mit " + std::to_string(c.ReferenceTermsX) + " × " +
                          std::to_string(c.ReferenceTermsY) +
                          " Gliedern und einem feineren Raster mit " + std::to_string(c.FineNzx) +
@@ -715,6 +844,14 @@ void CheckReportPrinter::Checks() {
                          (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich."
                                       : "Keine Größe ist markiert.")}},
             false, kSmallPoints, kSmallPitch);
+    if (!diverging.empty()) {
+        TextRow({{kLeft, "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):"}},
+                false, kSmallPoints, kSmallPitch);
+    }
+    for (const auto& [reason, quantities] : diverging) {
+        TextRow({{kLeft, "– " + quantities + ": " + reason + "."}}, false, kSmallPoints,
+                kSmallPitch);
+    }
 }
 
 void CheckReportPrinter::Table() {
@@ -746,10 +883,15 @@ void CheckReportPrinter::Table() {
 
 void CheckReportPrinter::Stamp() {
     const std::string hash = Sha256Hex(StampBytes(present_, results_));
-    const std::vector<std::string> command =
-        CommandLines(ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), 92);
-    const double height =
-        kSectionSpace + 6 * kSmallPitch + static_cast<double>(command.size()) * kSmallPitch;
+    const std::vector<std::string> command = CommandLines(
+        ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), kCommandWidth);
+    // --load reads blank-separated pairs, so a name with a blank cannot be stated there.
+    const bool unstatedName = std::any_of(
+        problem_.FurtherLoads.begin(), problem_.FurtherLoads.end(), [](const FurtherLoad& load) {
+            return load.Name.find_first_of(" \t") != std::string::npos;
+        });
+    const double height = kSectionSpace + (unstatedName ? 7 : 6) * kSmallPitch +
+                          static_cast<double>(command.size()) * kSmallPitch;
 
     // Room below the table, judged from its rows and gap lines on the last page.
     const auto [alongX, alongY] = ReportedPoints(results_);
@@ -778,6 +920,11 @@ void CheckReportPrinter::Stamp() {
     small("und die Felder pT, w, mx, my, mxy, qx, qy (i = 1..nzx, darin j = 1..nzy) als 4-Byte-");
     small("Gleitkommazahlen, little-endian. Der folgende Aufruf schreibt diesen Bericht wieder:");
     for (const std::string& line : command) small(line);
+    if (unstatedName) {
+        small(
+            "Namen mit Leerzeichen kann --load nicht angeben: so weist das Programm den Aufruf "
+            "ab.");
+    }
 }
 
 void CheckReportPrinter::Print() {
@@ -907,6 +1054,11 @@ std::string StampBytes(const PlateProblem& present, const PlateResults& results)
     }
     for (const auto& [name, value] : reals) {
         bytes += ",\"" + std::string(name) + "\":" + ShortestFloat(value);
+    }
+    if (!p.FurtherLoads.empty()) {
+        std::ostringstream loads;
+        WriteLoadsArray(p.FurtherLoads, loads);
+        bytes += ",\"loads\":" + loads.str();
     }
     bytes += '}';
     AppendLittleEndian(bytes, results.D);

@@ -69,7 +69,11 @@ bool PrintCheckReport(DrawingSurface& surface, const PlateProblem& present,
 ///     "nzx":10,"nzy":10,"E":2.1e+07,"t":0.2,"mue":0.16667,"pz":1,"lx":10,"ly":9,"c":1.5,
 ///     "d":1.25,"u":4.5,"v":5.25}
 ///     (strings escaped as there: \" \\ and \u00XX for control characters; reals in the shortest
-///     form that reads back to the same float);
+///     form that reads back to the same float); with further loads, after "v" their array as
+///     the input object holds it, e.g.
+///     ,"loads":[{"kind":"point","name":"Stütze","P":10,"u":5,"v":4.5},
+///     {"kind":"line","name":"","along":"x","q":1,"centre":5,"half_length":2,"at":3}]
+///     (without further loads no "loads" member, so the bytes are those above);
 ///  2. D, dx and dy of the solution, each as the 4 bytes of its IEEE 754 single, little-endian;
 ///  3. the fields pT, w, mx, my, mxy, qx, qy in this order, each with its points (i, j) for
 ///     i = 1..nzx and within that j = 1..nzy, 4 bytes little-endian each.
@@ -78,8 +82,11 @@ std::string StampBytes(const PlateProblem& present, const PlateResults& results)
 
 /// The command line that writes this check report again: SOURCE_DATE_EPOCH, a locale with the
 /// report's decimal separator (LC_ALL=de_DE.UTF-8 for a comma, else LC_ALL=C), tavik-cli
-/// --check-report and NAME=VALUE for every input that differs from its default, each word quoted
-/// for a POSIX shell where it needs it.
+/// --check-report, NAME=VALUE for every input that differs from its default and one
+/// --load 'KIND [name=NAME] [along=x|y] KEY=VALUE ...' for every further load, its numbers as
+/// exactly as the inputs', each word quoted for a POSIX shell where it needs it. A name holding
+/// a blank cannot be stated in --load; the program refuses that command rather than read another
+/// name.
 std::string ReproducingCommand(const PlateProblem& inputs, const ReportDate& date,
                                std::string_view decimalSeparator,
                                std::string_view fileName = "pruefbericht.pdf");

@@ -9,6 +9,7 @@
 #include "cli/cli_core.h"
 #include "cli_run.h"
 #include "core/navier.h"
+#include "core/records.h"
 #include "report/check_report.h"
 
 namespace tavik {
@@ -146,6 +147,58 @@ TEST(CliCheckReport, TheReportsCommandLineGivesBackEveryInputAndTheStampsObject)
     const std::size_t fieldBytes = 4 * (3 + 7 * 7 * 9);
     ASSERT_GT(stamp.size(), fieldBytes);
     EXPECT_EQ(InputObjectWithoutFilePath(r.out), stamp.substr(0, stamp.size() - fieldBytes));
+}
+
+TEST(CliCheckReport, TheReportsCommandLineGivesBackEveryFurtherLoadBitForBit) {
+    PlateProblem p;
+    PlotSettings plot;
+    ApplyDefaults(p, plot, "/opt/tavik");
+    FurtherLoad patch;
+    patch.Kind = LoadKind::Patch;
+    patch.Name = "it's\"Süd\"";             // quotes of both kinds in one shell word
+    patch.pz = std::nextafter(2.0f, 3.0f);  // a float that needs nine digits
+    patch.c = 1e-3f;                        // 0.001 in the command, not 1e-03
+    patch.d = 0.75f;
+    patch.u = 3;
+    patch.v = 2.5f;
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.P = -12.5f;
+    point.u = 6.5f;
+    point.v = 4.125f;
+    FurtherLoad line;
+    line.Kind = LoadKind::Line;
+    line.Name = "$HOME";
+    line.Along = LineDirection::Y;
+    line.q = 1.75f;
+    line.Centre = 4;
+    line.HalfLength = 2.375f;
+    line.At = std::nextafter(8.25f, 0.0f);
+    p.FurtherLoads = {patch, point, line, point};
+    PlateResults results;
+    QuantityNames names;
+    ASSERT_FALSE(SolveNavier(p, results, names));
+
+    const std::string command = ReproducingCommand(p, DateOfEpoch(1766361600), ".");
+    std::vector<std::string> words = ShellWords(command);
+    if (words.empty()) GTEST_SKIP() << "no shell";
+    ASSERT_EQ(words.size(), 5u + 2 * 4);  // nothing but the loads differs from the defaults
+    for (std::size_t k = 5; k < words.size(); k += 2) EXPECT_EQ(words[k], "--load");
+    std::vector<std::string> arguments = {"--json"};
+    arguments.insert(arguments.end(), words.begin() + 5, words.end());
+    const CliRun r = Cli(arguments);
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // The input object that --json writes holds the loads and is what the stamp hashes; its
+    // reals are the shortest digits of each float, so equal objects hold equal bits.
+    const std::string stamp = StampBytes(p, results);
+    const std::size_t fieldBytes = 4 * (3 + 7 * 10 * 10);
+    ASSERT_GT(stamp.size(), fieldBytes);
+    const std::string input = InputObjectWithoutFilePath(r.out);
+    EXPECT_NE(input.find(R"("loads":[{"kind":"patch","name":"it's\"Süd\"","pz":2.0000002,)"),
+              std::string::npos)
+        << input;
+    EXPECT_EQ(input, stamp.substr(0, stamp.size() - fieldBytes));
 }
 
 }  // namespace

@@ -95,34 +95,46 @@ TEST_F(CliProgramTest, SameInputsAndDateGiveTheSameBytes) {
 
 TEST_F(CliProgramTest, TheStatedCommandLineWritesTheSameFileAgain) {
     if (Shell("command -v pdftotext").status != 0) GTEST_SKIP() << "poppler-utils missing";
-    const ProgramRun first =
-        Cli("SOURCE_DATE_EPOCH=1766361600 LC_ALL=de_DE.UTF-8",
-            "--check-report first.pdf 'Project=Haus \"Süd\"' 'Position=it'\\''s 3' "
-            "E=3,1e7 t=0,25 nx=24 nzy=12");
-    ASSERT_EQ(first.status, 0) << first.output;
-    const ProgramRun text =
-        Shell("pdftotext -layout " + Quoted((folder / "first.pdf").string()) + " -");
-    ASSERT_EQ(text.status, 0);
+    struct Case {
+        const char* name;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"inputs", "'Project=Haus \"Süd\"' 'Position=it'\\''s 3' E=3,1e7 t=0,25 nx=24 nzy=12"},
+        {"further loads",
+         "lx=7,25 --load 'patch name=Nutzlast pz=2,5 c=0,75 d=1,125 u=3 v=2,25' "
+         "--load 'point name=it'\\''s P=12,5 u=6,5 v=4,75' "
+         "--load 'line along=y q=1,75 centre=4 half_length=2,375 at=6,25'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun first = Cli("SOURCE_DATE_EPOCH=1766361600 LC_ALL=de_DE.UTF-8",
+                                     "--check-report first.pdf " + c.arguments);
+        ASSERT_EQ(first.status, 0) << first.output;
+        const ProgramRun text =
+            Shell("pdftotext -layout " + Quoted((folder / "first.pdf").string()) + " -");
+        ASSERT_EQ(text.status, 0);
 
-    // The command: from its first line to the line that no longer ends in a backslash.
-    std::istringstream lines(text.output);
-    std::string line, command;
-    bool inCommand = false;
-    while (std::getline(lines, line)) {
-        const auto start = line.find("SOURCE_DATE_EPOCH=");
-        if (!inCommand && start == std::string::npos) continue;
-        inCommand = true;
-        line = line.substr(line.find_first_not_of(' '));
-        const bool goesOn = line.size() >= 1 && line.back() == '\\';
-        command += line + (goesOn ? "\n" : "");
-        if (!goesOn) break;
+        // The command: from its first line to the line that no longer ends in a backslash.
+        std::istringstream lines(text.output);
+        std::string line, command;
+        bool inCommand = false;
+        while (std::getline(lines, line)) {
+            const auto start = line.find("SOURCE_DATE_EPOCH=");
+            if (!inCommand && start == std::string::npos) continue;
+            inCommand = true;
+            line = line.substr(line.find_first_not_of(' '));
+            const bool goesOn = line.size() >= 1 && line.back() == '\\';
+            command += line + (goesOn ? "\n" : "");
+            if (!goesOn) break;
+        }
+        ASSERT_NE(command.find("tavik-cli --check-report pruefbericht.pdf"), std::string::npos)
+            << command;
+        command.replace(command.find("tavik-cli"), 9, Quoted(TAVIK_CLI));
+        const ProgramRun again = Shell("cd " + Quoted(folder.string()) + " && " + command);
+        ASSERT_EQ(again.status, 0) << again.output << "\n" << command;
+        EXPECT_TRUE(Bytes(folder / "first.pdf") == Bytes(folder / "pruefbericht.pdf")) << command;
     }
-    ASSERT_NE(command.find("tavik-cli --check-report pruefbericht.pdf"), std::string::npos)
-        << command;
-    command.replace(command.find("tavik-cli"), 9, Quoted(TAVIK_CLI));
-    const ProgramRun again = Shell("cd " + Quoted(folder.string()) + " && " + command);
-    ASSERT_EQ(again.status, 0) << again.output << "\n" << command;
-    EXPECT_TRUE(Bytes(folder / "first.pdf") == Bytes(folder / "pruefbericht.pdf")) << command;
 }
 
 TEST_F(CliProgramTest, ABadSourceDateEpochIsRefusedAndTheFileStaysAsItWas) {

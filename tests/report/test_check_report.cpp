@@ -2,11 +2,14 @@
 // the stamp and its hash, dates and shell quoting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "core/navier.h"
 #include "core/records.h"
 #include "platform/recording_surface.h"
+#include "platform/sha256.h"
 #include "report/check_report.h"
 
 namespace tavik {
@@ -445,6 +449,244 @@ TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
         if (ch != ' ' || single.empty() || single.back() != ' ') single += ch;
     }
     EXPECT_EQ(single, ReproducingCommand(problem, date, ","));
+}
+
+// One further load of each kind, every value different from every other.
+std::vector<FurtherLoad> LoadOfEachKind() {
+    FurtherLoad patch;
+    patch.Kind = LoadKind::Patch;
+    patch.Name = "Nutzlast";
+    patch.pz = 2.5f;
+    patch.c = 0.75f;
+    patch.d = 1.125f;
+    patch.u = 3;
+    patch.v = 2.25f;
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.Name = "Stütze";
+    point.P = 12.5f;
+    point.u = 6.5f;
+    point.v = 4.75f;
+    FurtherLoad line;
+    line.Kind = LoadKind::Line;
+    line.Along = LineDirection::Y;
+    line.q = 1.75f;
+    line.Centre = 4;
+    line.HalfLength = 2.375f;
+    line.At = 8.25f;
+    return {patch, point, line};
+}
+
+// The lines of texts of a page, each as its texts left to right, in the order printed.
+std::vector<std::vector<std::string>> TextLines(const TextPage& page) {
+    std::vector<std::vector<std::string>> lines;
+    double y = -1;
+    for (const Text& t : page) {
+        if (lines.empty() || t.y != y) lines.emplace_back();
+        lines.back().push_back(t.text);
+        y = t.y;
+    }
+    return lines;
+}
+
+TEST_F(CheckReportTest, FurtherLoadsAreListedAfterTheInputsWithEveryValueAndItsUnit) {
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    problem.FurtherLoads = LoadOfEachKind();
+    const auto pages = Print();
+    std::vector<std::vector<std::string>> lines;
+    for (const TextPage& page : pages) {
+        TextPage body;  // without the header
+        std::copy_if(page.begin(), page.end(), std::back_inserter(body),
+                     [](const Text& t) { return t.y >= 25; });
+        for (auto& line : TextLines(body)) lines.push_back(std::move(line));
+    }
+    const auto heading =
+        std::find(lines.begin(), lines.end(),
+                  std::vector<std::string>{
+                      "Weitere Lasten, zur Lastfläche der Eingaben (Last 1) überlagert"});
+    ASSERT_NE(heading, lines.end());
+    // Right after the derived values of the inputs, before the maxima.
+    ASSERT_EQ((heading - 1)->front(), "Abstand der Ausgabestellen");
+    using Line = std::vector<std::string>;
+    const std::vector<Line> expected = {
+        {"Last 2", "Teilfläche", "„Nutzlast“"},
+        {"Belastung pz", "pz = 2,5 N/cm²"},
+        {"halbe Seitenlänge c", "c = 0,75 cm"},
+        {"halbe Seitenlänge d", "d = 1,125 cm"},
+        {"Mittelpunkt u", "u = 3 cm"},
+        {"Mittelpunkt v", "v = 2,25 cm"},
+        {"Last 3", "Einzellast", "„Stütze“"},
+        {"Einzellast P", "P = 12,5 N"},
+        {"Lage u", "u = 6,5 cm"},
+        {"Lage v", "v = 4,75 cm"},
+        {"Last 4", "Linienlast parallel zu y"},
+        {"Linienlast q", "q = 1,75 N/cm"},
+        {"Mitte entlang der Linie", "centre = 4 cm"},
+        {"halbe Länge", "half_length = 2,375 cm"},
+        {"Lage quer zur Linie", "at = 8,25 cm"},
+        {"4 Maxima der Ergebnisse"},
+    };
+    ASSERT_GE(lines.end() - heading, static_cast<std::ptrdiff_t>(expected.size() + 1));
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(heading[static_cast<std::ptrdiff_t>(k + 1)], expected[k]) << k;
+    }
+    // The balance names what it sums: 4·0,75·1,125·2,5 + 12,5 + 2·2,375·1,75 + 7,5 of the fields.
+    const Line applied = {"Aufgebrachte Last aller Lasten", "36,7500", "N"};
+    EXPECT_NE(std::find(lines.begin(), lines.end(), applied), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        Line{"Rechteckplatte, allseitig gelenkig gelagert, unter mehreren Lasten"}),
+              lines.end());
+}
+
+TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) {
+    const Colour further{200, 110, 0};
+    const auto sketch = [&] {
+        Print();
+        return LinePages(surface.operations)[0];
+    };
+    const auto without = sketch();
+    for (const auto& line : without) EXPECT_FALSE(line.colour == further);
+
+    problem.FurtherLoads = LoadOfEachKind();
+    const auto pages = Print();
+    const auto with = LinePages(surface.operations)[0];
+    std::vector<SurfaceOperation> marks, others;
+    for (const auto& line : with) (line.colour == further ? marks : others).push_back(line);
+    ASSERT_EQ(others.size(), without.size());
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        EXPECT_EQ(others[k].x1, without[k].x1);
+        EXPECT_EQ(others[k].y1, without[k].y1);
+        EXPECT_EQ(others[k].x2, without[k].x2);
+        EXPECT_EQ(others[k].y2, without[k].y2);
+    }
+    // The plate's box: 10 m by 9 m at 50 mm / 9 m, centred in 90 mm from 55 mm.
+    double left = 1e9, top = 1e9, bottom = -1e9;
+    for (const auto& l : others) {
+        if (l.width != 24) continue;
+        left = std::min({left, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        bottom = std::max({bottom, l.y1, l.y2});
+    }
+    const double scale = 50.0 / 9;
+    const auto X = [&](double x) { return left + x * scale; };
+    const auto Y = [&](double y) { return bottom - y * scale; };
+    // The patch's outline of four lines, the point load's cross of two, the line load's one line.
+    ASSERT_EQ(marks.size(), 7u);
+    double pl = 1e9, pr = -1e9, pt = 1e9, pb = -1e9;
+    for (std::size_t k = 0; k < 4; ++k) {
+        pl = std::min({pl, marks[k].x1, marks[k].x2});
+        pr = std::max({pr, marks[k].x1, marks[k].x2});
+        pt = std::min({pt, marks[k].y1, marks[k].y2});
+        pb = std::max({pb, marks[k].y1, marks[k].y2});
+    }
+    EXPECT_NEAR(pl, X(3 - 0.75), 1e-9);
+    EXPECT_NEAR(pr, X(3 + 0.75), 1e-9);
+    EXPECT_NEAR(pt, Y(2.25 + 1.125), 1e-9);
+    EXPECT_NEAR(pb, Y(2.25 - 1.125), 1e-9);
+    for (std::size_t k = 4; k < 6; ++k) {
+        EXPECT_NEAR((marks[k].x1 + marks[k].x2) / 2, X(6.5), 1e-9);
+        EXPECT_NEAR((marks[k].y1 + marks[k].y2) / 2, Y(4.75), 1e-9);
+        EXPECT_GT(std::abs(marks[k].x2 - marks[k].x1), 2);
+        EXPECT_GT(std::abs(marks[k].y2 - marks[k].y1), 2);
+    }
+    EXPECT_NE(marks[4].y2 - marks[4].y1, marks[5].y2 - marks[5].y1);  // a cross, not one stroke
+    EXPECT_NEAR(marks[6].x1, X(8.25), 1e-9);
+    EXPECT_NEAR(marks[6].x2, X(8.25), 1e-9);
+    EXPECT_NEAR(std::min(marks[6].y1, marks[6].y2), Y(4 + 2.375), 1e-9);
+    EXPECT_NEAR(std::max(marks[6].y1, marks[6].y2), Y(4 - 2.375), 1e-9);
+    EXPECT_GT(marks[6].width, 12);  // thicker than a patch's outline
+    // Each with its number, in the sketch.
+    for (const char* number : {"2", "3", "4"}) {
+        const Text* label = Find(pages[0], number);
+        ASSERT_NE(label, nullptr) << number;
+        EXPECT_GT(label->y, top);
+        EXPECT_LT(label->y, bottom);
+    }
+}
+
+TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues) {
+    struct Case {
+        const char* name;
+        std::vector<LoadKind> kinds;
+        std::vector<std::string> notes;
+    };
+    const std::string head =
+        "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):";
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"patch", {LoadKind::Patch}, {}},
+        {"point",
+         {LoadKind::Point},
+         {head, "– mx, my, mxy, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
+        {"line",
+         {LoadKind::Line},
+         {head, "– qx, qy: unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        problem.FurtherLoads.clear();
+        for (const FurtherLoad& load : LoadOfEachKind()) {
+            if (std::find(c.kinds.begin(), c.kinds.end(), load.Kind) != c.kinds.end()) {
+                problem.FurtherLoads.push_back(load);
+            }
+        }
+        const auto pages = Print();
+        const TextPage* page = nullptr;
+        for (const auto& p : pages) {
+            if (Find(p, "8 Kontrollwerte")) page = &p;
+        }
+        ASSERT_NE(page, nullptr);
+        // The notes follow the sentence that explains the mark.
+        std::vector<std::string> after;
+        bool explained = false;
+        for (const Text& t : *page) {
+            if (explained) after.push_back(t.text);
+            explained |= t.text.rfind("Reihenglieder oder mehr Ausgabestellen wählen.", 0) == 0;
+        }
+        ASSERT_TRUE(explained);
+        const auto end = std::find(after.begin(), after.end(), "9 Ergebnistabelle");
+        EXPECT_EQ(std::vector<std::string>(after.begin(), end), c.notes);
+        for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+            if (*content.Checks.Values[k].NoConvergence != '\0') {
+                EXPECT_TRUE(content.Checks.Values[k].Flag) << k;
+            }
+        }
+    }
+}
+
+TEST_F(CheckReportTest, TheStampHashesTheFurtherLoadsAsTheInputObjectHoldsThem) {
+    problem.FurtherLoads = LoadOfEachKind();
+    problem.FurtherLoads[2].Name = "Wand \"B\"";
+    Print();
+    const std::string bytes = StampBytes(problem, results);
+    const std::string json =
+        R"({"LengthUnit":"m","ForceUnit":"kN","Project":"Test","Position":"1",)"
+        R"("nx":20,"ny":20,"nzx":10,"nzy":10,"E":2.1e+07,"t":0.2,"mue":0.16667,"pz":1,"lx":10,)"
+        R"("ly":9,"c":1.5,"d":1.25,"u":4.5,"v":5.25,"loads":[)"
+        R"({"kind":"patch","name":"Nutzlast","pz":2.5,"c":0.75,"d":1.125,"u":3,"v":2.25},)"
+        R"({"kind":"point","name":"Stütze","P":12.5,"u":6.5,"v":4.75},)"
+        R"({"kind":"line","name":"Wand \"B\"","along":"y","q":1.75,"centre":4,)"
+        R"("half_length":2.375,"at":8.25}]})";
+    ASSERT_EQ(bytes.substr(0, json.size()), json);
+    EXPECT_EQ(bytes.size(), json.size() + 12 + 7 * 100 * 4);
+
+    // Any change of a load, however small, gives another stamp.
+    const std::string hash = Sha256Hex(bytes);
+    const auto changed = [&](auto change) {
+        PlateProblem saved = problem;
+        change(problem.FurtherLoads);
+        Print();
+        const std::string other = Sha256Hex(StampBytes(problem, results));
+        problem = saved;
+        return other;
+    };
+    using Loads = std::vector<FurtherLoad>;
+    EXPECT_NE(changed([](Loads& l) { l[1].P = std::nextafter(l[1].P, 20.0f); }), hash);
+    EXPECT_NE(changed([](Loads& l) { l[0].Name = "Nutzlast 2"; }), hash);
+    EXPECT_NE(changed([](Loads& l) { l[2].Along = LineDirection::X; }), hash);
+    EXPECT_NE(changed([](Loads& l) { l.pop_back(); }), hash);
+    EXPECT_EQ(changed([](Loads&) {}), hash);
 }
 
 TEST_F(CheckReportTest, AFailingStepIsToldOnceAndTheDocumentStillEnds) {
