@@ -12,15 +12,32 @@ namespace tavik {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-        const std::size_t start = at;
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
-        if (at > start) words.push_back(text.substr(start, at - start));
+// The words of the argument, split at blanks; a double quote begins and ends a part in which
+// blanks do not split (name="Decke Süd"), and is itself dropped; a backslash takes the next
+// character as it is (\" and \\). nullopt for an unclosed quote.
+std::optional<std::vector<std::string>> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, started = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char ch = text[k];
+        if (ch == '\\' && k + 1 < text.size()) {
+            word += text[++k];
+            started = true;
+        } else if (ch == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if ((ch == ' ' || ch == '\t') && !quoted) {
+            if (started) words.push_back(word);
+            word.clear();
+            started = false;
+        } else {
+            word += ch;
+            started = true;
+        }
     }
+    if (quoted) return std::nullopt;
+    if (started) words.push_back(word);
     return words;
 }
 
@@ -28,7 +45,12 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 std::optional<FurtherLoad> ReadLoadOption(std::string_view text, std::string& error) {
     const std::string shown = "--load \"" + ShownText(text) + "\": ";
-    const std::vector<std::string_view> words = Words(text);
+    const std::optional<std::vector<std::string>> split = Words(text);
+    if (!split) {
+        error = shown + "ein Anführungszeichen \" ist nicht geschlossen.";
+        return std::nullopt;
+    }
+    const std::vector<std::string>& words = *split;
     const auto kind = words.empty() ? std::nullopt : LoadKindFromKey(words[0]);
     if (!kind) {
         error = shown + "erwartet wird zuerst die Art der Last: patch, point oder line.";

@@ -130,7 +130,16 @@ std::size_t Characters(std::string_view text) {
 // load, then every number exactly.
 std::string LoadOptionText(const FurtherLoad& load) {
     std::string text = LoadKindKey(load.Kind);
-    if (!load.Name.empty()) text += " name=" + load.Name;
+    // In a name, a quote and a backslash take a backslash; blanks are kept together by quotes.
+    if (!load.Name.empty()) {
+        std::string name;
+        for (const char ch : load.Name) {
+            if (ch == '"' || ch == '\\') name += '\\';
+            name += ch;
+        }
+        const bool blanks = load.Name.find_first_of(" \t") != std::string::npos;
+        text += " name=" + (blanks ? "\"" + name + "\"" : name);
+    }
     if (load.Kind == LoadKind::Line) {
         text += load.Along == LineDirection::X ? " along=x" : " along=y";
     }
@@ -885,13 +894,8 @@ void CheckReportPrinter::Stamp() {
     const std::string hash = Sha256Hex(StampBytes(present_, results_));
     const std::vector<std::string> command = CommandLines(
         ReproducingWords(problem_, date_, separator_, "pruefbericht.pdf"), kCommandWidth);
-    // --load reads blank-separated pairs, so a name with a blank cannot be stated there.
-    const bool unstatedName = std::any_of(
-        problem_.FurtherLoads.begin(), problem_.FurtherLoads.end(), [](const FurtherLoad& load) {
-            return load.Name.find_first_of(" \t") != std::string::npos;
-        });
-    const double height = kSectionSpace + (unstatedName ? 7 : 6) * kSmallPitch +
-                          static_cast<double>(command.size()) * kSmallPitch;
+    const double height =
+        kSectionSpace + 6 * kSmallPitch + static_cast<double>(command.size()) * kSmallPitch;
 
     // Room below the table, judged from its rows and gap lines on the last page.
     const auto [alongX, alongY] = ReportedPoints(results_);
@@ -920,11 +924,6 @@ void CheckReportPrinter::Stamp() {
     small("und die Felder pT, w, mx, my, mxy, qx, qy (i = 1..nzx, darin j = 1..nzy) als 4-Byte-");
     small("Gleitkommazahlen, little-endian. Der folgende Aufruf schreibt diesen Bericht wieder:");
     for (const std::string& line : command) small(line);
-    if (unstatedName) {
-        small(
-            "Namen mit Leerzeichen kann --load nicht angeben: so weist das Programm den Aufruf "
-            "ab.");
-    }
 }
 
 void CheckReportPrinter::Print() {

@@ -73,6 +73,16 @@ TEST(CliLoads, EveryFurtherLoadReachesTheSolutionAndTheInputObject) {
     }
 }
 
+TEST(CliLoads, NamesWithBlanksQuotesAndBackslashesAreQuoted) {
+    const CliRun run = Cli({"--json", "--load", R"(point name="Stütze Achse 3" P=1 u=5 v=4)",
+                            "--load", R"(point name=a\"b\\c P=1 u=5 v=4)"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const auto& loads = json.at("input").at("loads");
+    EXPECT_EQ(loads[0].at("name"), "Stütze Achse 3");
+    EXPECT_EQ(loads[1].at("name"), R"(a"b\c)");
+}
+
 TEST(CliLoads, WithoutLoadsTheInputObjectHasNoLoadsMember) {
     const CliRun run = Cli({"--json"});
     ASSERT_EQ(run.status, 0);
@@ -114,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLoadOption{"bad_direction", "line along=z q=1 centre=5 half_length=2 at=3",
                       "--load \"line along=z q=1 centre=5 half_length=2 at=3\": along muss x oder "
                       "y sein."},
+        BadLoadOption{"unclosed_quote", "point name=\"Achse P=1 u=5 v=4",
+                      "--load \"point name=\"Achse P=1 u=5 v=4\": ein Anführungszeichen \" ist "
+                      "nicht geschlossen."},
         BadLoadOption{"off_the_plate", "point P=10 u=15 v=3",
                       "Last 2: Die Einzellast liegt nicht auf der Platte."}),
     [](const auto& info) { return std::string(info.param.name); });
