@@ -52,15 +52,6 @@ const Qt::PenStyle kCurveStyles[2] = {Qt::SolidLine, Qt::DashLine};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The file to print into for the name a print dialog handed back: a folder, or nothing, gets
-// the page's own file name in it.
-QString UsableOutputFile(const QString& fileName) {
-    const QString name = QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf");
-    if (fileName.isEmpty()) return QDir::current().filePath(name);
-    if (QFileInfo(fileName).isDir()) return QDir(fileName).filePath(name);
-    return fileName;
-}
-
 double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const TextTable& table) {
     QFont plain = p.font();
     QFont bold = plain;
@@ -389,7 +380,8 @@ bool SupportsWindow::PrintOnPrinter(QPrinter& printer) {
         return true;
     }
     // Into a file: written beside the target and renamed over it only when complete.
-    const QString target = UsableOutputFile(printer.outputFileName());
+    const QString target = PrintTargetFile(
+        printer.outputFileName(), QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf"));
     if (!QFileInfo(target).absoluteDir().exists()) return failed();
     return PaintIntoFile(printer, target) || failed();
 }
