@@ -86,10 +86,7 @@ std::optional<FurtherLoad> ReadLoadOption(std::string_view text, std::string& er
             load.Along = value == "x" ? LineDirection::X : LineDirection::Y;
             continue;
         }
-        const LoadValueDescription* described = nullptr;
-        for (const LoadValueDescription& d : LoadValues(load.Kind)) {
-            if (key == d.key) described = &d;
-        }
+        const LoadValueDescription* described = FindLoadValue(load.Kind, key);
         if (!described) {
             error = shown + "unbekannte Angabe \"" + ShownText(key) + "\" für " +
                     LoadKindKey(load.Kind) + ".";

@@ -219,6 +219,13 @@ std::span<const LoadValueDescription> LoadValues(LoadKind kind) {
     return {};
 }
 
+const LoadValueDescription* FindLoadValue(LoadKind kind, std::string_view key) {
+    for (const LoadValueDescription& d : LoadValues(kind)) {
+        if (key == d.key) return &d;
+    }
+    return nullptr;
+}
+
 void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out) {
     out << '[';
     for (std::size_t k = 0; k < loads.size(); ++k) {

@@ -59,6 +59,9 @@ struct LoadValueDescription {
 /// direction, "along" ("x" or "y"); every load may have a "name".
 std::span<const LoadValueDescription> LoadValues(LoadKind kind);
 
+/// The number of a load of `kind` that `key` names, or nullptr when it has none of that key.
+const LoadValueDescription* FindLoadValue(LoadKind kind, std::string_view key);
+
 /// The further loads as a JSON array, as the "loads" member of the input object holds them.
 void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out);
 

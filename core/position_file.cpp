@@ -109,10 +109,7 @@ std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
                 load.Along = along == "x" ? LineDirection::X : LineDirection::Y;
                 continue;
             }
-            const LoadValueDescription* described = nullptr;
-            for (const LoadValueDescription& d : LoadValues(load.Kind)) {
-                if (key == d.key) described = &d;
-            }
+            const LoadValueDescription* described = FindLoadValue(load.Kind, key);
             if (!described) {
                 out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in \"" + where +
                                        "\" wird übergangen.");

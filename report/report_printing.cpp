@@ -3,8 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -53,11 +52,7 @@ void NameDocument(QPrinter& printer) {
 }  // namespace
 
 QString UsableOutputFile(const QString& fileName) {
-    // Printing to a file may hand back the folder it offered rather than a file in it.
-    if (fileName.isEmpty()) return QDir::current().filePath(QString(kDocumentName) + ".pdf");
-    if (QFileInfo(fileName).isDir())
-        return QDir(fileName).filePath(QString(kDocumentName) + ".pdf");
-    return fileName;
+    return PrintTargetFile(fileName, QString(kDocumentName) + ".pdf");
 }
 
 void PrintReportOnPrinter(QPrinter& printer, const ProgramState& state, MessageSink& messages,

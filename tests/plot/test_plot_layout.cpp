@@ -82,7 +82,7 @@ class PlotLayout : public ::testing::Test {
     void Draw(Quantity q = quantity::w) { SetUpPlot(plot, canvas, state, q, ","); }
 };
 
-TEST_F(PlotLayout, DefaultInputsFitTheCanvasWithTheDocumentedScaleAndOffsets) {
+TEST_F(PlotLayout, DefaultInputsFitTheCanvasWithTheirFixedScaleAndOffsets) {
     Draw();
     EXPECT_EQ(plot.CanvasWidth, 12975);
     EXPECT_EQ(plot.CanvasHeight, 10095);
@@ -94,7 +94,7 @@ TEST_F(PlotLayout, DefaultInputsFitTheCanvasWithTheDocumentedScaleAndOffsets) {
     EXPECT_EQ(plot.OffsetY, 1689);
 }
 
-TEST_F(PlotLayout, DefaultCornerBasePointsLieWhereDocumented) {
+TEST_F(PlotLayout, DefaultCornerBasePointsLieAtTheirFixedPlaces) {
     Draw();
     EXPECT_EQ(BasePoint(plot, 1, 1), (Point{1298, 7108}));
     EXPECT_EQ(BasePoint(plot, 10, 1), (Point{8930, 7108}));
@@ -126,7 +126,7 @@ TEST_F(PlotLayout, CaptionStartsInTheLowerLeftCornerInBoldArial) {
     EXPECT_EQ(canvas.operations.back().name, "Print");
 }
 
-TEST_F(PlotLayout, LoadOutlineIsDrawnTwoPixelsWideAtTheDocumentedPatchCorners) {
+TEST_F(PlotLayout, LoadOutlineIsDrawnTwoPixelsWideAtThePatchCorners) {
     state.Plot.ShowLoad = -1;
     Draw();
     const DrawnLines lines = Classify(canvas);

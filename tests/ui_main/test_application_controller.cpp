@@ -13,57 +13,13 @@
 #include <QTest>
 
 #include "app/application_controller.h"
+#include "tests/ui_main/controller_fixture.h"
 #include "ui/main/position_menu.h"
 
 namespace tavik {
 namespace {
 
-class ApplicationControllerTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        MainWindowEnvironment environment;
-        environment.picturePath = QStringLiteral(TAVIK_TEST_PICTURE);
-        environment.startFolder = "/opt/tavik";
-        controller = std::make_unique<ApplicationController>(state, messages, environment);
-        controller->ShowMainWindow();
-        ASSERT_NE(controller->mainWindow(), nullptr);
-    }
-    void TearDown() override {
-        controller.reset();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    /// Lets the windows that were closed go away, as the event loop does.
-    static void SettleDeletions() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
-    void ClickMain(int button) {
-        MainWindow* main = controller->mainWindow();
-        ASSERT_NE(main, nullptr);
-        auto* command = main->findChild<QPushButton*>(QStringLiteral("Command%1").arg(button));
-        ASSERT_NE(command, nullptr);
-        ASSERT_TRUE(command->isEnabled()) << button;
-        command->click();
-    }
-
-    void EnterInMain(const char* field, const QString& text) {
-        MainWindow* main = controller->mainWindow();
-        QApplication::setActiveWindow(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        auto* edit = main->findChild<QLineEdit*>(QString::fromLatin1(field));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
-    ProgramState state;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationController> controller;
-};
+using ApplicationControllerTest = testing::ControllerTest;
 
 TEST_F(ApplicationControllerTest, StartsWithTheMainWindowMaximized) {
     MainWindow* main = controller->mainWindow();

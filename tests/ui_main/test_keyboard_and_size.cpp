@@ -90,7 +90,8 @@ TEST_F(MainWindowTest, MnemonicsAreUniqueAndLeaveTheCaptionsAlone) {
         ASSERT_EQ(shortcuts.size(), 1) << k;
         const QString key = shortcuts[0]->key().toString();
         ASSERT_TRUE(key.startsWith("Alt+")) << key.toStdString();
-        // The letter is one of the caption's, and the caption is shown as specified.
+        // The letter is one of the caption's, and the caption is shown as it is, nothing
+        // underlined.
         EXPECT_TRUE(Button(k)->text().contains(key.back(), Qt::CaseInsensitive)) << k;
         EXPECT_FALSE(Button(k)->text().contains('&')) << k;
         keys.insert(key);

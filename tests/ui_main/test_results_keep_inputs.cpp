@@ -17,6 +17,7 @@
 #include "app/application_controller.h"
 #include "platform/recording_surface.h"
 #include "report/print_report.h"
+#include "tests/ui_main/controller_fixture.h"
 #include "tests/ui_main/main_window_fixture.h"
 #include "ui/chart/line_chart_view.h"
 
@@ -56,48 +57,8 @@ int DataRows(const Lines& lines) {
     return rows;
 }
 
-class ResultsKeepInputs : public ::testing::Test {
+class ResultsKeepInputs : public testing::ControllerTest {
   protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        MainWindowEnvironment environment;
-        environment.picturePath = QStringLiteral(TAVIK_TEST_PICTURE);
-        environment.startFolder = "/opt/tavik";
-        controller = std::make_unique<ApplicationController>(state, messages, environment);
-        controller->ShowMainWindow();
-        ASSERT_NE(controller->mainWindow(), nullptr);
-    }
-    void TearDown() override {
-        controller.reset();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    static void SettleDeletions() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
-    void ClickMain(int button) {
-        MainWindow* main = controller->mainWindow();
-        ASSERT_NE(main, nullptr);
-        auto* command = main->findChild<QPushButton*>(QStringLiteral("Command%1").arg(button));
-        ASSERT_NE(command, nullptr);
-        ASSERT_TRUE(command->isEnabled()) << button;
-        command->click();
-    }
-
-    void EnterInMain(const char* field, const QString& text) {
-        MainWindow* main = controller->mainWindow();
-        QApplication::setActiveWindow(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        auto* edit = main->findChild<QLineEdit*>(QString::fromLatin1(field));
-        ASSERT_NE(edit, nullptr) << field;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
     /// "Grafik" (button 4) or "Chart" (button 5), then that window's "Zurück".
     void OpenAndGoBack(int button) {
         ClickMain(button);
@@ -112,10 +73,6 @@ class ResultsKeepInputs : public ::testing::Test {
         SettleDeletions();
         ASSERT_NE(controller->mainWindow(), nullptr);
     }
-
-    ProgramState state;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationController> controller;
 };
 
 TEST_F(ResultsKeepInputs, ReportAfterZurueckPrintsTheSolvedInputsOverTheirTable) {

@@ -405,6 +405,23 @@ TEST_F(SupportsWindowTest, PrintingToAFolderWritesTheNamedFileInItAndFailuresAre
               QStringList{"Tavik-Auflager.pdf"});
 }
 
+TEST_F(SupportsWindowTest, AFailedWriteIsToldNamingTheFileAndWhy) {
+    Open(DefaultProblem());
+    const QString expected = QStringLiteral(
+        "Die Datei „/dev/full“ konnte nicht geschrieben werden: auf dem "
+        "Datenträger ist kein Platz mehr.");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/full"));
+    EXPECT_FALSE(window->PrintOnPrinter(printer));
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Die Ausgabe konnte nicht gedruckt "
+                                                         "werden.\n\n") +
+                                          expected});
+    QString error;
+    EXPECT_FALSE(window->WritePdf(QStringLiteral("/dev/full"), &error));
+    EXPECT_EQ(error, expected);
+}
+
 // Answers the print dialog once it is up: with Cancel, or with OK after pointing it at a file.
 void AnswerPrintDialog(bool accept, const QString& file) {
     QTimer::singleShot(50, [accept, file] {

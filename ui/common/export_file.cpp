@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRandomGenerator>
@@ -278,6 +279,12 @@ bool ReadNumber(std::string_view& text, std::size_t& value) {
 }
 
 }  // namespace
+
+QString PrintTargetFile(const QString& fileName, const QString& defaultName) {
+    if (fileName.isEmpty()) return QDir::current().filePath(defaultName);
+    if (QFileInfo(fileName).isDir()) return QDir(fileName).filePath(defaultName);
+    return fileName;
+}
 
 bool IsCompletePdf(const QString& fileName) {
     QFile file(fileName);

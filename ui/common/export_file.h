@@ -29,6 +29,11 @@ bool WriteFileAtomically(const std::string& target, const QByteArray& contents, 
 /// object exactly where it begins; a piece lost anywhere before the table moves them.
 bool IsCompletePdf(const QString& fileName);
 
+/// The file to print into for the file name a print dialog handed back: printing to a file may
+/// hand back the folder it offered, or nothing, rather than a file; then `defaultName` in that
+/// folder (in the current one for nothing).
+QString PrintTargetFile(const QString& fileName, const QString& defaultName);
+
 /// The same for a writer that takes only a file name, as a QPrinter does: `write` fills the empty
 /// temporary file named `temporaryName` and returns whether it came out complete (with a German
 /// reason in `why` when not).

@@ -52,15 +52,6 @@ const Qt::PenStyle kCurveStyles[2] = {Qt::SolidLine, Qt::DashLine};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The file to print into for the name a print dialog handed back: a folder, or nothing, gets
-// the page's own file name in it.
-QString UsableOutputFile(const QString& fileName) {
-    const QString name = QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf");
-    if (fileName.isEmpty()) return QDir::current().filePath(name);
-    if (QFileInfo(fileName).isDir()) return QDir(fileName).filePath(name);
-    return fileName;
-}
-
 double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const TextTable& table) {
     QFont plain = p.font();
     QFont bold = plain;
@@ -376,9 +367,11 @@ void SupportsWindow::Print() {
 }
 
 bool SupportsWindow::PrintOnPrinter(QPrinter& printer) {
-    const auto failed = [this] {
-        messages_.ShowMessage(this, QString::fromUtf8(kMessagePrintFailed),
-                              QString::fromUtf8(kMessagePrintFailedTitle));
+    // The reason, when the file writer gives one, names the file and what failed.
+    const auto failed = [this](const QString& reason = QString()) {
+        QString text = QString::fromUtf8(kMessagePrintFailed);
+        if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+        messages_.ShowMessage(this, text, QString::fromUtf8(kMessagePrintFailedTitle));
         return false;
     };
     if (printer.outputFormat() != QPrinter::PdfFormat) {
@@ -389,13 +382,14 @@ bool SupportsWindow::PrintOnPrinter(QPrinter& printer) {
         return true;
     }
     // Into a file: written beside the target and renamed over it only when complete.
-    const QString target = UsableOutputFile(printer.outputFileName());
+    const QString target = PrintTargetFile(
+        printer.outputFileName(), QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf"));
     if (!QFileInfo(target).absoluteDir().exists()) return failed();
-    return PaintIntoFile(printer, target) || failed();
+    QString reason;
+    return PaintIntoFile(printer, target, &reason) || failed(reason);
 }
 
-bool SupportsWindow::PaintIntoFile(QPrinter& printer, const QString& target) {
-    QString error;
+bool SupportsWindow::PaintIntoFile(QPrinter& printer, const QString& target, QString* error) {
     return WriteFileAtomically(
         QFile::encodeName(target).toStdString(),
         [&](const QString& temporaryName, QString* why) {
@@ -410,7 +404,7 @@ bool SupportsWindow::PaintIntoFile(QPrinter& printer, const QString& target) {
             if (!written) *why = QStringLiteral("die Seite ließ sich nicht drucken");
             return written && IsCompletePdf(temporaryName);
         },
-        &error);
+        error);
 }
 
 bool SupportsWindow::WritePdf(const QString& path, QString* error) {
@@ -428,8 +422,12 @@ bool SupportsWindow::WritePdf(const QString& path, QString* error) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    if (PaintIntoFile(printer, path)) return true;
-    return fail(QStringLiteral("Die Seite konnte nicht nach „%1“ geschrieben werden.").arg(path));
+    QString reason;
+    if (PaintIntoFile(printer, path, &reason)) return true;
+    return fail(
+        !reason.isEmpty()
+            ? reason
+            : QStringLiteral("Die Seite konnte nicht nach „%1“ geschrieben werden.").arg(path));
 }
 
 void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {

@@ -58,8 +58,9 @@ class SupportsWindow : public QDialog {
     void BuildControls();
     void FillTable(QTableWidget* table, const TextTable& texts);
     void FillCharts();
-    /// Prints into `target` through a temporary file beside it, renamed over it when complete.
-    bool PaintIntoFile(QPrinter& printer, const QString& target);
+    /// Prints into `target` through a temporary file beside it, renamed over it when complete;
+    /// on a failure `error` says in German what failed, naming the file.
+    bool PaintIntoFile(QPrinter& printer, const QString& target, QString* error);
     /// Paints the page on an open painter of a printer.
     void PaintPage(QPainter& painter, QPrinter& printer);
 
