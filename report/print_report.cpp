@@ -219,19 +219,31 @@ void ReportPrinter::PrintReport() {
     }
 
     // The further loads after the inputs, each with its values two to a line, the second at the
-    // fifth stop, as their texts are longer than the inputs'; the first page
-    // then holds as many fewer rows of the table as the list takes lines.
+    // fifth stop, as their texts are longer than the inputs'. Each line takes the room of a row of
+    // the table: the first page holds as many fewer rows, and a list longer than the first page
+    // goes on over the next pages, the table then starting on a page of its own.
+    PageNumber = 1;
+    RowsOnPage = 0;
+    int room = kRowsOnFirstPage;
     const auto loadLines = FurtherLoadLines(problem_, decimalSeparator_);
     if (!loadLines.empty()) {
         Step([&] { surface_.SetFontBold(true); });
         Line("Weitere Lasten");
         Step([&] { surface_.SetFontBold(false); });
+        --room;
         for (const auto& line : loadLines) {
+            if (room < 1) {
+                BreakPage(false);
+                room = kRowsOnLaterPages;
+            }
             InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false, 5);
+            --room;
         }
         Step([&] { surface_.Print("", true); });
-        firstPageRows_ = kRowsOnFirstPage - static_cast<int>(loadLines.size()) - 2;
+        --room;
     }
+    const bool listGoesOn = PageNumber > 1;
+    if (listGoesOn && room < 2) BreakPage(false);
 
     Step([&] { surface_.SetFontSize(kHeadingPoints); });
     Step([&] { surface_.SetFontBold(true); });
@@ -240,10 +252,10 @@ void ReportPrinter::PrintReport() {
     Step([&] { surface_.SetFontSize(kTextPoints); });
     Step([&] { surface_.SetFontBold(false); });
 
-    PageNumber = 1;
+    firstPageRows_ = listGoesOn ? 0 : room;
     RowsOnPage = 0;
     if (firstPageRows_ < 1) {
-        BreakPage();  // no room left for the table on the first page
+        BreakPage();  // no room left for the table on this page
     } else {
         Step([&] { PrintTableHeadings(); });
     }
@@ -308,7 +320,7 @@ void ReportPrinter::PrintResultsTable() {
     }
 }
 
-void ReportPrinter::BreakPage() {
+void ReportPrinter::BreakPage(bool tableHeadings) {
     Step([&] { surface_.NewPage(); });
     RowsOnPage = 0;
     ++PageNumber;
@@ -323,7 +335,7 @@ void ReportPrinter::BreakPage() {
         });
         Step([&] { surface_.Print("", true); });
     }
-    Step([&] { PrintTableHeadings(); });
+    if (tableHeadings) Step([&] { PrintTableHeadings(); });
 }
 
 bool PrintReport(DrawingSurface& surface, const PlateProblem& present, const PlateResults& results,

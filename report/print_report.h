@@ -82,7 +82,9 @@ class ReportPrinter {
     double ClearOfTextBefore(double wanted);
     void InputsLine(std::string_view label, const std::string& first, const std::string* second,
                     bool emptyLineAfter, std::size_t secondStop = 4);
-    void BreakPage();
+    /// A new page with its page line and, unless the page goes on with the list of loads, the
+    /// table's headings.
+    void BreakPage(bool tableHeadings = true);
     void FillRow(int i, int j, float x);
 
     DrawingSurface& surface_;

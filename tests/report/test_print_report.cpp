@@ -722,5 +722,42 @@ TEST_F(ReportTest, ALongListOfLoadsMovesTheTableToTheNextPage) {
     EXPECT_EQ(rows, 100);
 }
 
+TEST_F(ReportTest, AListLongerThanThePageGoesOnOverTheNextPages) {
+    // Without further loads: how many lines the first page and a full later page hold.
+    const auto plain = Print(",");
+    ASSERT_GE(plain.size(), 2u);
+    const std::size_t firstPageLines = plain[0].size(), laterPageLines = plain[1].size();
+
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.u = point.v = 1;
+    solved.FurtherLoads.assign(40, point);  // 82 lines with the heading and the gap
+    surface.operations.clear();
+    const auto pages = Print(",");
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_LE(pages[0].size(), firstPageLines);
+    std::vector<std::string> titles;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (k > 0) {
+            EXPECT_LE(pages[k].size(), laterPageLines) << "page " << k + 1;
+        }
+        for (const PrintedLine& line : pages[k]) {
+            const std::vector<std::string> texts = TextsOf(line);
+            if (!texts.empty() && texts.front().rfind("Last ", 0) == 0)
+                titles.push_back(texts.front());
+        }
+    }
+    ASSERT_EQ(titles.size(), 40u);  // every load once, in order
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+        EXPECT_EQ(titles[k], "Last " + std::to_string(k + 2) + " Einzellast");
+    }
+    // The list goes on under the page line; the table starts on a page of its own.
+    EXPECT_EQ(TextsOf(pages[1][0]), std::vector<std::string>{"Programm Tavik, Seite  2"});
+    EXPECT_EQ(DataRows(pages[0]) + DataRows(pages[1]) + DataRows(pages[2]), 0);
+    int rows = 0;
+    for (const Page& p : pages) rows += DataRows(p);
+    EXPECT_EQ(rows, 100);
+}
+
 }  // namespace
 }  // namespace tavik
