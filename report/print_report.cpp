@@ -231,11 +231,15 @@ void ReportPrinter::PrintReport() {
         Line("Weitere Lasten");
         Step([&] { surface_.SetFontBold(false); });
         --room;
-        for (const auto& line : loadLines) {
-            if (room < 1) {
+        for (std::size_t k = 0; k < loadLines.size(); ++k) {
+            // A load's lines (its title, then its values) stay on one page.
+            std::size_t end = k + 1;
+            while (end < loadLines.size() && loadLines[end][0].empty()) ++end;
+            if (!loadLines[k][0].empty() && room < static_cast<int>(end - k)) {
                 BreakPage(false);
                 room = kRowsOnLaterPages;
             }
+            const auto& line = loadLines[k];
             InputsLine(line[0], line[1], line[2].empty() ? nullptr : &line[2], false, 5);
             --room;
         }

@@ -748,6 +748,10 @@ TEST_F(ReportTest, AListLongerThanThePageGoesOnOverTheNextPages) {
         }
     }
     ASSERT_EQ(titles.size(), 40u);  // every load once, in order
+    // A load's two lines stay together: no page after the first begins with a value line.
+    for (std::size_t k = 1; k < 3; ++k) {
+        EXPECT_EQ(TextsOf(pages[k][2]).front().rfind("Last ", 0), 0u) << "page " << k + 1;
+    }
     for (std::size_t k = 0; k < titles.size(); ++k) {
         EXPECT_EQ(titles[k], "Last " + std::to_string(k + 2) + " Einzellast");
     }
