@@ -11,6 +11,7 @@
 #include "core/navier.h"
 #include "core/records.h"
 #include "report/check_report.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -153,27 +154,13 @@ TEST(CliCheckReport, TheReportsCommandLineGivesBackEveryFurtherLoadBitForBit) {
     PlateProblem p;
     PlotSettings plot;
     ApplyDefaults(p, plot, "/opt/tavik");
-    FurtherLoad patch;
-    patch.Kind = LoadKind::Patch;
-    patch.Name = "it's\"Süd\"";             // quotes of both kinds in one shell word
-    patch.pz = std::nextafter(2.0f, 3.0f);  // a float that needs nine digits
-    patch.c = 1e-3f;                        // 0.001 in the command, not 1e-03
-    patch.d = 0.75f;
-    patch.u = 3;
-    patch.v = 2.5f;
-    FurtherLoad point;
-    point.Kind = LoadKind::Point;
-    point.P = -12.5f;
-    point.u = 6.5f;
-    point.v = 4.125f;
-    FurtherLoad line;
-    line.Kind = LoadKind::Line;
-    line.Name = "$HOME";
-    line.Along = LineDirection::Y;
-    line.q = 1.75f;
-    line.Centre = 4;
-    line.HalfLength = 2.375f;
-    line.At = std::nextafter(8.25f, 0.0f);
+    // pz needs nine digits, c = 0,001 reads 0.001 in the command and not 1e-03, and the name
+    // holds quotes of both kinds in one shell word.
+    const FurtherLoad patch =
+        testing::PatchLoad(std::nextafter(2.0f, 3.0f), 1e-3f, 0.75f, 3, 2.5f, "it's\"Süd\"");
+    const FurtherLoad point = testing::PointLoad(-12.5f, 6.5f, 4.125f);
+    const FurtherLoad line =
+        testing::LineLoad(LineDirection::Y, 1.75f, 4, 2.375f, std::nextafter(8.25f, 0.0f), "$HOME");
     p.FurtherLoads = {patch, point, line, point};
     PlateResults results;
     QuantityNames names;

@@ -7,6 +7,7 @@
 
 #include "cli_run.h"
 #include "core/navier.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -29,24 +30,9 @@ TEST(CliLoads, EveryFurtherLoadReachesTheSolutionAndTheInputObject) {
     PlateProblem p;
     PlotSettings s;
     ApplyDefaults(p, s, "/opt/tavik");
-    FurtherLoad patch;
-    patch.Name = "Nutzlast";
-    patch.pz = 2;
-    patch.c = patch.d = 1;
-    patch.u = patch.v = 3;
-    FurtherLoad point;
-    point.Kind = LoadKind::Point;
-    point.P = 10;
-    point.u = 5;
-    point.v = 4.5f;
-    FurtherLoad line;
-    line.Kind = LoadKind::Line;
-    line.Along = LineDirection::Y;
-    line.q = 1.5f;
-    line.Centre = 4;
-    line.HalfLength = 2;
-    line.At = 7;
-    p.FurtherLoads = {patch, point, line};
+    p.FurtherLoads = {testing::PatchLoad(2, 1, 1, 3, 3, "Nutzlast"),
+                      testing::PointLoad(10, 5, 4.5f),
+                      testing::LineLoad(LineDirection::Y, 1.5f, 4, 2, 7)};
     PlateResults expected;
     QuantityNames names;
     ASSERT_FALSE(SolveNavier(p, expected, names));

@@ -10,6 +10,7 @@
 #include "core/navier.h"
 #include "core/supports.h"
 #include "defaults.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -24,37 +25,12 @@ PlateResults Solve(const PlateProblem& p) {
     return r;
 }
 
+// Its patches carry a name, so that the refusals show it.
 FurtherLoad PatchLoad(float pz, float c, float d, float u, float v) {
-    FurtherLoad load;
-    load.Kind = LoadKind::Patch;
-    load.Name = "Nutzlast";
-    load.pz = pz;
-    load.c = c;
-    load.d = d;
-    load.u = u;
-    load.v = v;
-    return load;
+    return testing::PatchLoad(pz, c, d, u, v, "Nutzlast");
 }
-
-FurtherLoad PointLoad(float P, float u, float v) {
-    FurtherLoad load;
-    load.Kind = LoadKind::Point;
-    load.P = P;
-    load.u = u;
-    load.v = v;
-    return load;
-}
-
-FurtherLoad LineLoad(LineDirection along, float q, float centre, float halfLength, float at) {
-    FurtherLoad load;
-    load.Kind = LoadKind::Line;
-    load.Along = along;
-    load.q = q;
-    load.Centre = centre;
-    load.HalfLength = halfLength;
-    load.At = at;
-    return load;
-}
+using testing::LineLoad;
+using testing::PointLoad;
 
 double LargestAbs(const FloatTable& t) {
     double m = 0;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/position_file.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -76,27 +77,9 @@ TEST(PositionFile, EveryInputAndPlotSettingRoundTrips) {
 
 TEST(PositionFile, FurtherLoadsRoundTrip) {
     PlateProblem p = AllChanged();
-    FurtherLoad patch;
-    patch.Name = "Nutzlast";
-    patch.pz = 2.5f;
-    patch.c = 0.5f;
-    patch.d = 0.25f;
-    patch.u = 2;
-    patch.v = 1.5f;
-    FurtherLoad point;
-    point.Kind = LoadKind::Point;
-    point.Name = "Stütze";
-    point.P = 12;
-    point.u = 3.1f;
-    point.v = 2.2f;
-    FurtherLoad line;
-    line.Kind = LoadKind::Line;
-    line.Along = LineDirection::Y;
-    line.q = 0.75f;
-    line.Centre = 2.4f;
-    line.HalfLength = 1.1f;
-    line.At = 5.5f;
-    p.FurtherLoads = {patch, point, line};
+    p.FurtherLoads = {testing::PatchLoad(2.5f, 0.5f, 0.25f, 2, 1.5f, "Nutzlast"),
+                      testing::PointLoad(12, 3.1f, 2.2f, "Stütze"),
+                      testing::LineLoad(LineDirection::Y, 0.75f, 2.4f, 1.1f, 5.5f)};
     const PositionResult r = ReadPosition(PositionDocument(p, PlotSettings{}), "/s");
     ASSERT_TRUE(r.read) << r.refusal->Input;
     const std::vector<FurtherLoad>& loads = r.read->problem.FurtherLoads;

@@ -19,6 +19,7 @@
 #include "platform/recording_surface.h"
 #include "platform/sha256.h"
 #include "report/check_report.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -453,28 +454,9 @@ TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
 
 // One further load of each kind, every value different from every other.
 std::vector<FurtherLoad> LoadOfEachKind() {
-    FurtherLoad patch;
-    patch.Kind = LoadKind::Patch;
-    patch.Name = "Nutzlast";
-    patch.pz = 2.5f;
-    patch.c = 0.75f;
-    patch.d = 1.125f;
-    patch.u = 3;
-    patch.v = 2.25f;
-    FurtherLoad point;
-    point.Kind = LoadKind::Point;
-    point.Name = "Stütze";
-    point.P = 12.5f;
-    point.u = 6.5f;
-    point.v = 4.75f;
-    FurtherLoad line;
-    line.Kind = LoadKind::Line;
-    line.Along = LineDirection::Y;
-    line.q = 1.75f;
-    line.Centre = 4;
-    line.HalfLength = 2.375f;
-    line.At = 8.25f;
-    return {patch, point, line};
+    return {testing::PatchLoad(2.5f, 0.75f, 1.125f, 3, 2.25f, "Nutzlast"),
+            testing::PointLoad(12.5f, 6.5f, 4.75f, "Stütze"),
+            testing::LineLoad(LineDirection::Y, 1.75f, 4, 2.375f, 8.25f)};
 }
 
 // The lines of texts of a page, each as its texts left to right, in the order printed.

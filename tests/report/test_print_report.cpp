@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "platform/recording_surface.h"
 #include "report/print_report.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -641,28 +642,9 @@ namespace tavik {
 namespace {
 
 std::vector<FurtherLoad> MixedLoads() {
-    FurtherLoad patch;
-    patch.Name = "Nutzlast";
-    patch.pz = 2.5f;
-    patch.c = 1;
-    patch.d = 0.5f;
-    patch.u = 3;
-    patch.v = 4;
-    FurtherLoad point;
-    point.Kind = LoadKind::Point;
-    point.Name = "Stütze";
-    point.P = 10;
-    point.u = 5;
-    point.v = 4.5f;
-    FurtherLoad line;
-    line.Kind = LoadKind::Line;
-    line.Name = "Wand";
-    line.Along = LineDirection::Y;
-    line.q = 1.5f;
-    line.Centre = 4;
-    line.HalfLength = 2;
-    line.At = 7;
-    return {patch, point, line};
+    return {testing::PatchLoad(2.5f, 1, 0.5f, 3, 4, "Nutzlast"),
+            testing::PointLoad(10, 5, 4.5f, "Stütze"),
+            testing::LineLoad(LineDirection::Y, 1.5f, 4, 2, 7, "Wand")};
 }
 
 TEST_F(ReportTest, ListsTheFurtherLoadsOfTheSolutionAfterTheInputs) {
