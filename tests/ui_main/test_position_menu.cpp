@@ -303,6 +303,19 @@ TEST_F(PositionMenuTest, TheLastFourFilesAreKeptNewestFirstAndOpenFromTheMenu) {
     EXPECT_EQ(Field("Text7")->text(), " 8");
 }
 
+TEST_F(PositionMenuTest, ALastFilesListThatCannotBeKeptIsToldAndTheFileStillSaved) {
+    MainWindowEnvironment environment = Environment();
+    environment.settingsFile = QStringLiteral("/dev/null/tavik.conf");  // no folder can be there
+    window = MakeWindow(environment);
+    const QString path = File("p.json");
+    ASSERT_TRUE(Menu()->SaveTo(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0],
+              "Die Liste der zuletzt geöffneten Dateien konnte nicht "
+              "gespeichert werden (/dev/null/tavik.conf).");
+}
+
 TEST_F(PositionMenuTest, TheMenuComesFirstWithItsKeys) {
     QAction* first = window->menuBar()->actions().value(0);
     ASSERT_NE(first, nullptr);

@@ -241,15 +241,29 @@ void PositionMenu::Remember(const QString& path) {
     recent.removeAll(path);
     recent.prepend(path);
     while (recent.size() > kRecentPositions) recent.removeLast();
-    Settings(settingsFile_)->setValue(QLatin1String(kRecentKey), recent);
+    StoreRecentFiles(recent);
     FillRecentActions();
 }
 
 void PositionMenu::Forget(const QString& path) {
     QStringList recent = recentFiles();
     if (recent.removeAll(path) == 0) return;
-    Settings(settingsFile_)->setValue(QLatin1String(kRecentKey), recent);
+    StoreRecentFiles(recent);
     FillRecentActions();
+}
+
+void PositionMenu::StoreRecentFiles(const QStringList& recent) {
+    const std::unique_ptr<QSettings> settings = Settings(settingsFile_);
+    settings->setValue(QLatin1String(kRecentKey), recent);
+    settings->sync();
+    // The position itself is saved; only the list of last files is lost, and the user is told.
+    if (settings->status() != QSettings::NoError) {
+        messages_.ShowMessage(window_,
+                              QStringLiteral("Die Liste der zuletzt geöffneten Dateien konnte "
+                                             "nicht gespeichert werden (%1).")
+                                  .arg(settings->fileName()),
+                              QString::fromUtf8(kMessageTitle));
+    }
 }
 
 void PositionMenu::FillRecentActions() {

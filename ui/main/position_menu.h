@@ -65,6 +65,8 @@ class PositionMenu : public QObject {
     void UpdateTitle();
     void Remember(const QString& path);
     void Forget(const QString& path);
+    /// Keeps the list of last files in the settings; a failed write is told.
+    void StoreRecentFiles(const QStringList& recent);
     void FillRecentActions();
 
     QMainWindow* window_;
