@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_core.h"
-#include "cli/cli_positions.h"
+#include "batch/cli_core.h"
+#include "batch/cli_positions.h"
 
 namespace {
 

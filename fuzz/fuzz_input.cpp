@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_core.h"
+#include "batch/cli_core.h"
 #include "core/input_rule.h"
 
 namespace {

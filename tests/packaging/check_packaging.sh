@@ -99,7 +99,7 @@ metainfo)
     ;;
 icons)
     count=0
-    for icon in "$binary"/app/hicolor/*/apps/tavik.png; do
+    for icon in "$binary"/app/tavik/hicolor/*/apps/tavik.png; do
         size=$(basename "$(dirname "$(dirname "$icon")")")
         actual=$(identify -format '%wx%h' "$icon")
         [ "$actual" = "$size" ] || fail "$icon is $actual"

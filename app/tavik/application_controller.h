@@ -1,0 +1,46 @@
+// Switches between the windows: only one window of the program is open at a time.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "core/records.h"
+#include "qt/chart/chart_window.h"
+#include "qt/common/message_sink.h"
+#include "qt/main/main_window.h"
+#include "qt/plot/plot_window.h"
+
+namespace tavik {
+
+class ApplicationController : public QObject {
+    Q_OBJECT
+  public:
+    /// `environment` is what every new main window is loaded with.
+    ApplicationController(ProgramState& state, MessageSink& messages,
+                          MainWindowEnvironment environment);
+    ~ApplicationController() override;
+
+    /// Loads and shows the main window (at start and on every return from a graphics window).
+    void ShowMainWindow();
+
+    MainWindow* mainWindow() const { return main_; }
+    PlotWindow* plotWindow() const { return plot_; }
+    ChartWindow* chartWindow() const { return chart_; }
+
+  private:
+    void OpenPlotWindow();
+    void OpenChartWindow();
+    void Print();
+    /// Back from a graphics window: the new main window is shown before the old window closes,
+    /// so the program never is without a visible window.
+    void ReturnToMainWindow(QWidget* graphicsWindow);
+
+    ProgramState& state_;
+    MessageSink& messages_;
+    MainWindowEnvironment environment_;
+    QPointer<MainWindow> main_;
+    QPointer<PlotWindow> plot_;
+    QPointer<ChartWindow> chart_;
+};
+
+}  // namespace tavik

@@ -1,0 +1,174 @@
+// Support forces, design moments and check values in the batch program's output forms.
+#include "batch/cli_additions.h"
+
+#include <ostream>
+#include <string>
+
+#include "core/result_table.h"
+#include "platform/number_forms.h"
+
+namespace tavik {
+
+namespace {
+
+std::string Number(double value) { return ShortestDouble(value); }
+
+template <typename Values>
+void JsonArray(const Values& values, std::ostream& out) {
+    out << '[';
+    bool first = true;
+    for (double v : values) {
+        out << (first ? "" : ",") << Number(v);
+        first = false;
+    }
+    out << ']';
+}
+
+void SupportsJson(const SupportForces& f, std::ostream& out) {
+    out << ",\"supports\":{\"edges\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e) << "\":";
+        JsonArray(f.reaction(e), out);
+    }
+    out << "},\"edge_totals\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e) << "\":" << Number(f.total(e));
+    }
+    out << "},\"corners\":{";
+    for (Corner c : kCorners) {
+        out << (c == kCorners.front() ? "" : ",") << '"' << CornerKey(c)
+            << "\":" << Number(f.corner(c));
+    }
+    out << "},\"applied_load\":" << Number(f.AppliedLoad) << ",\"balance\":" << Number(f.Balance)
+        << '}';
+}
+
+void DesignJson(const DesignMoments& d, bool fields, std::ostream& out) {
+    out << ",\"design\":{\"maxima\":{";
+    for (DesignQuantity q : kDesignQuantities) {
+        const DesignMaximum& m = d.maximum(q);
+        out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q)
+            << "\":{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
+            << '}';
+    }
+    out << '}';
+    if (fields) {
+        out << ",\"fields\":{";
+        for (DesignQuantity q : kDesignQuantities) {
+            out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q) << "\":[";
+            for (int i = 1; i <= d.nzx; ++i) {
+                out << (i > 1 ? "," : "") << '[';
+                for (int j = 1; j <= d.nzy; ++j) out << (j > 1 ? "," : "") << Number(d.at(q, i, j));
+                out << ']';
+            }
+            out << ']';
+        }
+        out << '}';
+    }
+    out << '}';
+}
+
+void CheckJson(const CheckValues& c, std::ostream& out) {
+    out << ",\"check\":{";
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const CheckValue& v = c.Values[k];
+        out << (k ? "," : "") << '"' << Describe(kCheckedQuantities[k]).key
+            << "\":{\"max\":" << Number(v.Solved) << ",\"more_terms\":" << Number(v.MoreTerms)
+            << ",\"finer_grid\":" << Number(v.FinerGrid)
+            << ",\"terms_change\":" << Number(v.TermsChange)
+            << ",\"grid_change\":" << Number(v.GridChange)
+            << ",\"flag\":" << (v.Flag ? "true" : "false") << '}';
+    }
+    out << '}';
+}
+
+}  // namespace
+
+CliAdditions ComputeCliAdditions(const PlateResults& results, bool supports, bool check,
+                                 int threads) {
+    CliAdditions a;
+    if (supports) {
+        a.supports = ComputeSupportForces(results);
+        a.design = ComputeDesignMoments(results);
+    }
+    if (check) a.check = ComputeCheckValues(results, threads);
+    return a;
+}
+
+void WriteAdditionsJson(const CliAdditions& a, bool fields, std::ostream& out) {
+    if (a.supports) SupportsJson(*a.supports, out);
+    if (a.design) DesignJson(*a.design, fields, out);
+    if (a.check) CheckJson(*a.check, out);
+}
+
+std::string DesignCsvHeader(const CliAdditions& a) {
+    std::string header;
+    if (!a.design) return header;
+    for (DesignQuantity q : kDesignQuantities) header += std::string(",") + DesignKey(q);
+    return header;
+}
+
+std::string DesignCsvCells(const CliAdditions& a, int i, int j) {
+    std::string cells;
+    if (!a.design) return cells;
+    for (DesignQuantity q : kDesignQuantities) cells += "," + Number(a.design->at(q, i, j));
+    return cells;
+}
+
+void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
+                        std::string_view separator, std::ostream& out) {
+    const auto format = [&](double value, std::string_view pattern) {
+        return FormatPattern(value, pattern, separator);
+    };
+    const std::string lineUnit = QuantityUnit(quantity::qx, problem);
+    const std::string momentUnit = QuantityUnit(quantity::mx, problem);
+    const std::string& force = problem.ForceUnit;
+    if (a.supports) {
+        const SupportForces& f = *a.supports;
+        out << "Auflagerkräfte (Ersatzquerkräfte der Ränder)\n";
+        for (Edge e : kEdges) {
+            double peak = 0;
+            for (double v : f.reaction(e)) peak = std::max(peak, v);
+            out << "  " << EdgeName(e) << ": max " << format(peak, "0.0000 ") << lineUnit
+                << ", Summe " << format(f.total(e), "0.0000 ") << force << '\n';
+        }
+        out << "Eckkräfte (nach unten zu halten)\n";
+        for (Corner c : kCorners) {
+            out << "  " << CornerName(c) << ": " << format(f.corner(c), "0.0000 ") << force << '\n';
+        }
+        out << "Aufgebrachte Last " << format(f.AppliedLoad, "0.0000 ") << force
+            << ", Gleichgewicht " << format(f.Balance * 100, "0.000 ") << "%\n";
+    }
+    if (a.design) {
+        out << "Bemessungsmomente (Wood–Armer) und Hauptmomente\n";
+        for (DesignQuantity q : kDesignQuantities) {
+            const DesignMaximum& m = a.design->maximum(q);
+            out << "  max " << DesignName(q) << " = " << format(m.Value, "0.0000 ") << momentUnit
+                << " bei i = " << m.XIndex << ", j = " << m.YIndex << '\n';
+        }
+    }
+    if (a.check) {
+        out << "Kontrollwerte (" << a.check->ReferenceTermsX << " × " << a.check->ReferenceTermsY
+            << " Reihenglieder, Raster " << a.check->FineNzx << " × " << a.check->FineNzy << ")\n";
+        for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+            const Quantity q = kCheckedQuantities[k];
+            const CheckValue& v = a.check->Values[k];
+            const auto shown = [&](double value) {
+                return Describe(q).unit == UnitKind::Deflection
+                           ? DeflectionShown(static_cast<float>(value), problem)
+                           : value;
+            };
+            out << "  " << Describe(q).key << ": max " << format(shown(v.Solved), "0.0000 ")
+                << QuantityUnit(q, problem) << ", mehr Glieder "
+                << format(shown(v.MoreTerms), "0.0000") << ", feineres Raster "
+                << format(shown(v.FinerGrid), "0.0000") << ", Änderung "
+                << format(v.TermsChange * 100, "0.00 ") << "% und "
+                << format(v.GridChange * 100, "0.00 ") << '%' << (v.Flag ? "  (!)" : "") << '\n';
+        }
+        if (a.check->anyFlag()) {
+            out << "(!) Abweichung über 1 %: mehr Reihenglieder oder mehr Ausgabestellen wählen.\n";
+        }
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,53 @@
+// The batch program's positions: inputs read from a position file (--input), many positions in
+// one run (--batch), and the CSV for German spreadsheets (--csv-de).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "batch/cli_additions.h"
+#include "core/records.h"
+
+namespace tavik {
+
+/// Reads the whole file `path`, or `standardInput` for "-". False with a German message naming
+/// the file when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::istream* standardInput, std::string* text,
+                   std::string* error);
+
+/// Reads the position in `path` ("-": standard input) into `state`'s problem and plot settings.
+/// False with a German message naming the file (and the key) when it is refused; `state` is then
+/// unchanged. Warnings about keys passed over go to `err`.
+bool ReadInputPosition(const std::string& path, std::istream* standardInput,
+                       const std::string& startFolder, ProgramState& state, std::ostream& err,
+                       std::string* error);
+
+/// What every line of a batch run adds to its result object.
+struct BatchOptions {
+    bool fields = false;
+    bool supports = false;
+    bool check = false;
+    /// Worker threads across the positions; 0 takes one per hardware thread.
+    int threads = 0;
+    /// Shows how far the run has come on `err` (for a terminal).
+    bool progress = false;
+};
+
+/// Solves every line of `lines` (one position each, as --input reads it) and writes one JSON
+/// object per line to `out`, in the order of the lines: the object --json writes, or
+/// {"line":N,"error":"..."} for a line that is refused. Each position is solved on one thread; the
+/// positions are spread over `options.threads`. Returns kCliOk when every line succeeded,
+/// kCliBadInput when one did not, kCliExportFailed when the output could not be written.
+int RunBatch(const std::vector<std::string>& lines, const BatchOptions& options,
+             const std::string& startFolder, std::ostream& out, std::ostream& err);
+
+/// Splits a JSON Lines text into its lines (without the line ends; a CR before LF is dropped; no
+/// line after a final line end).
+std::vector<std::string> SplitLines(const std::string& text);
+
+/// The rows of --csv for a German spreadsheet: semicolons, decimal commas, w as the results table
+/// shows it, and a German header with units; led by a UTF-8 byte-order mark.
+void PrintCsvGerman(const PlateResults& results, const CliAdditions& additions, std::ostream& out);
+
+}  // namespace tavik

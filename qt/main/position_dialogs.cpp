@@ -1,0 +1,59 @@
+// Qt's file dialogs for positions, and the question about unsaved changes.
+#include "qt/main/position_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/messages.h"
+
+namespace tavik {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Positionen (*.json);;Alle Dateien (*)");
+
+QString Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+}  // namespace
+
+QString QtPositionDialogs::ChooseFileToOpen(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Position öffnen"), folder, kFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Chosen(dialog);
+}
+
+QString QtPositionDialogs::ChooseFileToSave(QWidget* parent, const QString& suggestion) {
+    QFileDialog dialog(parent, QStringLiteral("Position speichern unter"), suggestion, kFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an ending gets ".json", as the filter shows.
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    return Chosen(dialog);
+}
+
+PositionDialogs::Answer QtPositionDialogs::AskToSaveChanges(QWidget* parent,
+                                                            const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Answer::Save;
+        case QMessageBox::Discard:
+            return Answer::Discard;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+}  // namespace tavik

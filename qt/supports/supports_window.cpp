@@ -1,0 +1,517 @@
+// The window "Auflager und Kontrolle": its controls, filling them from a solution, the clipboard
+// and the printed page.
+#include "qt/supports/supports_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <system_error>
+
+#include "core/design_moments.h"
+#include "core/messages.h"
+#include "core/supports.h"
+#include "qt/common/export_file.h"
+#include "qt/common/twips.h"
+#include "qt/supports/corner_sketch.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr const char* kDocumentName = "Tavik-Auflager";
+
+// Each edge of a chart its own colour and line style, so the two can be told apart without
+// colour too.
+const QColor kCurveColours[2] = {QColor(20, 70, 150), QColor(190, 80, 20)};
+const Qt::PenStyle kCurveStyles[2] = {Qt::SolidLine, Qt::DashLine};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const TextTable& table) {
+    QFont plain = p.font();
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetricsF plainMetrics(plain, const_cast<QPaintDevice*>(device));
+    const QFontMetricsF boldMetrics(bold, const_cast<QPaintDevice*>(device));
+    const double line = boldMetrics.height() * 1.15;
+    const double gap = boldMetrics.averageCharWidth() * 1.6;
+    std::vector<double> widths(table.header.size(), 0.0);
+    for (std::size_t c = 0; c < table.header.size(); ++c) {
+        widths[c] = boldMetrics.horizontalAdvance(Text(table.header[c]));
+        for (const auto& row : table.rows) {
+            if (c < row.size())
+                widths[c] = std::max(widths[c], boldMetrics.horizontalAdvance(Text(row[c])));
+        }
+    }
+    const auto drawRow = [&](const std::vector<std::string>& cells, double y, bool strong) {
+        p.setFont(strong ? bold : plain);
+        double x = at.x();
+        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+            const Qt::Alignment align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+            p.drawText(QRectF(x, y, widths[c], line), align | Qt::AlignVCenter, Text(cells[c]));
+            x += widths[c] + gap;
+        }
+    };
+    double y = at.y();
+    drawRow(table.header, y, true);
+    double right = at.x();
+    for (double w : widths) right += w + gap;
+    p.drawLine(QPointF(at.x(), y + line), QPointF(right - gap, y + line));
+    y += line * 1.1;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        drawRow(table.rows[r], y, r < table.marked.size() && table.marked[r]);
+        y += line;
+    }
+    p.setFont(plain);
+    return y - at.y();
+}
+
+// The two edges of one direction as lines over the position along the edge.
+void FillEdgeChart(QChart* chart, const EdgeChart& data) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setTitle(Text(data.title));
+    auto* along = new QValueAxis;
+    along->setTitleText(Text(data.positionTitle));
+    auto* values = new QValueAxis;
+    values->setTitleText(Text(data.reactionTitle));
+    double end = 0, low = 0, high = 0;
+    for (const EdgeCurve& curve : data.curves) {
+        if (!curve.positions.empty()) end = std::max(end, curve.positions.back());
+        for (double r : curve.reactions) low = std::min(low, r), high = std::max(high, r);
+    }
+    along->setRange(0.0, end > 0 ? end : 1.0);
+    along->setLabelFormat(QStringLiteral("%.2f"));
+    values->setRange(low, high > low ? high * 1.05 : low + 1.0);
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%.3f"));
+    chart->addAxis(along, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (std::size_t c = 0; c < data.curves.size(); ++c) {
+        const EdgeCurve& curve = data.curves[c];
+        auto* line = new QLineSeries;
+        line->setName(Text(curve.name));
+        line->setPen(QPen(kCurveColours[c], 2.0, kCurveStyles[c]));
+        for (std::size_t p = 0; p < curve.positions.size() && p < curve.reactions.size(); ++p)
+            line->append(curve.positions[p], curve.reactions[p]);
+        chart->addSeries(line);
+        line->attachAxis(along);
+        line->attachAxis(values);
+    }
+}
+
+}  // namespace
+
+SupportsWindow::SupportsWindow(MessageSink& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
+    setObjectName(QStringLiteral("frm_Tavik_Auflager"));
+    setWindowTitle(QString::fromUtf8(kSupportsTitle));
+    setModal(false);
+    BuildControls();
+    resize(1180, 900);
+}
+
+SupportsWindow::~SupportsWindow() = default;
+
+void SupportsWindow::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    inputs_ = new QLabel(this);
+    inputs_->setObjectName(QStringLiteral("Inputs"));
+    layout->addWidget(inputs_);
+
+    auto* chartRow = new QHBoxLayout;
+    for (std::size_t k = 0; k < charts_.size(); ++k) {
+        charts_[k] = new QChart;
+        chartViews_[k] = new QChartView(charts_[k], this);
+        chartViews_[k]->setObjectName(QStringLiteral("EdgeChart%1").arg(k + 1));
+        chartViews_[k]->setRenderHint(QPainter::Antialiasing);
+        chartViews_[k]->setMinimumSize(420, 280);
+        // Nothing to do in a chart by keys: the Tab goes from table to table and to the buttons.
+        chartViews_[k]->setFocusPolicy(Qt::NoFocus);
+        chartRow->addWidget(chartViews_[k]);
+    }
+    layout->addLayout(chartRow, 3);
+
+    const auto makeTable = [this](const char* name) {
+        auto* table = new QTableWidget(this);
+        table->setObjectName(QString::fromLatin1(name));
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->verticalHeader()->hide();
+        table->setTabKeyNavigation(false);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return table;
+    };
+
+    auto* forcesRow = new QHBoxLayout;
+    edgesBox_ = new QGroupBox(this);
+    auto* edgesLayout = new QVBoxLayout(edgesBox_);
+    edges_ = makeTable("EdgeTotals");
+    edgesLayout->addWidget(edges_);
+    edgesLayout->addStretch();
+    forcesRow->addWidget(edgesBox_);
+
+    cornersBox_ = new QGroupBox(this);
+    auto* cornersLayout = new QHBoxLayout(cornersBox_);
+    corners_ = makeTable("CornerForces");
+    cornersLayout->addWidget(corners_, 0, Qt::AlignTop);
+    sketch_ = new CornerSketch(cornersBox_);
+    sketch_->setObjectName(QStringLiteral("CornerSketch"));
+    sketch_->setAccessibleName(QStringLiteral("Skizze der Eckkräfte"));
+    cornersLayout->addWidget(sketch_, 1);
+    forcesRow->addWidget(cornersBox_, 1);
+    layout->addLayout(forcesRow, 2);
+    balance_ = new QLabel(this);
+    balance_->setObjectName(QStringLiteral("Balance"));
+    balance_->setWordWrap(true);
+    layout->addWidget(balance_);
+
+    auto* checkRow = new QHBoxLayout;
+    designBox_ = new QGroupBox(this);
+    auto* designLayout = new QVBoxLayout(designBox_);
+    design_ = makeTable("DesignMaxima");
+    designLayout->addWidget(design_);
+    designLayout->addStretch();
+    checkRow->addWidget(designBox_);
+
+    checksBox_ = new QGroupBox(this);
+    auto* checksLayout = new QVBoxLayout(checksBox_);
+    checks_ = makeTable("CheckValues");
+    checksLayout->addWidget(checks_);
+    flagMeaning_ = new QLabel(checksBox_);
+    flagMeaning_->setObjectName(QStringLiteral("FlagMeaning"));
+    flagMeaning_->setWordWrap(true);
+    checksLayout->addWidget(flagMeaning_);
+    checksLayout->addStretch();
+    checkRow->addWidget(checksBox_, 1);
+    layout->addLayout(checkRow, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    print_ = new QPushButton(QStringLiteral("&Drucken …"), this);
+    print_->setObjectName(QStringLiteral("Print"));
+    copy_ = new QPushButton(QStringLiteral("In die &Zwischenablage"), this);
+    copy_->setObjectName(QStringLiteral("CopyCharts"));
+    close_ = new QPushButton(QStringLiteral("&Schließen"), this);
+    close_->setObjectName(QStringLiteral("Close"));
+    for (QPushButton* b : {print_, copy_, close_}) {
+        b->setAutoDefault(true);
+        b->setAccessibleName(b->text().remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
+        buttons->addWidget(b);
+    }
+    close_->setDefault(true);
+    layout->addLayout(buttons);
+    connect(print_, &QPushButton::clicked, this, &SupportsWindow::Print);
+    connect(copy_, &QPushButton::clicked, this, &SupportsWindow::CopyCharts);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+
+    setTabOrder(edges_, corners_);
+    setTabOrder(corners_, design_);
+    setTabOrder(design_, checks_);
+    setTabOrder(checks_, print_);
+    setTabOrder(print_, copy_);
+    setTabOrder(copy_, close_);
+}
+
+void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem& present,
+                                 const CheckValues* checks) {
+    if (!results.HasSolution) return;
+    std::optional<CheckValues> computed;
+    if (!checks) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            computed = ComputeCheckValues(results, 0);
+            checks = &*computed;
+        } catch (const std::bad_alloc&) {
+            // The rest of the page stands without them; the table says they are missing.
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    const SupportForces forces = ComputeSupportForces(results);
+    const DesignMoments design = ComputeDesignMoments(results);
+    view_ = BuildSupportsView(results, present, forces, design, checks, LocaleDecimalSeparator());
+    const PlateProblem& p = InputsOfResults(results, present);
+    lx_ = p.lx, ly_ = p.ly, u_ = p.u, v_ = p.v, c_ = p.c, d_ = p.d;
+
+    inputs_->setText(Text(view_.inputs));
+    inputs_->setAccessibleName(inputs_->text());
+    edgesBox_->setTitle(QStringLiteral("&") + Text(view_.edgesTitle));
+    cornersBox_->setTitle(QStringLiteral("&") + Text(view_.cornersTitle));
+    designBox_->setTitle(QStringLiteral("&") + Text(view_.designTitle));
+    checksBox_->setTitle(QStringLiteral("&") + Text(view_.checkTitle));
+    edges_->setAccessibleName(Text(view_.edgesTitle));
+    corners_->setAccessibleName(Text(view_.cornersTitle));
+    design_->setAccessibleName(Text(view_.designTitle));
+    checks_->setAccessibleName(Text(view_.checkTitle));
+    FillTable(edges_, view_.edges);
+    FillTable(corners_, view_.corners);
+    FillTable(design_, view_.design);
+    FillTable(checks_, view_.checks);
+    balance_->setText(Text(view_.balance));
+    balance_->setAccessibleName(balance_->text());
+    flagMeaning_->setText(Text(view_.flagMeaning));
+    flagMeaning_->setAccessibleName(flagMeaning_->text());
+
+    CornerSketchData sketch;
+    sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
+    for (std::size_t k = 0; k < sketch.values.size(); ++k)
+        sketch.values[k] = Text(view_.cornerValues[k]);
+    sketch_->SetData(sketch);
+    FillCharts();
+}
+
+void SupportsWindow::FillTable(QTableWidget* table, const TextTable& texts) {
+    table->clear();
+    table->setColumnCount(static_cast<int>(texts.header.size()));
+    table->setRowCount(static_cast<int>(texts.rows.size()));
+    QStringList header;
+    for (const std::string& h : texts.header) header << Text(h);
+    table->setHorizontalHeaderLabels(header);
+    const QIcon flagIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto& row = texts.rows[static_cast<std::size_t>(r)];
+        const bool marked = static_cast<std::size_t>(r) < texts.marked.size() &&
+                            texts.marked[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table->columnCount() && c < static_cast<int>(row.size()); ++c) {
+            auto* item = new QTableWidgetItem(Text(row[static_cast<std::size_t>(c)]));
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            if (marked) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+                item->setBackground(QColor(255, 243, 205));
+                item->setToolTip(QStringLiteral("Abweichung über 1 %"));
+                if (c == 0) item->setIcon(flagIcon);
+            }
+            table->setItem(r, c, item);
+        }
+    }
+    // The whole table in view, no scrolling: as wide and as high as its contents.
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    table->setFixedSize(width, height);
+}
+
+void SupportsWindow::FillCharts() {
+    for (std::size_t k = 0; k < charts_.size(); ++k) {
+        const EdgeChart& data = view_.charts[k];
+        FillEdgeChart(charts_[k], data);
+        chartViews_[k]->setAccessibleName(Text(data.title));
+        chartViews_[k]->setAccessibleDescription(
+            QStringLiteral("Auflagerkraft %1 über %2")
+                .arg(Text(data.reactionTitle), Text(data.positionTitle)));
+    }
+}
+
+QImage SupportsWindow::ChartsPicture() const {
+    const QPixmap first = chartViews_[0]->grab();
+    const QPixmap second = chartViews_[1]->grab();
+    QImage image(first.width() + second.width(), std::max(first.height(), second.height()),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, first);
+    painter.drawPixmap(first.width(), 0, second);
+    return image;
+}
+
+void SupportsWindow::CopyCharts() { QApplication::clipboard()->setImage(ChartsPicture()); }
+
+void SupportsWindow::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(kDocumentName));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    // Cancel is an explicit "do not print".
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintOnPrinter(printer);
+}
+
+bool SupportsWindow::PrintOnPrinter(QPrinter& printer) {
+    // The reason, when the file writer gives one, names the file and what failed.
+    const auto failed = [this](const QString& reason = QString()) {
+        QString text = QString::fromUtf8(kMessagePrintFailed);
+        if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+        messages_.ShowMessage(this, text, QString::fromUtf8(kMessagePrintFailedTitle));
+        return false;
+    };
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        QPainter painter;
+        if (!painter.begin(&printer)) return failed();
+        PaintPage(painter, printer);
+        if (!painter.end()) return failed();
+        return true;
+    }
+    // Into a file: written beside the target and renamed over it only when complete.
+    const QString target = PrintTargetFile(
+        printer.outputFileName(), QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf"));
+    if (!QFileInfo(target).absoluteDir().exists()) return failed();
+    QString reason;
+    return PaintIntoFile(printer, target, &reason) || failed(reason);
+}
+
+bool SupportsWindow::PaintIntoFile(QPrinter& printer, const QString& target, QString* error) {
+    return WriteFileAtomically(
+        QFile::encodeName(target).toStdString(),
+        [&](const QString& temporaryName, QString* why) {
+            printer.setOutputFileName(temporaryName);
+            QPainter painter;
+            bool written = painter.begin(&printer);
+            if (written) {
+                PaintPage(painter, printer);
+                written = painter.end();
+            }
+            printer.setOutputFileName(target);
+            if (!written) *why = QStringLiteral("die Seite ließ sich nicht drucken");
+            return written && IsCompletePdf(temporaryName);
+        },
+        error);
+}
+
+bool SupportsWindow::WritePdf(const QString& path, QString* error) {
+    const auto fail = [&](const QString& reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (path.isEmpty()) return fail(QStringLiteral("Für die Seite fehlt der Dateiname."));
+    const QFileInfo info(path);
+    if (info.isDir()) return fail(QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(path));
+    if (!info.absoluteDir().exists())
+        return fail(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(info.absolutePath()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(kDocumentName));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QString reason;
+    if (PaintIntoFile(printer, path, &reason)) return true;
+    return fail(
+        !reason.isEmpty()
+            ? reason
+            : QStringLiteral("Die Seite konnte nicht nach „%1“ geschrieben werden.").arg(path));
+}
+
+void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
+    const double mm = printer.resolution() / 25.4;
+    const QRectF paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QMarginsF margins = printer.pageLayout().marginsPixels(printer.resolution());
+    // A 20 mm margin from the edge of the sheet, whatever of it the printer keeps itself.
+    const double left = std::max(0.0, 20 * mm - margins.left());
+    const double top = std::max(0.0, 20 * mm - margins.top());
+    const double width = paint.width() - left - std::max(0.0, 20 * mm - margins.right());
+    const QPaintDevice* device = &printer;
+
+    QFont titleFont(QStringLiteral("arial"), 14);
+    titleFont.setBold(true);
+    QFont headFont(QStringLiteral("arial"), 10);
+    headFont.setBold(true);
+    QFont bodyFont(QStringLiteral("arial"), 9);
+    QFont tableFont(QStringLiteral("arial"), 8);
+    const auto lineOf = [&](const QFont& font) { return QFontMetricsF(font, &printer).height(); };
+
+    double y = top;
+    p.setPen(Qt::black);
+    p.setFont(titleFont);
+    p.drawText(QRectF(left, y, width, lineOf(titleFont)), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(kSupportsTitle));
+    y += lineOf(titleFont) * 1.2;
+    p.setFont(bodyFont);
+    p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
+               Text(view_.inputs));
+    y += lineOf(bodyFont) * 1.6;
+
+    const double chartWidth = (width - 5 * mm) / 2;
+    const double chartHeight = 62 * mm;
+    // Each chart drawn anew at the size it has on paper, so its texts keep their size in print
+    // whatever the size of the window.
+    for (std::size_t k = 0; k < view_.charts.size(); ++k) {
+        QGraphicsScene scene;
+        auto* chart = new QChart;
+        scene.addItem(chart);
+        FillEdgeChart(chart, view_.charts[k]);
+        // A little larger than the paper in screen pixels, so the texts come out at about 7 pt.
+        const double screenMm = 1.3 * LogicalDpi(this) / 25.4;
+        chart->setGeometry(QRectF(0, 0, chartWidth / mm * screenMm, chartHeight / mm * screenMm));
+        QCoreApplication::sendPostedEvents();
+        const QRectF target(left + k * (chartWidth + 5 * mm), y, chartWidth, chartHeight);
+        scene.render(&p, target, chart->rect());
+    }
+    y += chartHeight + 4 * mm;
+
+    const double half = (width - 5 * mm) / 2;
+    const auto section = [&](const std::string& title, double x, double at) {
+        p.setFont(headFont);
+        p.drawText(QRectF(x, at, width, lineOf(headFont)), Qt::AlignLeft | Qt::AlignVCenter,
+                   Text(title));
+        return at + lineOf(headFont) * 1.3;
+    };
+    const auto table = [&](const TextTable& texts, double x, double at) {
+        p.setFont(tableFont);
+        return at + DrawTable(p, device, QPointF(x, at), texts);
+    };
+    const double edgesEnd = table(view_.edges, left, section(view_.edgesTitle, left, y));
+    const double cornersEnd = table(view_.corners, left + half + 5 * mm,
+                                    section(view_.cornersTitle, left + half + 5 * mm, y));
+    y = std::max(edgesEnd, cornersEnd) + 2 * mm;
+    p.setFont(bodyFont);
+    p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
+               Text(view_.balance));
+    y += lineOf(bodyFont) * 1.8;
+
+    const double designTop = section(view_.designTitle, left, y);
+    const double designEnd = table(view_.design, left, designTop);
+    CornerSketchData sketch;
+    sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
+    for (std::size_t k = 0; k < sketch.values.size(); ++k)
+        sketch.values[k] = Text(view_.cornerValues[k]);
+    const double sketchHeight = std::max(designEnd - designTop, 45 * mm);
+    p.setFont(tableFont);
+    PaintCornerSketch(p, QRectF(left + half + 5 * mm, designTop, half, sketchHeight), sketch);
+    y = std::max(designEnd, designTop + sketchHeight) + 3 * mm;
+
+    y = table(view_.checks, left, section(view_.checkTitle, left, y)) + 2 * mm;
+    p.setFont(bodyFont);
+    const QRectF meaning(left, y, width, lineOf(bodyFont) * 3);
+    p.drawText(meaning, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text(view_.flagMeaning));
+}
+
+}  // namespace tavik

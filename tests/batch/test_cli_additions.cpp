@@ -1,0 +1,156 @@
+// --supports and --check: every member of the JSON, the design columns of the CSV and the German
+// text block, against the core's own results of the same problem.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "batch/cli_core.h"
+#include "cli_run.h"
+#include "core/check_values.h"
+#include "core/design_moments.h"
+#include "core/navier.h"
+#include "core/supports.h"
+
+namespace tavik {
+namespace {
+
+using tavik::testing::Cli;
+using tavik::testing::CliRun;
+
+// An off-centre patch on a small oblong grid, so that every edge, corner and quantity differs.
+const std::vector<std::string> kInputs = {"u=3", "v=6", "nzx=5", "nzy=4"};
+
+PlateResults Solved() {
+    PlateProblem p;
+    PlotSettings s;
+    ApplyDefaults(p, s, "/opt/tavik");
+    p.u = 3;
+    p.v = 6;
+    p.nzx = 5;
+    p.nzy = 4;
+    PlateResults r;
+    QuantityNames names;
+    EXPECT_FALSE(SolveNavier(p, r, names));
+    return r;
+}
+
+std::vector<std::string> With(std::vector<std::string> options) {
+    options.insert(options.end(), kInputs.begin(), kInputs.end());
+    return options;
+}
+
+TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
+    const CliRun run = Cli(With({"--json", "--supports", "--check"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const PlateResults r = Solved();
+    const SupportForces f = ComputeSupportForces(r);
+    const DesignMoments d = ComputeDesignMoments(r);
+    const CheckValues c = ComputeCheckValues(r);
+
+    const auto& supports = json.at("supports");
+    for (Edge e : kEdges) {
+        const auto& values = supports.at("edges").at(EdgeKey(e));
+        ASSERT_EQ(values.size(), f.reaction(e).size()) << EdgeKey(e);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            EXPECT_EQ(values[k].get<double>(), f.reaction(e)[k]) << EdgeKey(e) << k;
+        }
+        EXPECT_EQ(supports.at("edge_totals").at(EdgeKey(e)).get<double>(), f.total(e));
+    }
+    EXPECT_EQ(supports.at("edges").at("x0").size(), 4u);  // nzy points along x = 0
+    EXPECT_EQ(supports.at("edges").at("y0").size(), 5u);  // nzx points along y = 0
+    for (Corner k : kCorners) {
+        EXPECT_EQ(supports.at("corners").at(CornerKey(k)).get<double>(), f.corner(k));
+    }
+    EXPECT_EQ(supports.at("applied_load").get<double>(), f.AppliedLoad);
+    EXPECT_EQ(supports.at("balance").get<double>(), f.Balance);
+
+    for (DesignQuantity q : kDesignQuantities) {
+        const auto& m = json.at("design").at("maxima").at(DesignKey(q));
+        EXPECT_EQ(m.at("value").get<double>(), d.maximum(q).Value) << DesignKey(q);
+        EXPECT_EQ(m.at("i").get<int>(), d.maximum(q).XIndex) << DesignKey(q);
+        EXPECT_EQ(m.at("j").get<int>(), d.maximum(q).YIndex) << DesignKey(q);
+    }
+    EXPECT_FALSE(json.at("design").contains("fields"));
+
+    const char* keys[] = {"w", "mx", "my", "mxy", "qx", "qy"};
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const auto& v = json.at("check").at(keys[k]);
+        const CheckValue& expected = c.Values[k];
+        EXPECT_EQ(v.at("max").get<double>(), expected.Solved) << keys[k];
+        EXPECT_EQ(v.at("more_terms").get<double>(), expected.MoreTerms) << keys[k];
+        EXPECT_EQ(v.at("finer_grid").get<double>(), expected.FinerGrid) << keys[k];
+        EXPECT_EQ(v.at("terms_change").get<double>(), expected.TermsChange) << keys[k];
+        EXPECT_EQ(v.at("grid_change").get<double>(), expected.GridChange) << keys[k];
+        EXPECT_EQ(v.at("flag").get<bool>(), expected.Flag) << keys[k];
+    }
+    EXPECT_FALSE(json.contains("fields"));
+}
+
+TEST(CliAdditions, FieldsAddTheDesignFields) {
+    const CliRun run = Cli(With({"--json", "--fields", "--supports"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const DesignMoments d = ComputeDesignMoments(Solved());
+    EXPECT_FALSE(json.contains("check"));
+    for (DesignQuantity q : kDesignQuantities) {
+        const auto& field = json.at("design").at("fields").at(DesignKey(q));
+        ASSERT_EQ(field.size(), 5u);
+        for (int i = 1; i <= 5; ++i) {
+            ASSERT_EQ(field[static_cast<std::size_t>(i - 1)].size(), 4u);
+            for (int j = 1; j <= 4; ++j) {
+                EXPECT_EQ(field[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]
+                              .get<double>(),
+                          d.at(q, i, j))
+                    << DesignKey(q) << i << j;
+            }
+        }
+    }
+}
+
+TEST(CliAdditions, CsvAddsTheSixDesignColumns) {
+    const CliRun run = Cli(With({"--csv", "--supports"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "i,j,x,y,pT,w,mx,my,mxy,qx,qy,mx_bottom,my_bottom,mx_top,my_top,m1,m2");
+    const DesignMoments d = ComputeDesignMoments(Solved());
+    int rows = 0;
+    for (std::string line; std::getline(lines, line); ++rows) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 17u) << line;
+        const int i = std::stoi(cells[0]), j = std::stoi(cells[1]);
+        for (std::size_t k = 0; k < kDesignQuantities.size(); ++k) {
+            EXPECT_EQ(std::stod(cells[11 + k]), d.at(kDesignQuantities[k], i, j)) << line;
+        }
+    }
+    EXPECT_EQ(rows, 20);
+}
+
+TEST(CliAdditions, PlainOutputAddsGermanBlocksAfterTheMaxima) {
+    const CliRun run = Cli({"--supports", "--check"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& out = run.out;
+    const auto after = [&](const std::string& a, const std::string& b) {
+        const auto pa = out.find(a), pb = out.find(b);
+        return pa != std::string::npos && pb != std::string::npos && pa < pb;
+    };
+    EXPECT_TRUE(after("max qy = 0,6744 kN/m\n", "Auflagerkräfte"));
+    EXPECT_NE(out.find("  Rand x = 0: max 0,5789 kN/m, Summe 2,9573 kN\n"), std::string::npos);
+    EXPECT_NE(out.find("  Ecke x = 0, y = 0: 0,9595 kN\n"), std::string::npos);
+    EXPECT_NE(out.find("Aufgebrachte Last 7,5000 kN, Gleichgewicht -0,188 %\n"), std::string::npos);
+    EXPECT_TRUE(after("Bemessungsmomente", "  max mx unten = "));
+    EXPECT_NE(out.find("Kontrollwerte (200 × 200 Reihenglieder, Raster 37 × 37)\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("  w: max 0,4542 mm,"), std::string::npos);
+    EXPECT_NE(out.find("(!) Abweichung über 1 %"), std::string::npos);
+    // Without the options the output stays the seven lines it was.
+    EXPECT_EQ(Cli({}).out.find("Auflager"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavik

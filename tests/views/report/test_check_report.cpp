@@ -1,0 +1,745 @@
+// The check report's pages on a recording surface: header and page count, sketch, check values,
+// the stamp and its hash, dates and shell quoting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/navier.h"
+#include "core/records.h"
+#include "platform/recording_surface.h"
+#include "platform/sha256.h"
+#include "tests/common/further_loads.h"
+#include "views/report/check_report.h"
+
+namespace tavik {
+namespace {
+
+// The texts of one page with where they start and the state they were printed in.
+struct Text {
+    std::string text;
+    double x = 0, y = 0, right = 0;
+    bool bold = false;
+};
+using TextPage = std::vector<Text>;
+
+std::vector<TextPage> TextPages(const std::vector<SurfaceOperation>& operations) {
+    std::vector<TextPage> pages(1);
+    for (const auto& op : operations) {
+        if (op.name == "NewPage") pages.emplace_back();
+        if (op.name == "Print" && !op.text.empty()) {
+            pages.back().push_back({op.text, op.x1, op.y1, op.x2, op.bold});
+        }
+    }
+    return pages;
+}
+
+std::vector<std::vector<SurfaceOperation>> LinePages(const std::vector<SurfaceOperation>& ops) {
+    std::vector<std::vector<SurfaceOperation>> pages(1);
+    for (const auto& op : ops) {
+        if (op.name == "NewPage") pages.emplace_back();
+        if (op.name == "Line") pages.back().push_back(op);
+    }
+    return pages;
+}
+
+const Text* Find(const TextPage& page, const std::string& text) {
+    for (const auto& t : page) {
+        if (t.text == text) return &t;
+    }
+    return nullptr;
+}
+
+// The texts printed on the same line as `text` (the same top), left to right.
+std::vector<Text> LineOf(const TextPage& page, const Text& text) {
+    std::vector<Text> line;
+    for (const auto& t : page) {
+        if (t.y == text.y) line.push_back(t);
+    }
+    return line;
+}
+
+class CheckReportTest : public ::testing::Test {
+  protected:
+    CheckReportTest() {
+        PlotSettings plot;
+        ApplyDefaults(problem, plot, "/start");
+    }
+
+    std::vector<TextPage> Print() {
+        results = PlateResults{};
+        EXPECT_FALSE(SolveNavier(problem, results, names).has_value());
+        content = ComputeCheckReportContent(results, 1);
+        surface.operations.clear();
+        failures = 0;
+        ok =
+            PrintCheckReport(surface, problem, results, content, date, ",", [this] { ++failures; });
+        return TextPages(surface.operations);
+    }
+
+    PlateProblem problem;
+    PlateResults results;
+    QuantityNames names;
+    CheckReportContent content;
+    ReportDate date = DateOfDay(2026, 12, 22);
+    RecordingSurface surface{11906, 16838};  // A4 in twips
+    int failures = 0;
+    bool ok = false;
+};
+
+TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
+    // Two pages before the table; the table at 45 rows a page; the stamp below the table when
+    // there is room, else on a page of its own.
+    struct Case {
+        int nzx, nzy, pages;
+        bool stampAlone;
+    };
+    const Case cases[] = {
+        {10, 10, 5, false},  // 45, 45, 10 rows
+        {9, 10, 5, false},   // 45, 45 and an empty table page that takes the stamp
+        {8, 10, 4, false},   // 45, 35
+        {8, 11, 5, true},    // 45, 43: no room left for the stamp
+        {2, 2, 3, false},   {30, 20, 16, false},  // 600 rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
+        problem.nzx = static_cast<std::int16_t>(c.nzx);
+        problem.nzy = static_cast<std::int16_t>(c.nzy);
+        const auto pages = Print();
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+        for (int n = 1; n <= c.pages; ++n) {
+            SCOPED_TRACE("page " + std::to_string(n));
+            const TextPage& page = pages[static_cast<std::size_t>(n - 1)];
+            const std::string number =
+                "Seite " + std::to_string(n) + " von " + std::to_string(c.pages);
+            const Text* pageText = Find(page, number);
+            ASSERT_NE(pageText, nullptr);
+            EXPECT_DOUBLE_EQ(pageText->y, 16.5);
+            EXPECT_NEAR(pageText->right, 180, 1e-9);
+            const Text* project = Find(page, "Projekt: Test");
+            ASSERT_NE(project, nullptr);
+            EXPECT_DOUBLE_EQ(project->x, 20);
+            EXPECT_DOUBLE_EQ(project->y, 12);
+            ASSERT_NE(Find(page, "Position: 1"), nullptr);
+            EXPECT_EQ(Find(page, "Position: 1")->y, 12);
+            ASSERT_NE(Find(page, "Datum: 22.12.2026"), nullptr);
+            EXPECT_NEAR(Find(page, "Datum: 22.12.2026")->right, 180, 1e-9);
+            ASSERT_NE(Find(page, "Prüfbericht, Programm Tavik, Version 5.0"), nullptr);
+            // The header stands above everything else on the page.
+            for (const Text& t : page) {
+                if (t.y > 16.5) {
+                    EXPECT_GE(t.y, 25) << t.text;
+                }
+            }
+        }
+        const TextPage& last = pages.back();
+        ASSERT_NE(Find(last, "10 Reproduzierbarkeit"), nullptr);
+        const bool tableOnLast = Find(last, "mxy") != nullptr;
+        EXPECT_EQ(!tableOnLast, c.stampAlone);
+        for (const Text& t : last) EXPECT_LT(t.y, 277) << t.text;
+        EXPECT_EQ(surface.operations.back().name, "EndDoc");
+    }
+}
+
+TEST_F(CheckReportTest, TheTableIsTheReportsOwnUnderTheCheckReportsHeader) {
+    const auto pages = Print();
+    ASSERT_EQ(pages.size(), 5u);
+    // Page 3 begins the table: its heading, the two heading rows, then 45 rows; page 4 45 rows.
+    int rows[5] = {};
+    static const std::regex xCell("[0-9]+,[0-9][0-9]");
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const Text& t : pages[p]) {
+            if (t.x == 20 && std::regex_match(t.text, xCell)) ++rows[p];
+        }
+    }
+    EXPECT_EQ(rows[2], 45);
+    EXPECT_EQ(rows[3], 45);
+    EXPECT_EQ(rows[4], 10);
+    EXPECT_NE(Find(pages[2], "9 Ergebnistabelle"), nullptr);
+    for (std::size_t p = 2; p < 5; ++p) {
+        ASSERT_NE(Find(pages[p], "kNm/m"), nullptr);
+        EXPECT_EQ(Find(pages[p], "Programm Tavik, Seite  " + std::to_string(p + 1)), nullptr);
+    }
+}
+
+TEST_F(CheckReportTest, SketchShowsThePlateToScaleWithItsDimensionsInTheUsersUnits) {
+    struct Case {
+        std::string unit;
+        float lx, ly, c, d, u, v;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {"m",
+         10,
+         9,
+         1.5f,
+         1.25f,
+         4.5f,
+         5.25f,
+         {"lx = 10 m", "ly = 9 m", "c = 1,5 m", "d = 1,25 m", "u = 4,5 m", "v = 5,25 m"}},
+        {"cm",
+         600,
+         1200,
+         50,
+         75,
+         200,
+         700,
+         {"lx = 600 cm", "ly = 1200 cm", "c = 50 cm", "d = 75 cm", "u = 200 cm", "v = 700 cm"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        problem.LengthUnit = c.unit;
+        problem.lx = c.lx;
+        problem.ly = c.ly;
+        problem.c = c.c;
+        problem.d = c.d;
+        problem.u = c.u;
+        problem.v = c.v;
+        const auto pages = Print();
+        for (const auto& text : c.texts) EXPECT_NE(Find(pages[0], text), nullptr) << text;
+
+        // The plate's outline: the four widest lines, a rectangle of the plate's proportions.
+        std::vector<SurfaceOperation> outline;
+        const auto lines = LinePages(surface.operations);
+        for (const auto& line : lines[0]) {
+            if (line.width == 24) outline.push_back(line);
+        }
+        ASSERT_EQ(outline.size(), 4u);
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const auto& l : outline) {
+            left = std::min({left, l.x1, l.x2});
+            right = std::max({right, l.x1, l.x2});
+            top = std::min({top, l.y1, l.y2});
+            bottom = std::max({bottom, l.y1, l.y2});
+        }
+        EXPECT_NEAR((right - left) / (bottom - top), static_cast<double>(c.lx) / c.ly, 1e-9);
+        EXPECT_TRUE(right - left == 90 || bottom - top == 50);  // fills its box one way
+
+        // lx is centred below the plate, ly stands left of it, v right of it.
+        const Text* lx = Find(pages[0], c.texts[0]);
+        const Text* ly = Find(pages[0], c.texts[1]);
+        const Text* v = Find(pages[0], c.texts[5]);
+        ASSERT_TRUE(lx && ly && v);
+        EXPECT_NEAR((lx->x + lx->right) / 2, (left + right) / 2, 1e-9);
+        EXPECT_GT(lx->y, bottom);
+        EXPECT_LT(ly->right, left);
+        EXPECT_GT(ly->y, top);
+        EXPECT_LT(ly->y, bottom);
+        EXPECT_GT(v->x, right);
+    }
+}
+
+TEST_F(CheckReportTest, FlaggedCheckValuesAreMarkedAndTheMarkIsExplained) {
+    const auto pages = Print();
+    // The default problem: qx and qy change by more than 1 % with more terms or a finer grid.
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        const bool shear =
+            kCheckedQuantities[k] == quantity::qx || kCheckedQuantities[k] == quantity::qy;
+        ASSERT_EQ(content.Checks.Values[k].Flag, shear) << k;
+    }
+    const TextPage* page = nullptr;
+    for (const auto& p : pages) {
+        if (Find(p, "8 Kontrollwerte")) page = &p;
+    }
+    ASSERT_NE(page, nullptr);
+    struct Row {
+        const char* name;
+        bool flagged;
+        std::vector<std::string> values;
+    };
+    const Row rows[] = {
+        {"w in mm", false, {"0,4542", "0,4542", "0,4561", "0,00 %", "0,41 %"}},
+        {"mx in kNm/m", false, {"1,0714", "1,0700", "1,0700", "0,13 %", "0,00 %"}},
+        {"my in kNm/m", false, {"1,2080", "1,2080", "1,2186", "0,00 %", "0,87 %"}},
+        {"mxy in kNm/m", false, {"0,5970", "0,5970", "0,5970", "0,00 %", "0,00 %"}},
+        {"qx in kN/m", true, {"0,5857", "0,5661", "0,7325", "3,47 %", "22,72 %"}},
+        {"qy in kN/m", true, {"0,6744", "0,7084", "0,8017", "4,81 %", "11,63 %"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Text* name = Find(*page, row.name);
+        ASSERT_NE(name, nullptr);
+        const auto line = LineOf(*page, *name);
+        ASSERT_EQ(line.size(), row.values.size() + 1 + (row.flagged ? 1 : 0));
+        for (std::size_t k = 0; k < row.values.size(); ++k) {
+            EXPECT_EQ(line[k + 1].text, row.values[k]);
+        }
+        EXPECT_EQ(line.back().text == "(!)", row.flagged);
+        for (const auto& cell : line) EXPECT_EQ(cell.bold, row.flagged) << cell.text;
+    }
+    bool explained = false;
+    for (const Text& t : *page) {
+        explained |= t.text.rfind("(!) markiert eine Änderung über 1 %", 0) == 0;
+    }
+    EXPECT_TRUE(explained);
+}
+
+TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
+    const auto pages = Print();
+    const TextPage& page = pages[1];
+    const auto cellsAfter = [&](const std::string& label) {
+        const Text* t = Find(page, label);
+        EXPECT_NE(t, nullptr) << label;
+        std::vector<std::string> texts;
+        if (t) {
+            for (const auto& cell : LineOf(page, *t)) texts.push_back(cell.text);
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(cellsAfter("Rand x = 0"),
+              (Texts{"Rand x = 0", "2,9573", "kN", "0,5789", "kN/m", "y = 5,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = ly"),
+              (Texts{"Rand y = ly", "3,7880", "kN", "0,7176", "kN/m", "x = 4,44 m"}));
+    EXPECT_EQ(cellsAfter("Ecke x = 0, y = ly (nach unten zu halten)"),
+              (Texts{"Ecke x = 0, y = ly (nach unten zu halten)", "1,1940", "kN"}));
+    EXPECT_EQ(cellsAfter("Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"),
+              (Texts{"Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last", "-0,188", "%"}));
+    EXPECT_EQ(cellsAfter("Aufgebrachte Last 4 · c · d · pz"),
+              (Texts{"Aufgebrachte Last 4 · c · d · pz", "7,5000", "kN"}));
+    EXPECT_EQ(cellsAfter("max my unten"),
+              (Texts{"max my unten", "1,2145", "kNm/m", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("max mx oben"),
+              (Texts{"max mx oben", "-0,5970", "kNm/m", "0,00 m", "9,00 m", "1, 10"}));
+    EXPECT_EQ(cellsAfter("Biegelinie w"),
+              (Texts{"Biegelinie w", "0,4542", "mm", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("Querkräfte qy"),
+              (Texts{"Querkräfte qy", "0,6744", "kN/m", "4,44 m", "4,00 m", "5, 5"}));
+}
+
+TEST_F(CheckReportTest, MethodAndInputsStateTheCountsPiAndEveryInputExactly) {
+    problem.nx = 31;
+    problem.ny = 17;
+    problem.E = 30000000;
+    problem.t = 0.25f;
+    const auto pages = Print();
+    const TextPage& page = pages[0];
+    EXPECT_NE(Find(page, "– Navier-Lösung als doppelte Sinusreihe mit nx × ny = 31 × 17 Gliedern."),
+              nullptr);
+    EXPECT_NE(
+        Find(page, "– π wird wie im Programm als 3,14159 gerechnet, nicht mit allen Stellen."),
+        nullptr);
+    const std::vector<std::string> inputs = {
+        "E = 30000000 kN/m²", "t = 0,25 m",      "mue = 0,16667", "pz = 1 kN/m²",
+        "lx = 10 m",          "ly = 9 m",        "c = 1,5 m",     "d = 1,25 m",
+        "u = 4,5 m",          "v = 5,25 m",      "nx = 31",       "ny = 17",
+        "nzx = 10",           "nzy = 10",        "Länge m",       "Kraft kN",
+        "dy = 1 m",           "dx = 1,1111112 m"};
+    for (const auto& text : inputs) EXPECT_NE(Find(page, text), nullptr) << text;
+}
+
+// Runs sha256sum on `bytes`; empty when the tool is not there.
+std::string ToolSha256(const std::string& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / "tavik_stamp_bytes.bin";
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::FILE* pipe = popen(("sha256sum '" + path.string() + "' 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return {};
+    char digest[65] = {};
+    const bool read = std::fread(digest, 1, 64, pipe) == 64;
+    pclose(pipe);
+    std::filesystem::remove(path);
+    return read ? std::string(digest, 64) : std::string();
+}
+
+TEST_F(CheckReportTest, StampHashesTheInputObjectAndTheStoredFields) {
+    problem.Project = "Haus \"A\"\\B";
+    const auto pages = Print();
+    // The bytes built here on their own: the input object, then D, dx, dy and the seven fields as
+    // little-endian singles.
+    const std::string json =
+        R"({"LengthUnit":"m","ForceUnit":"kN","Project":"Haus \"A\"\\B","Position":"1",)"
+        R"("nx":20,"ny":20,"nzx":10,"nzy":10,"E":2.1e+07,"t":0.2,"mue":0.16667,"pz":1,"lx":10,)"
+        R"("ly":9,"c":1.5,"d":1.25,"u":4.5,"v":5.25})";
+    std::string bytes = json;
+    const auto add = [&](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (int k = 0; k < 4; ++k) bytes += static_cast<char>(bits >> (8 * k));
+    };
+    add(results.D);
+    add(results.dx);
+    add(results.dy);
+    for (Quantity q = quantity::pT; q <= quantity::qy; ++q) {
+        for (int i = 1; i <= 10; ++i) {
+            for (int j = 1; j <= 10; ++j) add(results.field(q)(i, j));
+        }
+    }
+    EXPECT_EQ(StampBytes(problem, results), bytes);
+    ASSERT_EQ(bytes.size(), json.size() + 12 + 7 * 100 * 4);
+
+    const TextPage& last = pages.back();
+    const Text* intro = Find(last, "SHA-256 über die Eingaben und die gespeicherten Felder:");
+    ASSERT_NE(intro, nullptr);
+    const Text& hash = *(intro + 1);
+    EXPECT_EQ(hash.text.size(), 64u);
+    const std::string independent = ToolSha256(bytes);
+    if (independent.empty()) GTEST_SKIP() << "sha256sum missing";
+    EXPECT_EQ(hash.text, independent);
+}
+
+TEST_F(CheckReportTest, StampEndsWithTheCommandThatWritesTheReportAgain) {
+    problem.Project = "Haus Müller";
+    problem.pz = -2.5f;
+    problem.nzx = 12;
+    date = DateOfEpoch(1766400000);
+    const auto pages = Print();
+    const TextPage& last = pages.back();
+    // Broken before the word that would pass 92 characters, to be pasted into a shell as it is.
+    const Text* first = Find(last,
+                             "SOURCE_DATE_EPOCH=1766400000 LC_ALL=de_DE.UTF-8 tavik-cli "
+                             "--check-report pruefbericht.pdf \\");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((first + 1)->text, "  'Project=Haus Müller' pz=-2.5 nzx=12");
+    EXPECT_EQ(first + 2, last.data() + last.size());
+    EXPECT_EQ(
+        ReproducingCommand(problem, date, ","),
+        "SOURCE_DATE_EPOCH=1766400000 LC_ALL=de_DE.UTF-8 tavik-cli --check-report pruefbericht.pdf "
+        "'Project=Haus Müller' pz=-2.5 nzx=12");
+
+    PlateProblem defaults;
+    PlotSettings plot;
+    ApplyDefaults(defaults, plot, "/elsewhere");
+    EXPECT_EQ(ReproducingCommand(defaults, DateOfDay(2026, 12, 22), "."),
+              "SOURCE_DATE_EPOCH=1797897600 LC_ALL=C tavik-cli --check-report pruefbericht.pdf");
+}
+
+TEST_F(CheckReportTest, LongCommandsBreakBetweenWordsWithABackslash) {
+    problem.Project = "Ein recht langer Projektname für ein Bürogebäude";
+    problem.Position = "Decke über dem Erdgeschoss, Feld 3";
+    problem.E = 31000000;
+    problem.t = 0.22f;
+    problem.lx = 7.25f;
+    problem.ly = 5.5f;
+    problem.v = 2.75f;
+    problem.nx = 60;
+    problem.ny = 60;
+    const auto pages = Print();
+    const TextPage& last = pages.back();
+    std::vector<std::string> lines;
+    bool after = false;
+    for (const Text& t : last) {
+        if (after) lines.push_back(t.text);
+        after |= t.text.rfind("Gleitkommazahlen, little-endian.", 0) == 0;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_LE(lines[k].size(), 96u) << lines[k];
+        if (k + 1 < lines.size()) {
+            ASSERT_GE(lines[k].size(), 2u);
+            EXPECT_EQ(lines[k].substr(lines[k].size() - 2), " \\");
+            joined += lines[k].substr(0, lines[k].size() - 2) + " ";
+        } else {
+            joined += lines[k];
+        }
+        if (k > 0) {
+            EXPECT_EQ(lines[k].substr(0, 2), "  ");
+        }
+    }
+    std::string single;
+    for (char ch : joined) {
+        if (ch != ' ' || single.empty() || single.back() != ' ') single += ch;
+    }
+    EXPECT_EQ(single, ReproducingCommand(problem, date, ","));
+}
+
+// One further load of each kind, every value different from every other.
+std::vector<FurtherLoad> LoadOfEachKind() {
+    return {testing::PatchLoad(2.5f, 0.75f, 1.125f, 3, 2.25f, "Nutzlast"),
+            testing::PointLoad(12.5f, 6.5f, 4.75f, "Stütze"),
+            testing::LineLoad(LineDirection::Y, 1.75f, 4, 2.375f, 8.25f)};
+}
+
+// The lines of texts of a page, each as its texts left to right, in the order printed.
+std::vector<std::vector<std::string>> TextLines(const TextPage& page) {
+    std::vector<std::vector<std::string>> lines;
+    double y = -1;
+    for (const Text& t : page) {
+        if (lines.empty() || t.y != y) lines.emplace_back();
+        lines.back().push_back(t.text);
+        y = t.y;
+    }
+    return lines;
+}
+
+TEST_F(CheckReportTest, FurtherLoadsAreListedAfterTheInputsWithEveryValueAndItsUnit) {
+    problem.LengthUnit = "cm";
+    problem.ForceUnit = "N";
+    problem.FurtherLoads = LoadOfEachKind();
+    const auto pages = Print();
+    std::vector<std::vector<std::string>> lines;
+    for (const TextPage& page : pages) {
+        TextPage body;  // without the header
+        std::copy_if(page.begin(), page.end(), std::back_inserter(body),
+                     [](const Text& t) { return t.y >= 25; });
+        for (auto& line : TextLines(body)) lines.push_back(std::move(line));
+    }
+    const auto heading =
+        std::find(lines.begin(), lines.end(),
+                  std::vector<std::string>{
+                      "Weitere Lasten, zur Lastfläche der Eingaben (Last 1) überlagert"});
+    ASSERT_NE(heading, lines.end());
+    // Right after the derived values of the inputs, before the maxima.
+    ASSERT_EQ((heading - 1)->front(), "Abstand der Ausgabestellen");
+    using Line = std::vector<std::string>;
+    const std::vector<Line> expected = {
+        {"Last 2", "Teilfläche", "„Nutzlast“"},
+        {"Belastung pz", "pz = 2,5 N/cm²"},
+        {"halbe Seitenlänge c", "c = 0,75 cm"},
+        {"halbe Seitenlänge d", "d = 1,125 cm"},
+        {"Mittelpunkt u", "u = 3 cm"},
+        {"Mittelpunkt v", "v = 2,25 cm"},
+        {"Last 3", "Einzellast", "„Stütze“"},
+        {"Einzellast P", "P = 12,5 N"},
+        {"Lage u", "u = 6,5 cm"},
+        {"Lage v", "v = 4,75 cm"},
+        {"Last 4", "Linienlast parallel zu y"},
+        {"Linienlast q", "q = 1,75 N/cm"},
+        {"Mitte entlang der Linie", "centre = 4 cm"},
+        {"halbe Länge", "half_length = 2,375 cm"},
+        {"Lage quer zur Linie", "at = 8,25 cm"},
+        {"4 Maxima der Ergebnisse"},
+    };
+    ASSERT_GE(lines.end() - heading, static_cast<std::ptrdiff_t>(expected.size() + 1));
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(heading[static_cast<std::ptrdiff_t>(k + 1)], expected[k]) << k;
+    }
+    // The balance names what it sums: 4·0,75·1,125·2,5 + 12,5 + 2·2,375·1,75 + 7,5 of the fields.
+    const Line applied = {"Aufgebrachte Last aller Lasten", "36,7500", "N"};
+    EXPECT_NE(std::find(lines.begin(), lines.end(), applied), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        Line{"Rechteckplatte, allseitig gelenkig gelagert, unter mehreren Lasten"}),
+              lines.end());
+}
+
+TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) {
+    const Colour further{200, 110, 0};
+    const auto sketch = [&] {
+        Print();
+        return LinePages(surface.operations)[0];
+    };
+    const auto without = sketch();
+    for (const auto& line : without) EXPECT_FALSE(line.colour == further);
+
+    problem.FurtherLoads = LoadOfEachKind();
+    const auto pages = Print();
+    const auto with = LinePages(surface.operations)[0];
+    std::vector<SurfaceOperation> marks, others;
+    for (const auto& line : with) (line.colour == further ? marks : others).push_back(line);
+    ASSERT_EQ(others.size(), without.size());
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        EXPECT_EQ(others[k].x1, without[k].x1);
+        EXPECT_EQ(others[k].y1, without[k].y1);
+        EXPECT_EQ(others[k].x2, without[k].x2);
+        EXPECT_EQ(others[k].y2, without[k].y2);
+    }
+    // The plate's box: 10 m by 9 m at 50 mm / 9 m, centred in 90 mm from 55 mm.
+    double left = 1e9, top = 1e9, bottom = -1e9;
+    for (const auto& l : others) {
+        if (l.width != 24) continue;
+        left = std::min({left, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        bottom = std::max({bottom, l.y1, l.y2});
+    }
+    const double scale = 50.0 / 9;
+    const auto X = [&](double x) { return left + x * scale; };
+    const auto Y = [&](double y) { return bottom - y * scale; };
+    // The patch's outline of four lines, the point load's cross of two, the line load's one line.
+    ASSERT_EQ(marks.size(), 7u);
+    double pl = 1e9, pr = -1e9, pt = 1e9, pb = -1e9;
+    for (std::size_t k = 0; k < 4; ++k) {
+        pl = std::min({pl, marks[k].x1, marks[k].x2});
+        pr = std::max({pr, marks[k].x1, marks[k].x2});
+        pt = std::min({pt, marks[k].y1, marks[k].y2});
+        pb = std::max({pb, marks[k].y1, marks[k].y2});
+    }
+    EXPECT_NEAR(pl, X(3 - 0.75), 1e-9);
+    EXPECT_NEAR(pr, X(3 + 0.75), 1e-9);
+    EXPECT_NEAR(pt, Y(2.25 + 1.125), 1e-9);
+    EXPECT_NEAR(pb, Y(2.25 - 1.125), 1e-9);
+    for (std::size_t k = 4; k < 6; ++k) {
+        EXPECT_NEAR((marks[k].x1 + marks[k].x2) / 2, X(6.5), 1e-9);
+        EXPECT_NEAR((marks[k].y1 + marks[k].y2) / 2, Y(4.75), 1e-9);
+        EXPECT_GT(std::abs(marks[k].x2 - marks[k].x1), 2);
+        EXPECT_GT(std::abs(marks[k].y2 - marks[k].y1), 2);
+    }
+    EXPECT_NE(marks[4].y2 - marks[4].y1, marks[5].y2 - marks[5].y1);  // a cross, not one stroke
+    EXPECT_NEAR(marks[6].x1, X(8.25), 1e-9);
+    EXPECT_NEAR(marks[6].x2, X(8.25), 1e-9);
+    EXPECT_NEAR(std::min(marks[6].y1, marks[6].y2), Y(4 + 2.375), 1e-9);
+    EXPECT_NEAR(std::max(marks[6].y1, marks[6].y2), Y(4 - 2.375), 1e-9);
+    EXPECT_GT(marks[6].width, 12);  // thicker than a patch's outline
+    // Each with its number, in the sketch.
+    for (const char* number : {"2", "3", "4"}) {
+        const Text* label = Find(pages[0], number);
+        ASSERT_NE(label, nullptr) << number;
+        EXPECT_GT(label->y, top);
+        EXPECT_LT(label->y, bottom);
+    }
+}
+
+TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues) {
+    struct Case {
+        const char* name;
+        std::vector<LoadKind> kinds;
+        std::vector<std::string> notes;
+    };
+    const std::string head =
+        "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):";
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"patch", {LoadKind::Patch}, {}},
+        {"point",
+         {LoadKind::Point},
+         {head, "– mx, my, mxy, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
+        {"line",
+         {LoadKind::Line},
+         {head, "– qx, qy: unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        problem.FurtherLoads.clear();
+        for (const FurtherLoad& load : LoadOfEachKind()) {
+            if (std::find(c.kinds.begin(), c.kinds.end(), load.Kind) != c.kinds.end()) {
+                problem.FurtherLoads.push_back(load);
+            }
+        }
+        const auto pages = Print();
+        const TextPage* page = nullptr;
+        for (const auto& p : pages) {
+            if (Find(p, "8 Kontrollwerte")) page = &p;
+        }
+        ASSERT_NE(page, nullptr);
+        // The notes follow the sentence that explains the mark.
+        std::vector<std::string> after;
+        bool explained = false;
+        for (const Text& t : *page) {
+            if (explained) after.push_back(t.text);
+            explained |= t.text.rfind("Reihenglieder oder mehr Ausgabestellen wählen.", 0) == 0;
+        }
+        ASSERT_TRUE(explained);
+        const auto end = std::find(after.begin(), after.end(), "9 Ergebnistabelle");
+        EXPECT_EQ(std::vector<std::string>(after.begin(), end), c.notes);
+        for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+            if (*content.Checks.Values[k].NoConvergence != '\0') {
+                EXPECT_TRUE(content.Checks.Values[k].Flag) << k;
+            }
+        }
+    }
+}
+
+TEST_F(CheckReportTest, TheStampHashesTheFurtherLoadsAsTheInputObjectHoldsThem) {
+    problem.FurtherLoads = LoadOfEachKind();
+    problem.FurtherLoads[2].Name = "Wand \"B\"";
+    Print();
+    const std::string bytes = StampBytes(problem, results);
+    const std::string json =
+        R"({"LengthUnit":"m","ForceUnit":"kN","Project":"Test","Position":"1",)"
+        R"("nx":20,"ny":20,"nzx":10,"nzy":10,"E":2.1e+07,"t":0.2,"mue":0.16667,"pz":1,"lx":10,)"
+        R"("ly":9,"c":1.5,"d":1.25,"u":4.5,"v":5.25,"loads":[)"
+        R"({"kind":"patch","name":"Nutzlast","pz":2.5,"c":0.75,"d":1.125,"u":3,"v":2.25},)"
+        R"({"kind":"point","name":"Stütze","P":12.5,"u":6.5,"v":4.75},)"
+        R"({"kind":"line","name":"Wand \"B\"","along":"y","q":1.75,"centre":4,)"
+        R"("half_length":2.375,"at":8.25}]})";
+    ASSERT_EQ(bytes.substr(0, json.size()), json);
+    EXPECT_EQ(bytes.size(), json.size() + 12 + 7 * 100 * 4);
+
+    // Any change of a load, however small, gives another stamp.
+    const std::string hash = Sha256Hex(bytes);
+    const auto changed = [&](auto change) {
+        PlateProblem saved = problem;
+        change(problem.FurtherLoads);
+        Print();
+        const std::string other = Sha256Hex(StampBytes(problem, results));
+        problem = saved;
+        return other;
+    };
+    using Loads = std::vector<FurtherLoad>;
+    EXPECT_NE(changed([](Loads& l) { l[1].P = std::nextafter(l[1].P, 20.0f); }), hash);
+    EXPECT_NE(changed([](Loads& l) { l[0].Name = "Nutzlast 2"; }), hash);
+    EXPECT_NE(changed([](Loads& l) { l[2].Along = LineDirection::X; }), hash);
+    EXPECT_NE(changed([](Loads& l) { l.pop_back(); }), hash);
+    EXPECT_EQ(changed([](Loads&) {}), hash);
+}
+
+TEST_F(CheckReportTest, AFailingStepIsToldOnceAndTheDocumentStillEnds) {
+    int prints = 0;
+    surface.failWhen = [&](const std::string& name) { return name == "Print" && ++prints == 30; };
+    Print();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(surface.operations.back().name, "EndDoc");
+}
+
+TEST_F(CheckReportTest, WithoutASolutionTheReportSaysSoOnOnePage) {
+    results = PlateResults{};
+    ok = PrintCheckReport(surface, problem, results, CheckReportContent{}, date, ",");
+    const auto pages = TextPages(surface.operations);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(Find(pages[0], "Seite 1 von 1"), nullptr);
+    EXPECT_NE(Find(pages[0], "Es liegt keine Berechnung vor: zuerst „Berechnen“."), nullptr);
+    EXPECT_TRUE(ok);
+}
+
+TEST(ReportDates, EpochsDaysAndTheirTexts) {
+    struct Case {
+        std::int64_t epoch;
+        const char* date;
+        const char* pdf;
+    };
+    const Case cases[] = {
+        {0, "01.01.1970", "D:19700101000000Z"},
+        {951782400, "29.02.2000", "D:20000229000000Z"},
+        {1766361599, "21.12.2025", "D:20251221235959Z"},
+        {1766361600, "22.12.2025", "D:20251222000000Z"},
+        {253402300799, "31.12.9999", "D:99991231235959Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.epoch);
+        const ReportDate date = DateOfEpoch(c.epoch);
+        EXPECT_EQ(FormatReportDate(date), c.date);
+        EXPECT_EQ(PdfDate(date), c.pdf);
+        const ReportDate day = DateOfDay(date.Year, date.Month, date.Day);
+        EXPECT_EQ(day.Epoch, c.epoch - c.epoch % 86400);
+    }
+}
+
+TEST(ReportDates, SourceDateEpochIsDigitsOnly) {
+    EXPECT_EQ(ReadSourceDateEpoch("0"), 0);
+    EXPECT_EQ(ReadSourceDateEpoch("1766361600"), 1766361600);
+    EXPECT_EQ(ReadSourceDateEpoch("253402300799"), 253402300799);
+    for (const char* bad :
+         {"", "-1", "+5", " 1", "1 ", "12a", "1.5", "253402300800", "9999999999999"}) {
+        EXPECT_FALSE(ReadSourceDateEpoch(bad).has_value()) << bad;
+    }
+}
+
+TEST(ShellQuoting, QuotesOnlyWhatAShellWouldReadOtherwise) {
+    struct Case {
+        const char* word;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {"nx=20", "nx=20"},
+        {"pz=-2.5", "pz=-2.5"},
+        {"", "''"},
+        {"Project=Haus A", "'Project=Haus A'"},
+        {"Project=it's", "'Project=it'\\''s'"},
+        {"Position=$HOME", "'Position=$HOME'"},
+        {"Project=Müller", "'Project=Müller'"},
+        {"a*b", "'a*b'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShellQuoted(c.word), c.quoted) << c.word;
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,183 @@
+// The texts of "Auflager und Kontrolle" without Qt: the note under the maxima, units and the
+// decimal separator of the page.
+#include <gtest/gtest.h>
+
+#include "core/navier.h"
+#include "views/supports/supports_view.h"
+
+namespace tavik {
+namespace {
+
+CheckValues Flagged(std::initializer_list<Quantity> flagged) {
+    CheckValues checks;
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        for (Quantity q : flagged) {
+            if (kCheckedQuantities[k] == q) checks.Values[k].Flag = true;
+        }
+    }
+    return checks;
+}
+
+TEST(CheckNote, NamesTheFlaggedQuantitiesAndPointsToTheWindow) {
+    struct Case {
+        const char* name;
+        CheckValues checks;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"none", Flagged({}), ""},
+        {"one", Flagged({quantity::mxy}),
+         "Kontrolle: Das Maximum von mxy weicht um mehr als 1 % ab – siehe Extras › Auflager und "
+         "Kontrolle."},
+        {"two", Flagged({quantity::qy, quantity::qx}),
+         "Kontrolle: Die Maxima von qx und qy weichen um mehr als 1 % ab – siehe Extras › "
+         "Auflager und Kontrolle."},
+        {"first and last of three", Flagged({quantity::w, quantity::my, quantity::qy}),
+         "Kontrolle: Die Maxima von w, my und qy weichen um mehr als 1 % ab – siehe Extras › "
+         "Auflager und Kontrolle."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+}
+
+CheckValues Diverging(std::initializer_list<Quantity> quantities, const char* reason) {
+    CheckValues checks;
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        for (Quantity q : quantities) {
+            if (kCheckedQuantities[k] == q) {
+                checks.Values[k].Flag = true;
+                checks.Values[k].NoConvergence = reason;
+            }
+        }
+    }
+    return checks;
+}
+
+TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
+    constexpr const char* point = "unter einer Einzellast konvergiert die Reihe nicht";
+    constexpr const char* line =
+        "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht";
+    CheckValues mixed = Diverging({quantity::qx, quantity::qy}, line);
+    mixed.Values[0].Flag = true;  // w deviates as well
+    CheckValues both = Diverging({quantity::mx, quantity::my}, point);
+    for (std::size_t k = 4; k < 6; ++k) {
+        both.Values[k].Flag = true;
+        both.Values[k].NoConvergence = line;
+    }
+    struct Case {
+        const char* name;
+        CheckValues checks;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"point load",
+         Diverging({quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}, point),
+         "Kontrolle: mx, my, mxy, qx und qy – unter einer Einzellast konvergiert die Reihe nicht."},
+        {"line load and a deviation", mixed,
+         "Kontrolle: w weicht über 1 % ab; qx und qy – unter einer Linienlast konvergiert die "
+         "Reihe der Querkräfte nicht."},
+        {"two reasons", both,
+         "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
+         "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+}
+
+struct Solved {
+    PlateProblem problem;
+    PlateResults results;
+    QuantityNames names;
+    explicit Solved(const char* length, const char* force) {
+        PlotSettings plot;
+        ApplyDefaults(problem, plot, ".");
+        problem.LengthUnit = length;
+        problem.ForceUnit = force;
+        problem.nx = problem.ny = 5;
+        EXPECT_FALSE(SolveNavier(problem, results, names));
+    }
+};
+
+TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
+    Solved s("cm", "N");
+    PlateProblem present = s.problem;
+    present.LengthUnit = "m";  // typed since: the page keeps the solved units
+    present.ForceUnit = "kN";
+    CheckValues checks = Flagged({quantity::w});
+    checks.Values[0].Solved = 0.00126;
+    const SupportsView view = BuildSupportsView(s.results, present, ComputeSupportForces(s.results),
+                                                ComputeDesignMoments(s.results), &checks, ".");
+    EXPECT_EQ(view.charts[0].positionTitle, "y [cm]");
+    EXPECT_EQ(view.charts[1].positionTitle, "x [cm]");
+    EXPECT_EQ(view.charts[0].reactionTitle, "r [N/cm]");
+    EXPECT_EQ(view.edges.header[1], "max r [N/cm]");
+    EXPECT_EQ(view.edges.header[2], "Summe [N]");
+    EXPECT_EQ(view.corners.header[1], "R [N]");
+    EXPECT_EQ(view.design.header[1], "max [Ncm/cm]");
+    EXPECT_EQ(view.design.header[4], "x [cm]");
+    // w is shown as solved when the length unit is not metres, with a point as asked.
+    EXPECT_EQ(view.checks.rows[0][1], "cm");
+    EXPECT_EQ(view.checks.rows[0][2], "0.0013");
+    EXPECT_EQ(view.checks.rows[0][7], "!");
+    EXPECT_TRUE(view.checks.marked[0]);
+    EXPECT_NE(view.balance.find(" N, "), std::string::npos) << view.balance;
+    EXPECT_NE(view.inputs.find("lx = 10.00 cm"), std::string::npos) << view.inputs;
+}
+
+TEST(SupportsView, DeflectionInMillimetresForMetres) {
+    Solved s("m", "kN");
+    CheckValues checks;
+    checks.Values[0].Solved = 0.00125;
+    checks.Values[0].MoreTerms = 0.00126;
+    checks.Values[0].FinerGrid = 0.0013;
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &checks, ",");
+    EXPECT_EQ(view.checks.rows[0][1], "mm");
+    EXPECT_EQ(view.checks.rows[0][2], "1,2500");
+    EXPECT_EQ(view.checks.rows[0][3], "1,2600");
+    EXPECT_EQ(view.checks.rows[0][4], "1,3000");
+    EXPECT_EQ(view.checks.rows[0][7], "");
+    EXPECT_FALSE(view.checks.marked[0]);
+}
+
+TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
+    Solved s("m", "kN");
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), nullptr, ",");
+    EXPECT_EQ(view.checkTitle, "Kontrollwerte (konnten nicht berechnet werden)");
+    EXPECT_EQ(view.checks.header.size(), 8u);
+    EXPECT_TRUE(view.checks.rows.empty());
+    EXPECT_TRUE(view.checks.marked.empty());
+    EXPECT_EQ(view.edges.rows.size(), 4u);  // the rest of the page stands
+    EXPECT_EQ(view.design.rows.size(), 6u);
+}
+
+TEST(SupportsView, ChecksWhoseSeriesCannotConvergeSayItOnTheirRow) {
+    Solved s("m", "kN");
+    CheckValues checks = Diverging({quantity::qx, quantity::qy},
+                                   "unter einer Linienlast konvergiert die Reihe der Querkräfte "
+                                   "nicht");
+    checks.Values[1].Flag = true;  // mx deviates
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &checks, ",");
+    const std::vector<std::string> column = {
+        "", "!", "", "", "! keine Konvergenz", "! keine Konvergenz"};
+    for (std::size_t k = 0; k < column.size(); ++k) {
+        EXPECT_EQ(view.checks.rows[k][7], column[k]) << k;
+        EXPECT_EQ(view.checks.marked[k], !column[k].empty()) << k;
+    }
+    EXPECT_NE(view.flagMeaning.find("Zudem keine Konvergenz von qx und qy – unter einer "
+                                    "Linienlast konvergiert die Reihe der Querkräfte nicht"),
+              std::string::npos)
+        << view.flagMeaning;
+
+    const CheckValues none = Flagged({});
+    const SupportsView plain =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &none, ",");
+    EXPECT_EQ(plain.flagMeaning.find("Konvergenz"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavik
