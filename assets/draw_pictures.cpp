@@ -1,6 +1,6 @@
 // Draws the program's own pictures at build time: the structural system shown in the main window
 // (System_Tavik.jpg) and the program icon (tavik.png), and optionally the icon in the sizes of the
-// hicolor icon theme (THEME/NxN/apps/tavik.png).
+// hicolor icon theme (THEME/NxN/apps/org.tavik.Tavik.png, named after the desktop entry).
 //
 // usage: tavik_draw_pictures SYSTEM.jpg ICON.png [THEME]
 #include <QDir>
@@ -254,7 +254,7 @@ int main(int argc, char* argv[]) {
             QImage sized(size, size, QImage::Format_ARGB32_Premultiplied);
             DrawIcon(sized);
             if (!QDir().mkpath(folder) ||
-                !sized.save(folder + QStringLiteral("/tavik.png"), "PNG")) {
+                !sized.save(folder + QStringLiteral("/org.tavik.Tavik.png"), "PNG")) {
                 std::fprintf(stderr, "cannot write the %dx%d icon into %s\n", size, size, argv[3]);
                 return 1;
             }

@@ -85,21 +85,35 @@ completion)
         fail "files offered after --batch: $(complete_words --batch "")"
     ;;
 desktop-entry)
-    out=$(desktop-file-validate "$source/assets/tavik.desktop" 2>&1) || fail "$out"
+    out=$(desktop-file-validate "$source/assets/org.tavik.Tavik.desktop" 2>&1) || fail "$out"
     [ -z "$out" ] || fail "$out"
     ;;
 metainfo)
-    metainfo=$(ls "$binary"/packaging/*.metainfo.xml)
+    metainfo="$binary"/packaging/org.tavik.Tavik.metainfo.xml
     appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate"
-    grep -q '<launchable type="desktop-id">tavik.desktop</launchable>' "$metainfo" ||
-        fail "the metainfo does not launch tavik.desktop"
+    grep -q '<launchable type="desktop-id">org.tavik.Tavik.desktop</launchable>' "$metainfo" ||
+        fail "the metainfo does not launch org.tavik.Tavik.desktop"
     version=$("$cli" --version | sed 's/^tavik-cli //')
     grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
         fail "no release $version in the metainfo"
     ;;
+mime-type)
+    # The type the file manager finds for a position file is the one the desktop entry opens and
+    # the metainfo provides.
+    mime="$source"/packaging/org.tavik.Tavik.mime.xml
+    type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+    [ "$type" = application/x-tavik-position ] || fail "the MIME file defines \"$type\""
+    grep -q '<glob pattern="\*.tavik.json"' "$mime" || fail "no glob *.tavik.json"
+    grep -qx "MimeType=$type;" "$source"/assets/org.tavik.Tavik.desktop ||
+        fail "the desktop entry does not open $type"
+    grep -q '^Exec=tavik %f$' "$source"/assets/org.tavik.Tavik.desktop ||
+        fail "the desktop entry does not hand the file to tavik"
+    grep -q "<mediatype>$type</mediatype>" "$binary"/packaging/org.tavik.Tavik.metainfo.xml ||
+        fail "the metainfo does not provide $type"
+    ;;
 icons)
     count=0
-    for icon in "$binary"/app/tavik/hicolor/*/apps/tavik.png; do
+    for icon in "$binary"/app/tavik/hicolor/*/apps/org.tavik.Tavik.png; do
         size=$(basename "$(dirname "$(dirname "$icon")")")
         actual=$(identify -format '%wx%h' "$icon")
         [ "$actual" = "$size" ] || fail "$icon is $actual"
