@@ -1,6 +1,7 @@
 // Window switching of the program.
 #include "app/tavik/application_controller.h"
 
+#include "qt/main/position_menu.h"
 #include "qt/report/check_report_printing.h"
 #include "qt/report/report_printing.h"
 
@@ -25,6 +26,21 @@ void ApplicationController::ShowMainWindow() {
     connect(window, &MainWindow::checkReportRequested, this,
             [this] { PrintCheckReportWithDialog(main_, state_, messages_); });
     window->showMaximized();
+}
+
+void ApplicationController::OpenPositions(const QStringList& paths) {
+    if (paths.isEmpty() || !main_) return;
+    main_->positionMenu()->Open(paths.first());
+    if (paths.size() < 2) return;
+    QStringList others;
+    for (qsizetype k = 1; k < paths.size(); ++k) {
+        others.append(QStringLiteral("„%1“").arg(paths[k]));
+    }
+    messages_.ShowMessage(main_,
+                          tr("Ein Fenster zeigt eine Position; geöffnet wurde „%1“, nicht "
+                             "geöffnet: %2.")
+                              .arg(paths.first(), others.join(QStringLiteral(", "))),
+                          QStringLiteral("Tavik"));
 }
 
 void ApplicationController::OpenPlotWindow() {

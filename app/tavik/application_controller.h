@@ -23,6 +23,11 @@ class ApplicationController : public QObject {
     /// Loads and shows the main window (at start and on every return from a graphics window).
     void ShowMainWindow();
 
+    /// Opens the position files named on the command line, as "Datei → Öffnen" would: the first
+    /// into the main window, with its refusals; one window holds one position, so further names
+    /// are told and left closed.
+    void OpenPositions(const QStringList& paths);
+
     MainWindow* mainWindow() const { return main_; }
     PlotWindow* plotWindow() const { return plot_; }
     ChartWindow* chartWindow() const { return chart_; }

@@ -94,6 +94,8 @@ int main(int argc, char* argv[]) {
     {
         tavik::ApplicationController controller(state, messages, environment);
         controller.ShowMainWindow();
+        // Qt has taken its own options out; what is left are the files to open.
+        controller.OpenPositions(QApplication::arguments().mid(1));
         code = QApplication::exec();
     }
     // A long solution may still run on its worker thread when the window is closed; it works on

@@ -11,7 +11,8 @@ namespace tavik {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Positionen (*.json);;Alle Dateien (*)");
+// Positions are saved as *.tavik.json, the ending the desktop knows them by; any JSON file opens.
+const QString kFilter = QStringLiteral("Positionen (*.tavik.json *.json);;Alle Dateien (*)");
 
 QString Chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -32,8 +33,8 @@ QString QtPositionDialogs::ChooseFileToSave(QWidget* parent, const QString& sugg
     QFileDialog dialog(parent, QStringLiteral("Position speichern unter"), suggestion, kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without an ending gets ".json", as the filter shows.
-    dialog.setDefaultSuffix(QStringLiteral("json"));
+    // A name typed without an ending gets ".tavik.json", as the filter shows.
+    dialog.setDefaultSuffix(QStringLiteral("tavik.json"));
     return Chosen(dialog);
 }
 

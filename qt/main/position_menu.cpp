@@ -211,7 +211,7 @@ bool PositionMenu::SaveAs() {
             ? file_
             : QDir(recentFiles().isEmpty() ? QDir::homePath()
                                            : QFileInfo(recentFiles().first()).absolutePath())
-                  .filePath(QStringLiteral("Position %1.json")
+                  .filePath(QStringLiteral("Position %1.tavik.json")
                                 .arg(FileNamePart(state_.Problem.Position)));
     const QString path = dialogs_.ChooseFileToSave(window_, suggestion);
     return !path.isEmpty() && SaveTo(path);

@@ -114,6 +114,40 @@ TEST_F(ApplicationControllerTest,
     EXPECT_EQ(again->view().checks.rows[0][7], "");   // w
 }
 
+TEST_F(ApplicationControllerTest, PositionsNamedOnTheCommandLineOpenTheFirstAndTellTheOthers) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const char* document) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        QFile position(file);
+        EXPECT_TRUE(position.open(QIODevice::WriteOnly));
+        position.write(document);
+        return file;
+    };
+    const QString first = write("halle.tavik.json", R"({"input":{"lx":6,"Position":"7a"}})");
+    const QString second = write("dach.json", R"({"input":{"lx":5}})");
+
+    controller->OpenPositions({first, second});
+    MainWindow* main = controller->mainWindow();
+    EXPECT_EQ(state.Problem.lx, 6.0f);
+    EXPECT_EQ(state.Problem.Position, "7a");
+    EXPECT_EQ(main->positionMenu()->fileName(), first);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("„%1“").arg(second)))
+        << messages.texts[0].toStdString();
+
+    // A file that is refused is told as "Öffnen" tells it, and the window stays at its inputs.
+    messages.texts.clear();
+    const QString broken = write("kaputt.json", "{\"input\":");
+    controller->OpenPositions({broken});
+    EXPECT_EQ(state.Problem.lx, 6.0f);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("kaputt.json")));
+    EXPECT_EQ(main->positionMenu()->fileName(), first);
+
+    controller->OpenPositions({});
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
 TEST_F(ApplicationControllerTest, TheMainWindowAfterAGraphicsWindowHasNoFile) {
     // It starts from the defaults, so the name of the file opened before would not be true of it.
     QTemporaryDir folder;

@@ -222,7 +222,7 @@ TEST_F(PositionMenuTest, UnsavedChangesAreMarkedAndAskedAboutBeforeOpeningOrClos
     window->close();
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(dialogs.saveSuggestions.size(), 1);
-    EXPECT_TRUE(dialogs.saveSuggestions[0].endsWith("/Position 1.json"))
+    EXPECT_TRUE(dialogs.saveSuggestions[0].endsWith("/Position 1.tavik.json"))
         << dialogs.saveSuggestions[0].toStdString();
 
     const QString file = File("p.json");
