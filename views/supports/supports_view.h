@@ -65,7 +65,7 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
                                const CheckValues* checks, std::string_view decimalSeparator);
 
 /// The one-line note under the maxima when a check value is flagged, naming the quantities; empty
-/// when none is.
-std::string CheckNote(const CheckValues& checks);
+/// when none is. `decimalSeparator` for the tolerance.
+std::string CheckNote(const CheckValues& checks, std::string_view decimalSeparator);
 
 }  // namespace tavik

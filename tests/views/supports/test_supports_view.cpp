@@ -36,7 +36,7 @@ TEST(CheckNote, NamesTheFlaggedQuantitiesAndPointsToTheWindow) {
          "Kontrolle: Die Maxima von w, my und qy weichen um mehr als 1 % ab – siehe Extras › "
          "Auflager und Kontrolle."},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
 CheckValues Diverging(std::initializer_list<Quantity> quantities, const char* reason) {
@@ -79,7 +79,7 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
          "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
          "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
 struct Solved {
