@@ -242,6 +242,7 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
     }
     view.checkTitle = CheckTitle(*checks);
     page.AddCheckRows(*checks, view.checks);
+    view.checks.markNote = "Abweichung über " + TolerancePercent(separator) + " %";
     view.flagMeaning = FlagMeaning(*checks, separator);
     return view;
 }

@@ -24,6 +24,8 @@ struct TextTable {
     std::vector<std::vector<std::string>> rows;
     /// Rows to stand out (a flagged check value); as many as rows.
     std::vector<bool> marked;
+    /// What a row that stands out says of itself (its tooltip).
+    std::string markNote;
 };
 
 /// The reaction along one edge at its output points.

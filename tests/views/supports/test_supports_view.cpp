@@ -118,6 +118,7 @@ TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
     EXPECT_EQ(view.checks.rows[0][2], "0.0013");
     EXPECT_EQ(view.checks.rows[0][7], "!");
     EXPECT_TRUE(view.checks.marked[0]);
+    EXPECT_EQ(view.checks.markNote, "Abweichung über 1 %");
     EXPECT_NE(view.balance.find(" N, "), std::string::npos) << view.balance;
     EXPECT_NE(view.inputs.find("lx = 10.00 cm"), std::string::npos) << view.inputs;
 }
