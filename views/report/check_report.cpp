@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,12 @@ using namespace check_report;
 // 4 point lines of "arial" are, so the stamp never runs off the page.
 constexpr double kTableRowAllowance = 5.2;
 constexpr double kTableGapAllowance = 1.8;
+
+// How many multiples of `step` lie in [from, to), for 0 <= from.
+int MultiplesIn(int from, int to, int step) {
+    if (step <= 0 || to <= from) return 0;
+    return (to + step - 1) / step - (from + step - 1) / step;
+}
 
 class CheckReportPrinter {
   public:
@@ -454,8 +459,7 @@ void CheckReportPrinter::PlaceStamp(double height) {
     // stands before every row that begins a group of alongY.
     const auto [alongX, alongY] = ReportedPoints(results_);
     const int rows = alongX * alongY;
-    const auto gaps = std::ranges::count_if(std::views::iota(rows - tableRowsOnLastPage_, rows),
-                                            [&](int k) { return alongY > 0 && k % alongY == 0; });
+    const int gaps = MultiplesIn(rows - tableRowsOnLastPage_, rows, alongY);
     const double tableTop = tableOnOnePage_ ? kContentTop + kTableHeadingPitch : kContentTop;
     const double tableBottom = tableTop + (2 + tableRowsOnLastPage_) * kTableRowAllowance +
                                static_cast<double>(gaps) * kTableGapAllowance;

@@ -161,12 +161,12 @@ std::vector<std::string> ReproducingCommandLines(const PlateProblem& inputs, con
 }
 
 std::string ShellQuoted(std::string_view word) {
-    static constexpr std::string_view kPlainMarks = "_-.,/:=+@%";
-    const auto plain = [](char ch) {
-        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-               kPlainMarks.find(ch) != std::string_view::npos;
-    };
-    if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+    // The characters no POSIX shell treats specially.
+    static constexpr std::string_view kPlain =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/:=+@%";
+    if (!word.empty() && word.find_first_not_of(kPlain) == std::string_view::npos) {
+        return std::string(word);
+    }
     std::string quoted = "'";
     for (char ch : word) {
         if (ch == '\'') {

@@ -126,7 +126,7 @@ TEST_F(ResultsKeepInputs, CheckReportAfterZurueckStampsTheSolvedInputs) {
                                  "SHA-256 über die Eingaben und die gespeicherten Felder:");
     ASSERT_GE(texts.end() - intro, 3);
     EXPECT_EQ(intro[1], Sha256Hex(StampBytes(solved, state.Results)));
-    EXPECT_EQ(texts.end()[-2],
+    EXPECT_EQ(texts[texts.size() - 2],
               "SOURCE_DATE_EPOCH=1766361600 LC_ALL=de_DE.UTF-8 tavik-cli --check-report "
               "pruefbericht.pdf \\");
     EXPECT_EQ(texts.back(), "  lx=6 ly=8 nzx=7");
