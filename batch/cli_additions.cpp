@@ -166,7 +166,8 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
                 << format(v.GridChange * 100, "0.00 ") << '%' << (v.Flag ? "  (!)" : "") << '\n';
         }
         if (a.check->anyFlag()) {
-            out << "(!) Abweichung über 1 %: mehr Reihenglieder oder mehr Ausgabestellen wählen.\n";
+            out << "(!) Abweichung über " << format(kCheckTolerance * 100, "#0.## ")
+                << "%: mehr Reihenglieder oder mehr Ausgabestellen wählen.\n";
         }
     }
 }

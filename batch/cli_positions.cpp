@@ -83,10 +83,7 @@ LineResult SolveLine(const std::string& line, std::size_t number, const BatchOpt
 }
 
 // A real in the German form: the shortest text that reads back to the same value, with a comma.
-std::string GermanNumber(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+std::string GermanNumber(std::string text) { return WithDecimalSeparator(std::move(text), ","); }
 
 }  // namespace
 
@@ -230,9 +227,8 @@ void PrintCsvGerman(const PlateResults& r, const CliAdditions& additions, std::o
     const std::string length = UnitText(UnitKind::Length, p.LengthUnit, p.ForceUnit);
     out << "\xEF\xBB\xBF"
         << "i;j;x [" << length << "];y [" << length << ']';
-    static const char* const kNames[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-        out << ';' << kNames[q] << " [" << QuantityUnit(q, p) << ']';
+    for (const QuantityDescription& quantity : kQuantityTable) {
+        out << ';' << quantity.key << " [" << QuantityUnit(quantity.id, p) << ']';
     }
     if (additions.design) {
         const std::string moment = QuantityUnit(quantity::mx, p);

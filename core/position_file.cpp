@@ -158,7 +158,7 @@ std::string Number(float value) { return ShortestFloat(value); }
 
 }  // namespace
 
-void WriteInputObject(const PlateProblem& p, std::ostream& out) {
+void WriteInputObject(const PlateProblem& p, std::ostream& out, FilePathMember filePath) {
     out << '{';
     bool first = true;
     const auto member = [&](const char* name) -> std::ostream& {
@@ -169,7 +169,7 @@ void WriteInputObject(const PlateProblem& p, std::ostream& out) {
     for (const InputDescription& input : InputTable()) {
         if (input.kind == InputKind::Text) member(input.name) << JsonString(p.*input.text);
     }
-    member("FilePath") << JsonString(p.FilePath);
+    if (filePath == FilePathMember::Written) member("FilePath") << JsonString(p.FilePath);
     for (const InputDescription& input : InputTable()) {
         if (input.count) member(input.name) << p.*input.count;
     }

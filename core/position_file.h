@@ -16,9 +16,14 @@ namespace tavik {
 inline constexpr const char* kPositionFormat = "tavik-position";
 inline constexpr int kPositionVersion = 1;
 
+/// Whether an input object names FilePath, the program's folder: the check report's stamp leaves
+/// it out, as it says nothing about the problem.
+enum class FilePathMember { Written, Left };
+
 /// The input object by the names of the input table, texts, FilePath, counts, reals, as the
 /// batch program's JSON writes it under "input".
-void WriteInputObject(const PlateProblem& problem, std::ostream& out);
+void WriteInputObject(const PlateProblem& problem, std::ostream& out,
+                      FilePathMember filePath = FilePathMember::Written);
 
 /// A whole position document: format, version, "input" and "plot".
 std::string PositionDocument(const PlateProblem& problem, const PlotSettings& plot);

@@ -1,4 +1,4 @@
-// The three ways the program turns numbers into text. Conversions go through std::to_chars, which
+// The ways the program turns numbers into text. Conversions go through std::to_chars, which
 // rounds the exact binary value correctly and ignores the C locale.
 #include "platform/number_forms.h"
 
@@ -14,12 +14,6 @@ std::string ToChars(double value, std::chars_format format, int precision) {
     char buffer[512];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
-}
-
-std::string ReplaceDecimalPoint(std::string text, std::string_view separator) {
-    const auto point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, separator);
-    return text;
 }
 
 bool IsDigitPatternChar(char c) { return c == '#' || c == '0' || c == '.'; }
@@ -83,7 +77,7 @@ std::string FormatPattern(double value, std::string_view pattern,
         std::string text = ToChars(value, std::chars_format::scientific, 2);
         const auto e = text.find('e');
         if (e != std::string::npos) text[e] = 'E';
-        return ReplaceDecimalPoint(std::move(text), decimalSeparator);
+        return WithDecimalSeparator(std::move(text), decimalSeparator);
     }
 
     const auto start = pattern.find_first_of("#0");
@@ -114,7 +108,7 @@ std::string FormatPattern(double value, std::string_view pattern,
         number.insert(number.begin(), '-');
 
     return std::string(pattern.substr(0, start)) +
-           ReplaceDecimalPoint(std::move(number), decimalSeparator) +
+           WithDecimalSeparator(std::move(number), decimalSeparator) +
            std::string(pattern.substr(lastDigit + 1));
 }
 
@@ -147,6 +141,21 @@ std::string ShortestDouble(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::string ExactPositional(float value, std::string_view decimalSeparator) {
+    char buffer[80];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return WithDecimalSeparator(ShortestFloat(value), decimalSeparator);
+    return WithDecimalSeparator(std::string(buffer, result.ptr), decimalSeparator);
+}
+
+std::string WithDecimalSeparator(std::string text, std::string_view decimalSeparator) {
+    const auto point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
 }
 
 }  // namespace tavik

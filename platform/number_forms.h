@@ -1,5 +1,5 @@
-// The three ways the program turns numbers into text: patterns, the sign-blank form and the
-// printed form.
+// The ways the program turns numbers into text: patterns, the sign-blank form, the printed form,
+// and the exact forms that read back to the same value.
 #pragma once
 
 #include <cstdint>
@@ -30,5 +30,11 @@ std::string PrintedForm(std::int16_t value);
 std::string ShortestFloat(float value);
 /// The shortest text that reads back to the same double; always a point as decimal separator.
 std::string ShortestDouble(double value);
+/// The shortest digits that read back to the same float, in positional form (never an exponent),
+/// with `decimalSeparator`: what a checker can type in again, "0.001" rather than "1e-03".
+std::string ExactPositional(float value, std::string_view decimalSeparator);
+
+/// `text`, a number written with a decimal point, with that point replaced by `decimalSeparator`.
+std::string WithDecimalSeparator(std::string text, std::string_view decimalSeparator);
 
 }  // namespace tavik

@@ -422,7 +422,7 @@ void MainWindow::BuildCheckNote() {
 
 void MainWindow::ShowCheckValues(std::optional<CheckValues> checks) {
     checks_ = std::move(checks);
-    const QString note = checks_ ? Q(CheckNote(*checks_)) : QString();
+    const QString note = checks_ ? Q(CheckNote(*checks_, LocaleDecimalSeparator())) : QString();
     checkNote_->setText(note);
     checkNote_->setToolTip(note);
     checkNote_->setAccessibleName(note);

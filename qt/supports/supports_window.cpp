@@ -315,7 +315,7 @@ void SupportsWindow::FillTable(QTableWidget* table, const TextTable& texts) {
                 font.setBold(true);
                 item->setFont(font);
                 item->setBackground(QColor(255, 243, 205));
-                item->setToolTip(QStringLiteral("Abweichung über 1 %"));
+                item->setToolTip(Text(texts.markNote));
                 if (c == 0) item->setIcon(flagIcon);
             }
             table->setItem(r, c, item);

@@ -2,14 +2,18 @@
 // against what the program reads and writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
 #include "batch/cli_core.h"
 #include "cli_run.h"
+#include "core/inputs.h"
 #include "core/navier.h"
 #include "core/records.h"
+#include "platform/recording_surface.h"
+#include "platform/sha256.h"
 #include "tests/common/further_loads.h"
 #include "views/report/check_report.h"
 
@@ -186,6 +190,135 @@ TEST(CliCheckReport, TheReportsCommandLineGivesBackEveryFurtherLoadBitForBit) {
               std::string::npos)
         << input;
     EXPECT_EQ(input, stamp.substr(0, stamp.size() - fieldBytes));
+}
+
+// What a printed check report states of its reproduction: the hash, and the command as its lines
+// stand on the page (each but the last ending in a backslash), joined by line ends, so that a
+// shell reads it as one command.
+struct PrintedStamp {
+    std::string hash;
+    std::string command;
+};
+
+PrintedStamp PrintedStampOf(const PlateProblem& present, const PlateResults& results,
+                            const ReportDate& date, std::string_view separator) {
+    RecordingSurface surface(11906, 16838);  // A4 in twips
+    EXPECT_TRUE(PrintCheckReport(surface, present, results, ComputeCheckReportContent(results, 1),
+                                 date, separator));
+    std::vector<std::string> texts;
+    for (const SurfaceOperation& op : surface.operations) {
+        if (op.name == "Print" && !op.text.empty()) texts.push_back(op.text);
+    }
+    PrintedStamp stamp;
+    const auto intro = std::find(texts.begin(), texts.end(),
+                                 "SHA-256 über die Eingaben und die gespeicherten Felder:");
+    if (intro == texts.end() || intro + 1 == texts.end()) return stamp;
+    stamp.hash = *(intro + 1);
+    const auto before = std::find_if(intro, texts.end(), [](const std::string& text) {
+        return text.rfind("Gleitkommazahlen, little-endian.", 0) == 0;
+    });
+    for (auto line = before + (before == texts.end() ? 0 : 1); line != texts.end(); ++line) {
+        stamp.command += (stamp.command.empty() ? "" : "\n") + *line;
+    }
+    return stamp;
+}
+
+// Every input of the table that the report depends on away from its default: a new input that
+// the stamp or the command left out would not come back.
+PlateProblem EveryInputChanged() {
+    PlateProblem p;
+    PlotSettings plot;
+    ApplyDefaults(p, plot, "/opt/tavik");
+    for (const InputDescription& input : InputTable()) {
+        if (input.text) p.*input.text += " 2";
+        if (input.real) p.*input.real = std::nextafter(p.*input.real, 1e9f);
+        if (input.count) p.*input.count = static_cast<std::int16_t>(p.*input.count + 1);
+    }
+    return p;
+}
+
+TEST(CliCheckReport, TheStatedCommandReadAgainGivesTheSameStampAndCommand) {
+    PlateProblem defaults;
+    PlotSettings plot;
+    ApplyDefaults(defaults, plot, "/opt/tavik");
+    PlateProblem some = defaults;
+    some.Project = "Haus \"Süd\" {Block A}";
+    some.Position = "it's 3 $HOME";
+    some.E = 3100000;
+    some.t = std::nextafter(0.25f, 1.0f);
+    some.c = 1e-3f;
+    some.nzx = 7;
+    PlateProblem loaded = defaults;
+    loaded.lx = 7.25f;
+    loaded.FurtherLoads = {testing::PatchLoad(2.5f, 0.75f, 1.125f, 3, 2.25f, "it's\"Süd\""),
+                           testing::PointLoad(-12.5f, 6.5f, 4.75f),
+                           testing::LineLoad(LineDirection::Y, 1.75f, 4, 2.375f, 6.25f, "$HOME")};
+    // As the window holds them after "Zurück": back on the defaults, the results still those of
+    // the inputs solved before.
+    PlateProblem solvedBeforeZurueck = defaults;
+    solvedBeforeZurueck.lx = 6;
+    solvedBeforeZurueck.ly = 4;
+    solvedBeforeZurueck.c = 2;
+    solvedBeforeZurueck.d = 1;
+    solvedBeforeZurueck.u = 3;
+    solvedBeforeZurueck.v = 2;
+    solvedBeforeZurueck.pz = 1.5f;
+    solvedBeforeZurueck.nzx = 7;
+    solvedBeforeZurueck.nzy = 5;
+    // Typed since "Berechnen", not solved.
+    PlateProblem typed = some;
+    typed.lx = 5;
+    typed.LengthUnit = "mm";
+    typed.FurtherLoads = {testing::PointLoad(1, 2, 2)};
+
+    struct Case {
+        const char* name;
+        PlateProblem solved;
+        const PlateProblem* present;  // nullptr: the solved inputs themselves
+        std::string_view separator;
+    };
+    const Case cases[] = {
+        {"inputs, comma", some, nullptr, ","},
+        {"further loads, point", loaded, nullptr, "."},
+        {"every input of the table", EveryInputChanged(), nullptr, ","},
+        {"after Zurück", solvedBeforeZurueck, &defaults, ","},
+        {"typed since", some, &typed, "."},
+    };
+    const ReportDate date = DateOfEpoch(1766361600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlateResults results;
+        QuantityNames names;
+        ASSERT_FALSE(SolveNavier(c.solved, results, names));
+        const PlateProblem& present = c.present ? *c.present : c.solved;
+        const PrintedStamp first = PrintedStampOf(present, results, date, c.separator);
+        // The stamp of the solved inputs, whatever the window holds now.
+        EXPECT_EQ(first.hash, Sha256Hex(StampBytes(c.solved, results)));
+
+        const std::vector<std::string> words = ShellWords(first.command);
+        if (words.empty()) GTEST_SKIP() << "no shell";
+        ASSERT_GE(words.size(), 5u) << first.command;
+        ASSERT_EQ(words[0].rfind("SOURCE_DATE_EPOCH=", 0), 0u);
+        const auto epoch = ReadSourceDateEpoch(words[0].substr(words[0].find('=') + 1));
+        ASSERT_TRUE(epoch.has_value()) << words[0];
+        const std::string separator = words[1] == "LC_ALL=de_DE.UTF-8" ? "," : ".";
+        EXPECT_EQ(separator, c.separator);
+        ASSERT_EQ(words[2], "tavik-cli");
+
+        PrintedStamp again;
+        CliExports exports;
+        exports.checkReport = [&](const std::string& path, const ProgramState& state,
+                                  std::string*) {
+            EXPECT_EQ(path, "pruefbericht.pdf");
+            again = PrintedStampOf(state.Problem, state.Results, DateOfEpoch(*epoch), separator);
+            return true;
+        };
+        std::ostringstream out, err;
+        const std::vector<std::string> arguments(words.begin() + 3, words.end());
+        ASSERT_EQ(RunCli(arguments, out, err, separator, "/opt/tavik", exports), 0) << err.str();
+        EXPECT_EQ(again.hash, first.hash);
+        EXPECT_EQ(again.command, first.command);
+    }
 }
 
 }  // namespace

@@ -208,6 +208,7 @@ TEST(CliCsvGerman, ReadsBackToEveryColumnOfTheSolution) {
         std::vector<std::string> inputs;
         const char* header;
         double wFactor;
+        bool supports = false;  // with the design moments' columns
     };
     const Case cases[] = {
         {"metres, w in mm",
@@ -219,7 +220,15 @@ TEST(CliCsvGerman, ReadsBackToEveryColumnOfTheSolution) {
          "i;j;x [cm];y [cm];pT [N/cm²];w [cm];mx [Ncm/cm];my [Ncm/cm];mxy [Ncm/cm];qx [N/cm];"
          "qy [N/cm]",
          1.0},
+        {"design moments",
+         {"nzx=5", "nzy=4", "--supports"},
+         "i;j;x [m];y [m];pT [kN/m²];w [mm];mx [kNm/m];my [kNm/m];mxy [kNm/m];qx [kN/m];"
+         "qy [kN/m];mx unten [kNm/m];my unten [kNm/m];mx oben [kNm/m];my oben [kNm/m];"
+         "m1 [kNm/m];m2 [kNm/m]",
+         1000.0,
+         true},
     };
+    const char* const designKeys[] = {"mx_bottom", "my_bottom", "mx_top", "my_top", "m1", "m2"};
     for (const Case& c : cases) {
         const CliRun csv = Cli(With({"--csv-de"}, c.inputs));
         ASSERT_EQ(csv.status, kCliOk) << c.name << csv.err;
@@ -240,7 +249,7 @@ TEST(CliCsvGerman, ReadsBackToEveryColumnOfTheSolution) {
                 ASSERT_TRUE(std::getline(lines, line)) << c.name;
                 ++rows;
                 const std::vector<std::string> cells = Cells(line);
-                ASSERT_EQ(cells.size(), 11u) << line;
+                ASSERT_EQ(cells.size(), c.supports ? 17u : 11u) << line;
                 EXPECT_EQ(cells[0], std::to_string(i));
                 EXPECT_EQ(cells[1], std::to_string(j));
                 EXPECT_EQ(static_cast<float>(GermanNumber(cells[2])),
@@ -252,6 +261,12 @@ TEST(CliCsvGerman, ReadsBackToEveryColumnOfTheSolution) {
                     if (q == 1) value = static_cast<float>(value * c.wFactor);
                     EXPECT_EQ(static_cast<float>(GermanNumber(cells[4 + q])), value)
                         << c.name << " " << keys[q] << " at " << i << "," << j;
+                }
+                for (std::size_t k = 0; c.supports && k < std::size(designKeys); ++k) {
+                    const double value =
+                        document["design"]["fields"][designKeys[k]][i - 1][j - 1].get<double>();
+                    EXPECT_EQ(GermanNumber(cells[11 + k]), value)
+                        << c.name << " " << designKeys[k] << " at " << i << "," << j;
                 }
             }
         }

@@ -12,9 +12,9 @@ namespace tavik {
 
 namespace {
 
-const char* CheckedName(Quantity q) {
-    static const char* const names[] = {"", "pT", "w", "mx", "my", "mxy", "qx", "qy"};
-    return q >= quantity::first && q <= quantity::last ? names[q] : "";
+// The check tolerance as a percentage, "1".
+std::string TolerancePercent(std::string_view separator) {
+    return FormatPattern(kCheckTolerance * 100, "#0.##", separator);
 }
 
 std::string Bracketed(const std::string& unit) { return "[" + unit + "]"; }
@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Diverging(const Ch
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const auto& g) { return g.first == reason; });
         if (group == groups.end()) group = groups.insert(groups.end(), {reason, {}});
-        group->second.push_back(CheckedName(kCheckedQuantities[k]));
+        group->second.emplace_back(Describe(kCheckedQuantities[k]).key);
     }
     return groups;
 }
@@ -60,145 +60,215 @@ std::string DivergingText(const CheckValues& checks, const std::string& lead) {
     return text;
 }
 
+// The texts of the page of one solution, in the units it was solved in.
+class PageTexts {
+  public:
+    PageTexts(const PlateProblem& solved, const PlateResults& results, std::string_view separator)
+        : p_(solved),
+          results_(results),
+          separator_(separator),
+          length_(solved.LengthUnit),
+          force_(solved.ForceUnit),
+          lineUnit_(QuantityUnit(quantity::qx, solved)),
+          momentUnit_(QuantityUnit(quantity::mx, solved)) {}
+
+    std::string InputsLine() const {
+        return "Gerechnet mit lx = " + Format(p_.lx, "0.00 ") + length_ +
+               ", ly = " + Format(p_.ly, "0.00 ") + length_ + ", pz = " + Format(p_.pz, "0.00 ") +
+               QuantityUnit(quantity::pT, p_) + ", " + std::to_string(results_.nx) + " × " +
+               std::to_string(results_.ny) + " Reihenglieder, " + std::to_string(results_.nzx) +
+               " × " + std::to_string(results_.nzy) + " Ausgabestellen";
+    }
+
+    std::array<EdgeChart, 2> EdgeCharts(const SupportForces& forces) const {
+        const std::string reactionTitle = "r " + Bracketed(lineUnit_);
+        const auto curve = [&](Edge e, std::vector<double> positions) {
+            return EdgeCurve{EdgeName(e), std::move(positions), forces.reaction(e)};
+        };
+        const std::vector<double> alongY = Positions(results_.dy, results_.nzy);
+        const std::vector<double> alongX = Positions(results_.dx, results_.nzx);
+        return {EdgeChart{"Ränder x = 0 und x = lx",
+                          "y " + Bracketed(length_),
+                          reactionTitle,
+                          {curve(Edge::x0, alongY), curve(Edge::x1, alongY)}},
+                EdgeChart{"Ränder y = 0 und y = ly",
+                          "x " + Bracketed(length_),
+                          reactionTitle,
+                          {curve(Edge::y0, alongX), curve(Edge::y1, alongX)}}};
+    }
+
+    TextTable EdgesTable(const SupportForces& forces) const {
+        TextTable table;
+        table.header = {"Rand", "max r " + Bracketed(lineUnit_), "Summe " + Bracketed(force_)};
+        for (Edge e : kEdges) {
+            const std::vector<double>& r = forces.reaction(e);
+            const double peak = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
+            table.rows.push_back(
+                {EdgeName(e), Format(peak, "0.0000"), Format(forces.total(e), "0.0000")});
+        }
+        table.marked.assign(table.rows.size(), false);
+        return table;
+    }
+
+    TextTable CornersTable(const SupportForces& forces) const {
+        TextTable table;
+        table.header = {"Ecke", "R " + Bracketed(force_)};
+        for (Corner c : kCorners) {
+            table.rows.push_back({CornerName(c), Format(forces.corner(c), "0.0000")});
+        }
+        table.marked.assign(table.rows.size(), false);
+        return table;
+    }
+
+    std::array<std::string, 4> CornerValues(const SupportForces& forces) const {
+        std::array<std::string, 4> values;
+        for (std::size_t k = 0; k < kCorners.size(); ++k) {
+            values[k] = Format(forces.corner(kCorners[k]), "0.0000 ") + force_;
+        }
+        return values;
+    }
+
+    std::string Balance(const SupportForces& forces) const {
+        double edgeSum = 0, cornerSum = 0;
+        for (Edge e : kEdges) edgeSum += forces.total(e);
+        for (Corner c : kCorners) cornerSum += forces.corner(c);
+        return "Aufgebrachte Last " + Format(forces.AppliedLoad, "0.0000 ") + force_ +
+               ", Summe der Ränder − Eckkräfte " + Format(edgeSum - cornerSum, "0.0000 ") + force_ +
+               ", Gleichgewicht " + Format(forces.Balance * 100, "0.000 ") + "%";
+    }
+
+    TextTable DesignTable(const DesignMoments& design) const {
+        TextTable table;
+        table.header = {"Größe", "max " + Bracketed(momentUnit_), "i",
+                        "j",     "x " + Bracketed(length_),       "y " + Bracketed(length_)};
+        for (DesignQuantity q : kDesignQuantities) {
+            const DesignMaximum& m = design.maximum(q);
+            const bool atPoint = m.XIndex >= 1 && m.YIndex >= 1;
+            table.rows.push_back(
+                {DesignName(q), Format(m.Value, "0.0000"), std::to_string(m.XIndex),
+                 std::to_string(m.YIndex),
+                 atPoint ? Format(OutputCoordinate(results_.dx, m.XIndex), "0.00") : "",
+                 atPoint ? Format(OutputCoordinate(results_.dy, m.YIndex), "0.00") : ""});
+        }
+        table.marked.assign(table.rows.size(), false);
+        return table;
+    }
+
+    /// One row per checked quantity; a flagged one marked and with "!".
+    void AddCheckRows(const CheckValues& checks, TextTable& table) const {
+        for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+            const Quantity q = kCheckedQuantities[k];
+            const CheckValue& v = checks.Values[k];
+            const auto shown = [&](double value) {
+                return q == quantity::w ? DeflectionShown(static_cast<float>(value), p_) : value;
+            };
+            table.rows.push_back(
+                {Describe(q).key, QuantityUnit(q, p_), Format(shown(v.Solved), "0.0000"),
+                 Format(shown(v.MoreTerms), "0.0000"), Format(shown(v.FinerGrid), "0.0000"),
+                 Format(v.TermsChange * 100, "0.00"), Format(v.GridChange * 100, "0.00"),
+                 *v.NoConvergence != '\0' ? "! keine Konvergenz"
+                 : v.Flag                 ? "!"
+                                          : ""});
+            table.marked.push_back(v.Flag);
+        }
+    }
+
+  private:
+    std::string Format(double value, std::string_view pattern) const {
+        return FormatPattern(value, pattern, separator_);
+    }
+
+    const PlateProblem& p_;
+    const PlateResults& results_;
+    std::string_view separator_;
+    const std::string& length_;
+    const std::string& force_;
+    std::string lineUnit_;
+    std::string momentUnit_;
+};
+
+std::vector<std::string> CheckHeader() {
+    return {"Größe",
+            "Einheit",
+            "max",
+            "mehr Glieder",
+            "feineres Raster",
+            "Änderung Glieder [%]",
+            "Änderung Raster [%]",
+            "Kontrolle"};
+}
+
+std::string CheckTitle(const CheckValues& checks) {
+    return "Kontrollwerte (" + std::to_string(checks.ReferenceTermsX) + " × " +
+           std::to_string(checks.ReferenceTermsY) + " Reihenglieder, Raster " +
+           std::to_string(checks.FineNzx) + " × " + std::to_string(checks.FineNzy) + ")";
+}
+
+std::string FlagMeaning(const CheckValues& checks, std::string_view separator) {
+    std::string meaning = "! – Abweichung über " + TolerancePercent(separator) +
+                          " %: das Maximum ändert sich mit mehr Reihengliedern oder einem "
+                          "feineren Raster; mehr Reihenglieder oder mehr Ausgabestellen wählen.";
+    const std::string diverging = DivergingText(checks, "keine Konvergenz von ");
+    if (!diverging.empty()) {
+        meaning += " Zudem " + diverging +
+                   ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder helfen "
+                   "dort nicht.";
+    }
+    return meaning;
+}
+
 }  // namespace
 
 SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& present,
                                const SupportForces& forces, const DesignMoments& design,
                                const CheckValues* checks, std::string_view separator) {
-    const PlateProblem& p = InputsOfResults(results, present);
-    const auto format = [&](double value, std::string_view pattern) {
-        return FormatPattern(value, pattern, separator);
-    };
-    const std::string& length = p.LengthUnit;
-    const std::string& force = p.ForceUnit;
-    const std::string lineUnit = QuantityUnit(quantity::qx, p);
-    const std::string momentUnit = QuantityUnit(quantity::mx, p);
-
+    const PageTexts page{InputsOfResults(results, present), results, separator};
     SupportsView view;
-    view.inputs = "Gerechnet mit lx = " + format(p.lx, "0.00 ") + length +
-                  ", ly = " + format(p.ly, "0.00 ") + length + ", pz = " + format(p.pz, "0.00 ") +
-                  QuantityUnit(quantity::pT, p) + ", " + std::to_string(results.nx) + " × " +
-                  std::to_string(results.ny) + " Reihenglieder, " + std::to_string(results.nzx) +
-                  " × " + std::to_string(results.nzy) + " Ausgabestellen";
-
-    const std::string reactionTitle = "r " + Bracketed(lineUnit);
-    const auto curve = [&](Edge e, std::vector<double> positions) {
-        return EdgeCurve{EdgeName(e), std::move(positions), forces.reaction(e)};
-    };
-    view.charts[0] = {"Ränder x = 0 und x = lx",
-                      "y " + Bracketed(length),
-                      reactionTitle,
-                      {curve(Edge::x0, Positions(results.dy, results.nzy)),
-                       curve(Edge::x1, Positions(results.dy, results.nzy))}};
-    view.charts[1] = {"Ränder y = 0 und y = ly",
-                      "x " + Bracketed(length),
-                      reactionTitle,
-                      {curve(Edge::y0, Positions(results.dx, results.nzx)),
-                       curve(Edge::y1, Positions(results.dx, results.nzx))}};
-
+    view.inputs = page.InputsLine();
+    view.charts = page.EdgeCharts(forces);
     view.edgesTitle = "Auflagerkräfte (Ersatzquerkräfte der Ränder)";
-    view.edges.header = {"Rand", "max r " + Bracketed(lineUnit), "Summe " + Bracketed(force)};
-    for (Edge e : kEdges) {
-        const std::vector<double>& r = forces.reaction(e);
-        const double peak = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
-        view.edges.rows.push_back(
-            {EdgeName(e), format(peak, "0.0000"), format(forces.total(e), "0.0000")});
-    }
-    view.edges.marked.assign(view.edges.rows.size(), false);
-
+    view.edges = page.EdgesTable(forces);
     view.cornersTitle = "Eckkräfte (nach unten zu halten)";
-    view.corners.header = {"Ecke", "R " + Bracketed(force)};
-    for (std::size_t k = 0; k < kCorners.size(); ++k) {
-        const Corner c = kCorners[k];
-        view.corners.rows.push_back({CornerName(c), format(forces.corner(c), "0.0000")});
-        view.cornerValues[k] = format(forces.corner(c), "0.0000 ") + force;
-    }
-    view.corners.marked.assign(view.corners.rows.size(), false);
-
-    double edgeSum = 0, cornerSum = 0;
-    for (Edge e : kEdges) edgeSum += forces.total(e);
-    for (Corner c : kCorners) cornerSum += forces.corner(c);
-    view.balance = "Aufgebrachte Last " + format(forces.AppliedLoad, "0.0000 ") + force +
-                   ", Summe der Ränder − Eckkräfte " + format(edgeSum - cornerSum, "0.0000 ") +
-                   force + ", Gleichgewicht " + format(forces.Balance * 100, "0.000 ") + "%";
-
+    view.corners = page.CornersTable(forces);
+    view.cornerValues = page.CornerValues(forces);
+    view.balance = page.Balance(forces);
     view.designTitle = "Bemessungsmomente (Wood–Armer) und Hauptmomente";
-    view.design.header = {"Größe", "max " + Bracketed(momentUnit), "i",
-                          "j",     "x " + Bracketed(length),       "y " + Bracketed(length)};
-    for (DesignQuantity q : kDesignQuantities) {
-        const DesignMaximum& m = design.maximum(q);
-        const bool atPoint = m.XIndex >= 1 && m.YIndex >= 1;
-        view.design.rows.push_back(
-            {DesignName(q), format(m.Value, "0.0000"), std::to_string(m.XIndex),
-             std::to_string(m.YIndex),
-             atPoint ? format(OutputCoordinate(results.dx, m.XIndex), "0.00") : "",
-             atPoint ? format(OutputCoordinate(results.dy, m.YIndex), "0.00") : ""});
-    }
-    view.design.marked.assign(view.design.rows.size(), false);
-
-    view.checks.header = {"Größe",
-                          "Einheit",
-                          "max",
-                          "mehr Glieder",
-                          "feineres Raster",
-                          "Änderung Glieder [%]",
-                          "Änderung Raster [%]",
-                          "Kontrolle"};
+    view.design = page.DesignTable(design);
+    view.checks.header = CheckHeader();
     if (!checks) {
         view.checkTitle = "Kontrollwerte (konnten nicht berechnet werden)";
         view.flagMeaning = "Ohne Kontrollwerte bleibt offen, ob Reihe und Raster fein genug sind.";
         return view;
     }
-    view.checkTitle = "Kontrollwerte (" + std::to_string(checks->ReferenceTermsX) + " × " +
-                      std::to_string(checks->ReferenceTermsY) + " Reihenglieder, Raster " +
-                      std::to_string(checks->FineNzx) + " × " + std::to_string(checks->FineNzy) +
-                      ")";
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        const Quantity q = kCheckedQuantities[k];
-        const CheckValue& v = checks->Values[k];
-        const auto shown = [&](double value) {
-            return q == quantity::w ? DeflectionShown(static_cast<float>(value), p) : value;
-        };
-        view.checks.rows.push_back(
-            {CheckedName(q), QuantityUnit(q, p), format(shown(v.Solved), "0.0000"),
-             format(shown(v.MoreTerms), "0.0000"), format(shown(v.FinerGrid), "0.0000"),
-             format(v.TermsChange * 100, "0.00"), format(v.GridChange * 100, "0.00"),
-             *v.NoConvergence != '\0' ? "! keine Konvergenz"
-             : v.Flag                 ? "!"
-                                      : ""});
-        view.checks.marked.push_back(v.Flag);
-    }
-    view.flagMeaning =
-        "! – Abweichung über 1 %: das Maximum ändert sich mit mehr Reihengliedern oder einem "
-        "feineren Raster; mehr Reihenglieder oder mehr Ausgabestellen wählen.";
-    const std::string diverging = DivergingText(*checks, "keine Konvergenz von ");
-    if (!diverging.empty()) {
-        view.flagMeaning += " Zudem " + diverging +
-                            ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder "
-                            "helfen dort nicht.";
-    }
+    view.checkTitle = CheckTitle(*checks);
+    page.AddCheckRows(*checks, view.checks);
+    view.checks.markNote = "Abweichung über " + TolerancePercent(separator) + " %";
+    view.flagMeaning = FlagMeaning(*checks, separator);
     return view;
 }
 
-std::string CheckNote(const CheckValues& checks) {
+std::string CheckNote(const CheckValues& checks, std::string_view decimalSeparator) {
     // A quantity whose series cannot converge is named with the reason, not as deviating; the
     // reason then takes the room of the pointer to the window, so the note stays one line.
     std::vector<std::string> flagged;
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
         if (checks.Values[k].Flag && *checks.Values[k].NoConvergence == '\0') {
-            flagged.push_back(CheckedName(kCheckedQuantities[k]));
+            flagged.emplace_back(Describe(kCheckedQuantities[k]).key);
         }
     }
     const std::string diverging = DivergingText(checks, "");
     if (flagged.empty() && diverging.empty()) return {};
     std::string note = "Kontrolle: ";
     if (!flagged.empty()) {
+        const std::string limit = TolerancePercent(decimalSeparator);
         const bool one = flagged.size() == 1;
         if (diverging.empty()) {
             note += std::string(one ? "Das Maximum von " : "Die Maxima von ") +
-                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als 1 % ab";
+                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als " +
+                    limit + " % ab";
         } else {
-            note += Enumeration(flagged) + (one ? " weicht" : " weichen") + " über 1 % ab";
+            note +=
+                Enumeration(flagged) + (one ? " weicht" : " weichen") + " über " + limit + " % ab";
         }
     }
     if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";

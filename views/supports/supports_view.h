@@ -24,6 +24,8 @@ struct TextTable {
     std::vector<std::vector<std::string>> rows;
     /// Rows to stand out (a flagged check value); as many as rows.
     std::vector<bool> marked;
+    /// What a row that stands out says of itself (its tooltip).
+    std::string markNote;
 };
 
 /// The reaction along one edge at its output points.
@@ -65,7 +67,7 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
                                const CheckValues* checks, std::string_view decimalSeparator);
 
 /// The one-line note under the maxima when a check value is flagged, naming the quantities; empty
-/// when none is.
-std::string CheckNote(const CheckValues& checks);
+/// when none is. `decimalSeparator` for the tolerance.
+std::string CheckNote(const CheckValues& checks, std::string_view decimalSeparator);
 
 }  // namespace tavik

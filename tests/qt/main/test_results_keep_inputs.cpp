@@ -1,6 +1,6 @@
 // Results keep the inputs they were solved from: after "Zurück" has reset the main window to the
-// defaults, and after inputs typed since "Berechnen", the report, the captions and the chart still
-// show the inputs and units of the solution.
+// defaults, and after inputs typed since "Berechnen", the report, the check report, the captions
+// and the chart still show the inputs and units of the solution.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,14 +11,17 @@
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/tavik/application_controller.h"
 #include "platform/recording_surface.h"
+#include "platform/sha256.h"
 #include "qt/chart/line_chart_view.h"
 #include "tests/qt/main/controller_fixture.h"
 #include "tests/qt/main/main_window_fixture.h"
+#include "views/report/check_report.h"
 #include "views/report/print_report.h"
 
 namespace tavik {
@@ -98,6 +101,35 @@ TEST_F(ResultsKeepInputs, ReportAfterZurueckPrintsTheSolvedInputsOverTheirTable)
     EXPECT_TRUE(Contains(lines, {"Belastungsmittelpunkt", "u =  3  m", "v =  2  m"}));
     EXPECT_TRUE(Contains(lines, {"Zahl der Ausgabestellen ", "nzx =  7 ", "nzy =  5 "}));
     EXPECT_EQ(DataRows(lines), 35);
+}
+
+TEST_F(ResultsKeepInputs, CheckReportAfterZurueckStampsTheSolvedInputs) {
+    EnterInMain("Text7", "6");
+    EnterInMain("Text8", "8");
+    EnterInMain("Text15", "7");
+    ClickMain(1);
+    ASSERT_TRUE(messages.texts.isEmpty()) << messages.texts.value(0).toStdString();
+    const PlateProblem solved = state.Problem;
+    OpenAndGoBack(4);
+    ASSERT_EQ(state.Problem.lx, 10.0f);  // the main window is back on its defaults
+
+    // "Prüfbericht" prints from the program state as it is now.
+    RecordingSurface surface(11906, 16838);  // A4 in twips
+    ASSERT_TRUE(PrintCheckReport(surface, state.Problem, state.Results,
+                                 ComputeCheckReportContent(state.Results, 1),
+                                 DateOfEpoch(1766361600), ","));
+    std::vector<std::string> texts;
+    for (const SurfaceOperation& op : surface.operations) {
+        if (op.name == "Print" && !op.text.empty()) texts.push_back(op.text);
+    }
+    const auto intro = std::find(texts.begin(), texts.end(),
+                                 "SHA-256 über die Eingaben und die gespeicherten Felder:");
+    ASSERT_GE(texts.end() - intro, 3);
+    EXPECT_EQ(intro[1], Sha256Hex(StampBytes(solved, state.Results)));
+    EXPECT_EQ(texts[texts.size() - 2],
+              "SOURCE_DATE_EPOCH=1766361600 LC_ALL=de_DE.UTF-8 tavik-cli --check-report "
+              "pruefbericht.pdf \\");
+    EXPECT_EQ(texts.back(), "  lx=6 ly=8 nzx=7");
 }
 
 TEST_F(ResultsKeepInputs, ChartAfterZurueckShowsTheUnitsOfTheSolution) {

@@ -502,7 +502,7 @@ TEST_F(CheckReportTest, FurtherLoadsAreListedAfterTheInputsWithEveryValueAndItsU
         {"Einzellast P", "P = 12,5 N"},
         {"Lage u", "u = 6,5 cm"},
         {"Lage v", "v = 4,75 cm"},
-        {"Last 4", "Linienlast parallel zu y"},
+        {"Last 4", "Linienlast entlang y"},
         {"Linienlast q", "q = 1,75 N/cm"},
         {"Mitte entlang der Linie", "centre = 4 cm"},
         {"halbe Länge", "half_length = 2,375 cm"},

@@ -36,7 +36,7 @@ TEST(CheckNote, NamesTheFlaggedQuantitiesAndPointsToTheWindow) {
          "Kontrolle: Die Maxima von w, my und qy weichen um mehr als 1 % ab – siehe Extras › "
          "Auflager und Kontrolle."},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
 CheckValues Diverging(std::initializer_list<Quantity> quantities, const char* reason) {
@@ -79,7 +79,7 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
          "Kontrolle: mx und my – unter einer Einzellast konvergiert die Reihe nicht; qx und qy – "
          "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks), c.note) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
 struct Solved {
@@ -118,6 +118,7 @@ TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
     EXPECT_EQ(view.checks.rows[0][2], "0.0013");
     EXPECT_EQ(view.checks.rows[0][7], "!");
     EXPECT_TRUE(view.checks.marked[0]);
+    EXPECT_EQ(view.checks.markNote, "Abweichung über 1 %");
     EXPECT_NE(view.balance.find(" N, "), std::string::npos) << view.balance;
     EXPECT_NE(view.inputs.find("lx = 10.00 cm"), std::string::npos) << view.inputs;
 }
