@@ -368,15 +368,16 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     }
 }
 
-// Grids with whole and partly filled blocks of 8 points, lines cut into spans, and loads whose
-// sums fall into float's subnormal range.
+// Grids with whole and partly filled blocks of 8 points, lines cut into spans, loads whose sums
+// fall into float's subnormal range, and one term each way, whose cosines at both edges round
+// to ±1 as floats, so that corners tie and the first of them must be the maximum.
 INSTANTIATE_TEST_SUITE_P(
     Grids, MatchesReference,
     ::testing::Values(Case{"defaults", 20, 20, 10, 10}, Case{"odd", 7, 13, 9, 11},
                       Case{"unequal", 31, 5, 12, 7}, Case{"corners", 20, 20, 2, 2},
                       Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
                       Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
-                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}),
+                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}, Case{"tiedCorners", 1, 1, 5, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Further loads away from every axis of symmetry of the plate (10 by 9), so that the series of
