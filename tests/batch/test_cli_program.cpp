@@ -87,10 +87,12 @@ std::vector<Call> TracedCalls(const std::string& log) {
     std::map<std::string, std::string> begun;  // by process number
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
+        // The process number is padded with blanks to five digits.
         const std::size_t blank = line.find(' ');
-        if (blank == std::string::npos) continue;
+        const std::size_t start = line.find_first_not_of(' ', blank);
+        if (start == std::string::npos) continue;
         const std::string process = line.substr(0, blank);
-        std::string text = line.substr(blank + 1);
+        std::string text = line.substr(start);
         if (const std::size_t cut = text.find(" <unfinished ...>"); cut != std::string::npos) {
             begun[process] = text.substr(0, cut);
             continue;
