@@ -8,6 +8,7 @@
 #include "core/check_values.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <span>
@@ -45,7 +46,7 @@ constexpr int kBlock = 8;
 // A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns).
 struct TrigTable {
     int terms = 0, points = 0;
-    std::vector<double> values[2];  // by Trig, [(n − 1)·points + p]
+    std::array<std::vector<double>, 2> values;  // by Trig, [(n − 1)·points + p]
     const double* row(Trig t, int n) const {
         return values[t].data() + static_cast<std::size_t>(n - 1) * points;
     }

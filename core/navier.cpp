@@ -15,7 +15,6 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
-#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -193,7 +192,8 @@ constexpr double kLargestTermSum = 0x1p100;
 
 // Whether no sum can exceed float's range: the terms' magnitudes, |front| * |y| <= |c|, summed.
 bool SumsStayInRange(const TermFactors& f) {
-    return std::ranges::all_of(std::views::iota(0, kSums), [&f](int q) {
+    return std::ranges::all_of(kQuantityTable, [&f](const QuantityDescription& d) {
+        const int q = d.id - quantity::first;
         double total = 0;
         for (int k = 1; k <= f.nx; ++k) total += f.magnitudes[(k - 1) * kSums + q];
         return total < kLargestTermSum;  // false also when not finite
@@ -475,10 +475,11 @@ unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch
     unsigned split = 0;
     for (int q = 0; q < kSums; ++q) {
         const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
-        const bool small = std::ranges::any_of(std::views::iota(0, ny), [&](int l) {
+        bool small = false;
+        for (int l = 0; l < ny && !small; ++l) {
             const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
-            return front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
-        });
+            small = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
+        }
         if (!small) split |= 1u << q;
     }
     return split;
