@@ -8,8 +8,10 @@
 #include "core/check_values.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -44,7 +46,7 @@ constexpr int kBlock = 8;
 // A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns).
 struct TrigTable {
     int terms = 0, points = 0;
-    std::vector<double> values[2];  // by Trig, [(n − 1)·points + p]
+    std::array<std::vector<double>, 2> values;  // by Trig, [(n − 1)·points + p]
     const double* row(Trig t, int n) const {
         return values[t].data() + static_cast<std::size_t>(n - 1) * points;
     }
@@ -95,11 +97,12 @@ void ForEachRow(int rows, int threads, const Body& body) {
 // Under a point load the moments and shear forces are infinite at the load, under a line load
 // the shear forces jump across it: there the series converges to no maximum.
 const char* NoConvergence(const PlateProblem& p, Quantity q) {
-    bool point = false, line = false;
-    for (const FurtherLoad& load : p.FurtherLoads) {
-        point = point || (load.Kind == LoadKind::Point && load.P != 0);
-        line = line || (load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0);
-    }
+    const bool point = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Point && load.P != 0;
+    });
+    const bool line = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0;
+    });
     if (point && q != quantity::w) return "unter einer Einzellast konvergiert die Reihe nicht";
     if (line && (q == quantity::qx || q == quantity::qy)) {
         return "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht";
@@ -107,17 +110,171 @@ const char* NoConvergence(const PlateProblem& p, Quantity q) {
     return "";
 }
 
+constexpr double kPi2 = kSeriesPi * kSeriesPi, kPi3 = kPi2 * kSeriesPi, kPi4 = kPi3 * kSeriesPi;
+
+// Everything the reference series of one solution needs, in double: its sizes, the trig tables of
+// both grids, the load coefficients and the solution's stiffness and plate.
+struct ReferenceSeries {
+    int termsX = 0, termsY = 0;  // K and L
+    int coarseX = 0;             // the solution's points along x; the finer grid's follow
+    int coarseY = 0, fineY = 0;  // the points of each grid along y
+    TrigTable x, y;              // columns: the solution's grid, then the finer one
+    // The load coefficients of every load (K by L), and which rows and columns of them hold one
+    // that is not zero: the others add nothing.
+    std::vector<double> load;
+    std::vector<char> rowUsed, columnUsed;
+    double D = 0, mue = 0, lx = 0, ly = 0;
+
+    bool rowIsUsed(int k) const { return rowUsed[static_cast<std::size_t>(k - 1)] != 0; }
+    bool columnIsUsed(int l) const { return columnUsed[static_cast<std::size_t>(l - 1)] != 0; }
+};
+
+// The points of the solution's grid along one side followed by those of the finer grid.
+std::vector<float> BothGrids(float step, int points, float side, int finePoints) {
+    std::vector<float> all;
+    for (int i = 1; i <= points; ++i) all.push_back(OutputCoordinate(step, i));
+    const std::vector<float> fine = GridPoints(side, finePoints);
+    all.insert(all.end(), fine.begin(), fine.end());
+    return all;
+}
+
+ReferenceSeries MakeReferenceSeries(const PlateResults& res, const CheckValues& sizes) {
+    const PlateProblem& pr = res.SolvedInput;
+    ReferenceSeries s;
+    s.termsX = sizes.ReferenceTermsX;
+    s.termsY = sizes.ReferenceTermsY;
+    s.coarseX = res.nzx;
+    s.coarseY = res.nzy;
+    s.fineY = sizes.FineNzy;
+    s.x = MakeTrigTable(s.termsX, BothGrids(res.dx, res.nzx, pr.lx, sizes.FineNzx), pr.lx);
+    s.y = MakeTrigTable(s.termsY, BothGrids(res.dy, res.nzy, pr.ly, sizes.FineNzy), pr.ly);
+    s.D = res.D;
+    s.mue = pr.mue;
+    s.lx = pr.lx;
+    s.ly = pr.ly;
+
+    const int K = s.termsX, L = s.termsY;
+    const std::vector<SeparableLoad> loads = SeparateLoads(pr, K, L, true);
+    s.load.resize(static_cast<std::size_t>(K) * L);
+    s.rowUsed.assign(static_cast<std::size_t>(K), 0);
+    s.columnUsed.assign(static_cast<std::size_t>(L), 0);
+    for (int k = 1; k <= K; ++k) {
+        for (int l = 1; l <= L; ++l) {
+            const double p = LoadCoefficient(loads, k, l);
+            s.load[static_cast<std::size_t>(k - 1) * L + (l - 1)] = p;
+            if (p != 0) {
+                s.rowUsed[static_cast<std::size_t>(k - 1)] = 1;
+                s.columnUsed[static_cast<std::size_t>(l - 1)] = 1;
+            }
+        }
+    }
+    return s;
+}
+
+// The coefficient of term (k, l) of quantity q: everything but its sine or cosine in x and y.
+double Front(const ReferenceSeries& s, Quantity q, int k, int l) {
+    const double lx = s.lx, ly = s.ly, D = s.D, mue = s.mue;
+    const double k2 = static_cast<double>(k) * k / (lx * lx);
+    const double l2 = static_cast<double>(l) * l / (ly * ly);
+    const double p = s.load[static_cast<std::size_t>(k - 1) * s.termsY + (l - 1)];
+    const double W = p / D / kPi4 / ((k2 + l2) * (k2 + l2));
+    switch (q) {
+        case quantity::w:
+            return W;
+        case quantity::mx:
+            return kPi2 * D * W * (k2 + mue * l2);
+        case quantity::my:
+            return kPi2 * D * W * (l2 + mue * k2);
+        case quantity::mxy:
+            return -kPi2 * D * W * (1.0 - mue) * k * l / lx / ly;
+        case quantity::qx:
+            return kPi3 * D * W * (k2 + l2) * k / lx;
+        default:
+            return kPi3 * D * W * (k2 + l2) * l / ly;
+    }
+}
+
+// T = C·Y for quantity q (K rows of all y points): row k sums the y rows weighted by the
+// coefficients of k. A block of k rows takes each y row in turn, so that it is read from the
+// cache once for the whole block.
+void SumOverY(const ReferenceSeries& s, Quantity q, int threads, std::vector<double>& T) {
+    const Trig trig = TrigOf(Describe(q).seriesY);
+    const int K = s.termsX, L = s.termsY, ny = s.y.points;
+    ForEachRow((K + kBlock - 1) / kBlock, threads, [&](int block) {
+        const int first = block * kBlock + 1, last = std::min(K, first + kBlock - 1);
+        for (int k = first; k <= last; ++k) {
+            double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
+            std::fill(t, t + ny, 0.0);
+        }
+        for (int l = 1; l <= L; ++l) {
+            if (!s.columnIsUsed(l)) continue;
+            const double* y = s.y.row(trig, l);
+            for (int k = first; k <= last; ++k) {
+                if (!s.rowIsUsed(k)) continue;
+                AddScaled(ny, Front(s, q, k, l), y,
+                          T.data() + static_cast<std::size_t>(k - 1) * ny);
+            }
+        }
+    });
+}
+
+// The largest magnitude of `values`.
+double LargestMagnitude(std::span<const double> values) {
+    const auto magnitude = [](double v) { return std::fabs(v); };
+    return magnitude(*std::ranges::max_element(values, {}, magnitude));
+}
+
+// F = Xᵀ·T for quantity q, a block of x points at a time, keeping for each x point the largest
+// magnitude over the y points of its own grid.
+void RowMaxima(const ReferenceSeries& s, Quantity q, const std::vector<double>& T, int threads,
+               std::vector<double>& rowMax) {
+    const Trig trig = TrigOf(Describe(q).seriesX);
+    const int K = s.termsX, ny = s.y.points, xCount = s.x.points;
+    ForEachRow((xCount + kBlock - 1) / kBlock, threads, [&](int block) {
+        const int first = block * kBlock, last = std::min(xCount, first + kBlock) - 1;
+        std::vector<double> f(static_cast<std::size_t>(kBlock) * ny, 0.0);
+        for (int k = 1; k <= K; ++k) {
+            if (!s.rowIsUsed(k)) continue;
+            const double* x = s.x.row(trig, k);
+            const double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
+            for (int i = first; i <= last; ++i) {
+                const bool fine = i >= s.coarseX;
+                const int from = fine ? s.coarseY : 0;
+                const int count = fine ? s.fineY : s.coarseY;
+                AddScaled(count, x[i], t + from,
+                          f.data() + static_cast<std::size_t>(i - first) * ny);
+            }
+        }
+        for (int i = first; i <= last; ++i) {
+            const int count = i >= s.coarseX ? s.fineY : s.coarseY;
+            const double* row = f.data() + static_cast<std::size_t>(i - first) * ny;
+            rowMax[static_cast<std::size_t>(i)] =
+                LargestMagnitude({row, static_cast<std::size_t>(count)});
+        }
+    });
+}
+
+// The changes between the solved maximum, the reference's on the same grid and on the finer one,
+// and whether they, or the loads, leave it untrusted.
+void Judge(CheckValue& v, const char* noConvergence) {
+    v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
+    v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
+    v.NoConvergence = noConvergence;
+    v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
+             *v.NoConvergence != '\0';
+}
+
 }  // namespace
 
 const CheckValue& CheckValues::of(Quantity q) const {
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        if (kCheckedQuantities[k] == q) return Values[k];
-    }
-    return Values[0];
+    const auto at = std::ranges::find(kCheckedQuantities, q);
+    return at != kCheckedQuantities.end()
+               ? Values[static_cast<std::size_t>(at - kCheckedQuantities.begin())]
+               : Values[0];
 }
 
 bool CheckValues::anyFlag() const {
-    return std::any_of(Values.begin(), Values.end(), [](const CheckValue& v) { return v.Flag; });
+    return std::ranges::any_of(Values, [](const CheckValue& v) { return v.Flag; });
 }
 
 int ReferenceTerms(int terms) { return std::max(4 * terms, 200); }
@@ -125,127 +282,25 @@ int FinePoints(int points) { return std::min(4 * (points - 1) + 1, 401); }
 
 CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const PlateProblem& pr = res.SolvedInput;
     CheckValues out;
     out.ReferenceTermsX = ReferenceTerms(res.nx);
     out.ReferenceTermsY = ReferenceTerms(res.ny);
     out.FineNzx = FinePoints(res.nzx);
     out.FineNzy = FinePoints(res.nzy);
-    const int K = out.ReferenceTermsX, L = out.ReferenceTermsY;
+    const ReferenceSeries series = MakeReferenceSeries(res, out);
 
-    // The points of the solution's grid followed by those of the finer grid.
-    std::vector<float> xs, ys;
-    for (int i = 1; i <= res.nzx; ++i) xs.push_back(OutputCoordinate(res.dx, i));
-    for (int j = 1; j <= res.nzy; ++j) ys.push_back(OutputCoordinate(res.dy, j));
-    const std::vector<float> fineX = GridPoints(pr.lx, out.FineNzx);
-    const std::vector<float> fineY = GridPoints(pr.ly, out.FineNzy);
-    xs.insert(xs.end(), fineX.begin(), fineX.end());
-    ys.insert(ys.end(), fineY.begin(), fineY.end());
-    const TrigTable xTable = MakeTrigTable(K, xs, pr.lx);
-    const TrigTable yTable = MakeTrigTable(L, ys, pr.ly);
-    const int ny = yTable.points;
-
-    // The deflection coefficients of the reference series, in double.
-    const double D = res.D;
-    const double mue = pr.mue;
-    const double lx = pr.lx, ly = pr.ly;
-    const double pi2 = kSeriesPi * kSeriesPi, pi3 = pi2 * kSeriesPi, pi4 = pi3 * kSeriesPi;
-    // The load coefficients of every load, and which rows and columns of them are all zero.
-    const std::vector<SeparableLoad> loads = SeparateLoads(pr, K, L, true);
-    std::vector<double> load(static_cast<std::size_t>(K) * L);
-    std::vector<char> rowUsed(static_cast<std::size_t>(K), 0),
-        columnUsed(static_cast<std::size_t>(L), 0);
-    for (int k = 1; k <= K; ++k) {
-        for (int l = 1; l <= L; ++l) {
-            const double p = LoadCoefficient(loads, k, l);
-            load[static_cast<std::size_t>(k - 1) * L + (l - 1)] = p;
-            if (p != 0) {
-                rowUsed[static_cast<std::size_t>(k - 1)] = 1;
-                columnUsed[static_cast<std::size_t>(l - 1)] = 1;
-            }
-        }
-    }
-    const auto front = [&](std::size_t which, int k, int l) {
-        const double k2 = static_cast<double>(k) * k / (lx * lx);
-        const double l2 = static_cast<double>(l) * l / (ly * ly);
-        const double p = load[static_cast<std::size_t>(k - 1) * L + (l - 1)];
-        const double W = p / D / pi4 / ((k2 + l2) * (k2 + l2));
-        switch (kCheckedQuantities[which]) {
-            case quantity::w:
-                return W;
-            case quantity::mx:
-                return pi2 * D * W * (k2 + mue * l2);
-            case quantity::my:
-                return pi2 * D * W * (l2 + mue * k2);
-            case quantity::mxy:
-                return -pi2 * D * W * (1.0 - mue) * k * l / lx / ly;
-            case quantity::qx:
-                return pi3 * D * W * (k2 + l2) * k / lx;
-            default:
-                return pi3 * D * W * (k2 + l2) * l / ly;
-        }
-    };
-
-    std::vector<double> T(static_cast<std::size_t>(K) * ny);
-    std::vector<double> rowMax(xs.size());
+    std::vector<double> T(static_cast<std::size_t>(series.termsX) * series.y.points);
+    std::vector<double> rowMax(static_cast<std::size_t>(series.x.points));
+    const auto fineRows = rowMax.begin() + series.coarseX;
     for (std::size_t which = 0; which < kCheckedQuantities.size(); ++which) {
-        const QuantityDescription& checked = Describe(kCheckedQuantities[which]);
-        // Which of sine and cosine the quantity's term takes in x and in y.
-        const Trig trigX = TrigOf(checked.seriesX), trigY = TrigOf(checked.seriesY);
-        // T = C·Y: row k sums the y rows weighted by the coefficients of k. A block of k rows
-        // takes each y row in turn, so that it is read from the cache once for the whole block.
-        ForEachRow((K + kBlock - 1) / kBlock, threads, [&](int block) {
-            const int first = block * kBlock + 1, last = std::min(K, first + kBlock - 1);
-            for (int k = first; k <= last; ++k) {
-                double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
-                std::fill(t, t + ny, 0.0);
-            }
-            for (int l = 1; l <= L; ++l) {
-                if (!columnUsed[static_cast<std::size_t>(l - 1)]) continue;
-                const double* y = yTable.row(trigY, l);
-                for (int k = first; k <= last; ++k) {
-                    if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
-                    AddScaled(ny, front(which, k, l), y,
-                              T.data() + static_cast<std::size_t>(k - 1) * ny);
-                }
-            }
-        });
-        // F = Xᵀ·T for a block of x points at a time; only the columns of each point's own grid
-        // are kept.
-        const int coarse = res.nzx;
-        const int xCount = static_cast<int>(xs.size());
-        ForEachRow((xCount + kBlock - 1) / kBlock, threads, [&](int block) {
-            const int first = block * kBlock, last = std::min(xCount, first + kBlock) - 1;
-            std::vector<double> f(static_cast<std::size_t>(kBlock) * ny, 0.0);
-            for (int k = 1; k <= K; ++k) {
-                if (!rowUsed[static_cast<std::size_t>(k - 1)]) continue;
-                const double* x = xTable.row(trigX, k);
-                const double* t = T.data() + static_cast<std::size_t>(k - 1) * ny;
-                for (int i = first; i <= last; ++i) {
-                    const bool fine = i >= coarse;
-                    const int from = fine ? res.nzy : 0;
-                    const int count = fine ? out.FineNzy : res.nzy;
-                    AddScaled(count, x[i], t + from,
-                              f.data() + static_cast<std::size_t>(i - first) * ny);
-                }
-            }
-            for (int i = first; i <= last; ++i) {
-                const int count = i >= coarse ? out.FineNzy : res.nzy;
-                const double* row = f.data() + static_cast<std::size_t>(i - first) * ny;
-                double m = 0;
-                for (int j = 0; j < count; ++j) m = std::max(m, std::fabs(row[j]));
-                rowMax[static_cast<std::size_t>(i)] = m;
-            }
-        });
+        const Quantity q = kCheckedQuantities[which];
+        SumOverY(series, q, threads, T);
+        RowMaxima(series, q, T, threads, rowMax);
         CheckValue& v = out.Values[which];
-        v.Solved = std::fabs(res.maximum(checked.id).Value);
-        v.MoreTerms = *std::max_element(rowMax.begin(), rowMax.begin() + coarse);
-        v.FinerGrid = *std::max_element(rowMax.begin() + coarse, rowMax.end());
-        v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
-        v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
-        v.NoConvergence = NoConvergence(pr, checked.id);
-        v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
-                 *v.NoConvergence != '\0';
+        v.Solved = std::fabs(res.maximum(q).Value);
+        v.MoreTerms = *std::max_element(rowMax.begin(), fineRows);
+        v.FinerGrid = *std::max_element(fineRows, rowMax.end());
+        Judge(v, NoConvergence(res.SolvedInput, q));
     }
     return out;
 }

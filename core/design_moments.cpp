@@ -1,6 +1,7 @@
 // Wood–Armer reinforcement moments and principal moments.
 #include "core/design_moments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavik {
@@ -98,16 +99,18 @@ DesignMoments ComputeDesignMoments(const PlateResults& res) {
             const double values[6] = {wa.xBottom, wa.yBottom, wa.xTop, wa.yTop, pm.m1, pm.m2};
             const std::size_t at = static_cast<std::size_t>(i - 1) * res.nzy + (j - 1);
             out.Angle[at] = pm.angle;
-            for (std::size_t q = 0; q < 6; ++q) {
-                out.Fields[q][at] = values[q];
-                DesignMaximum& m = out.Maxima[q];
-                if (std::fabs(values[q]) > std::fabs(m.Value)) {
-                    m.Value = values[q];
-                    m.XIndex = i;
-                    m.YIndex = j;
-                }
-            }
+            for (std::size_t q = 0; q < 6; ++q) out.Fields[q][at] = values[q];
         }
+    }
+    // The largest magnitude of each, the first of equal ones in the order of the points; none
+    // for an all-zero field.
+    const auto magnitude = [](double v) { return std::fabs(v); };
+    for (std::size_t q = 0; q < out.Fields.size(); ++q) {
+        const std::vector<double>& field = out.Fields[q];
+        const auto largest = std::ranges::max_element(field, {}, magnitude);
+        if (largest == field.end() || !(magnitude(*largest) > 0)) continue;
+        const int at = static_cast<int>(largest - field.begin());
+        out.Maxima[q] = {*largest, at / res.nzy + 1, at % res.nzy + 1};
     }
     return out;
 }

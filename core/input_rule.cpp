@@ -2,6 +2,7 @@
 // decimal comma, and the count rule.
 #include "core/input_rule.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -150,11 +151,12 @@ std::optional<float> ReadInputNumber(std::string_view text) {
     std::string copy(text);
     const auto comma = copy.find(',');
     if (comma != std::string::npos) {
-        // The position was held as a 16-bit count of characters.
-        std::size_t characters = 1;
-        for (std::size_t k = 0; k < comma; ++k) {
-            if ((static_cast<unsigned char>(copy[k]) & 0xC0) != 0x80) ++characters;
-        }
+        // The position was held as a 16-bit count of characters: every byte that does not
+        // continue a UTF-8 sequence begins one.
+        const auto characters =
+            1 +
+            std::count_if(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(comma),
+                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
         if (characters > 32767) return std::nullopt;
         copy[comma] = '.';
     }

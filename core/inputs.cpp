@@ -1,6 +1,7 @@
 // The table of the program's inputs.
 #include "core/inputs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavik {
@@ -64,10 +65,9 @@ const std::array<InputDescription, 21> kTable = [] {
 std::span<const InputDescription> InputTable() { return kTable; }
 
 const InputDescription* FindInput(std::string_view name) {
-    for (const InputDescription& d : kTable) {
-        if (name == d.name) return &d;
-    }
-    return nullptr;
+    const auto found =
+        std::ranges::find_if(kTable, [name](const InputDescription& d) { return name == d.name; });
+    return found != std::ranges::end(kTable) ? &*found : nullptr;
 }
 
 std::string InputCaption(const InputDescription& input, const std::string& lengthUnit,

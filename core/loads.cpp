@@ -9,6 +9,7 @@
 // kept.
 #include "core/loads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
@@ -120,8 +121,8 @@ std::optional<Refusal> CheckFurtherLoads(const PlateProblem& p) {
         };
         const float values[] = {load.pz, load.c, load.d,      load.u,          load.v,
                                 load.P,  load.q, load.Centre, load.HalfLength, load.At};
-        for (float value : values) {
-            if (!std::isfinite(value)) return refuse(RefusalCode::LoadNotFinite);
+        if (!std::ranges::all_of(values, [](float value) { return std::isfinite(value); })) {
+            return refuse(RefusalCode::LoadNotFinite);
         }
         switch (load.Kind) {
             case LoadKind::Patch:
@@ -182,10 +183,11 @@ const char* LoadKindKey(LoadKind kind) {
 }
 
 std::optional<LoadKind> LoadKindFromKey(std::string_view key) {
-    for (LoadKind kind : {LoadKind::Patch, LoadKind::Point, LoadKind::Line}) {
-        if (key == LoadKindKey(kind)) return kind;
-    }
-    return std::nullopt;
+    constexpr LoadKind kinds[] = {LoadKind::Patch, LoadKind::Point, LoadKind::Line};
+    const auto found =
+        std::ranges::find_if(kinds, [key](LoadKind kind) { return key == LoadKindKey(kind); });
+    if (found == std::ranges::end(kinds)) return std::nullopt;
+    return *found;
 }
 
 std::span<const LoadValueDescription> LoadValues(LoadKind kind) {
@@ -220,10 +222,10 @@ std::span<const LoadValueDescription> LoadValues(LoadKind kind) {
 }
 
 const LoadValueDescription* FindLoadValue(LoadKind kind, std::string_view key) {
-    for (const LoadValueDescription& d : LoadValues(kind)) {
-        if (key == d.key) return &d;
-    }
-    return nullptr;
+    const std::span<const LoadValueDescription> values = LoadValues(kind);
+    const auto found =
+        std::ranges::find_if(values, [key](const LoadValueDescription& d) { return key == d.key; });
+    return found != values.end() ? &*found : nullptr;
 }
 
 void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out) {

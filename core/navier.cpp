@@ -192,12 +192,12 @@ constexpr double kLargestTermSum = 0x1p100;
 
 // Whether no sum can exceed float's range: the terms' magnitudes, |front| * |y| <= |c|, summed.
 bool SumsStayInRange(const TermFactors& f) {
-    for (int q = 0; q < kSums; ++q) {
+    return std::ranges::all_of(kQuantityTable, [&f](const QuantityDescription& d) {
+        const int q = d.id - quantity::first;
         double total = 0;
         for (int k = 1; k <= f.nx; ++k) total += f.magnitudes[(k - 1) * kSums + q];
-        if (!(total < kLargestTermSum)) return false;  // also when not finite
-    }
-    return true;
+        return total < kLargestTermSum;  // false also when not finite
+    });
 }
 
 // Where one call of a kernel works: the fronts of one k for all l ([(l-1)*8 + q]), the y
@@ -541,22 +541,21 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
     }
 }
 
+// The largest |value| of every field and where it lies: the first of equal ones in the order of
+// the points (i, then j), which is the order of the table's values. An all-zero field keeps the
+// position it had.
 void FindMaxima(PlateResults& res) {
-    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-        res.Maxima[static_cast<std::size_t>(q)].Value = 0;
-    }
-    for (int i = 1; i <= res.nzx; ++i) {
-        for (int j = 1; j <= res.nzy; ++j) {
-            for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-                const float a = std::fabs(res.Fields[static_cast<std::size_t>(q)](i, j));
-                QuantityMaximum& m = res.Maxima[static_cast<std::size_t>(q)];
-                if (a > m.Value) {
-                    m.Value = a;
-                    m.XIndex = static_cast<std::int16_t>(i);
-                    m.YIndex = static_cast<std::int16_t>(j);
-                }
-            }
-        }
+    const auto magnitude = [](float v) { return std::fabs(v); };
+    for (const QuantityDescription& d : kQuantityTable) {
+        const std::vector<float>& values = res.Fields[static_cast<std::size_t>(d.id)].values();
+        QuantityMaximum& m = res.Maxima[static_cast<std::size_t>(d.id)];
+        m.Value = 0;
+        const auto largest = std::ranges::max_element(values, {}, magnitude);
+        if (largest == values.end() || !(magnitude(*largest) > 0)) continue;
+        const int at = static_cast<int>(largest - values.begin());
+        m.Value = magnitude(*largest);
+        m.XIndex = static_cast<std::int16_t>(at / res.nzy + 1);
+        m.YIndex = static_cast<std::int16_t>(at % res.nzy + 1);
     }
 }
 
@@ -567,10 +566,8 @@ bool AllFinite(const PlateResults& res) {
     };
     if (!std::isfinite(res.D) || !std::isfinite(res.dx) || !std::isfinite(res.dy)) return false;
     if (!finite(res.LoadCoefficients) || !finite(res.DeflectionCoefficients)) return false;
-    for (Quantity q = quantity::first; q <= quantity::last; ++q) {
-        if (!finite(res.field(q))) return false;
-    }
-    return true;
+    return std::ranges::all_of(
+        kQuantityTable, [&](const QuantityDescription& d) { return finite(res.field(d.id)); });
 }
 
 // The series mirrors a patch that reaches beyond an edge as an opposite load, so it must lie on

@@ -120,14 +120,11 @@ constexpr bool TableIsConsistent() {
     for (std::size_t k = 0; k < kQuantityTable.size(); ++k) {
         if (kQuantityTable[k].id != static_cast<Quantity>(quantity::first + k)) return false;
     }
-    for (std::size_t k = 1; k < kTableQuantities.size(); ++k) {
-        // Columns run left to right in the order of the table, one after the other.
-        if (Describe(kTableQuantities[k]).tableColumn !=
-            Describe(kTableQuantities[k - 1]).tableColumn + 1) {
-            return false;
-        }
-    }
-    return true;
+    // Columns run left to right in the order of the table, one after the other.
+    const auto apart = [](Quantity left, Quantity right) {
+        return Describe(right).tableColumn != Describe(left).tableColumn + 1;
+    };
+    return std::ranges::adjacent_find(kTableQuantities, apart) == kTableQuantities.end();
 }
 }  // namespace detail
 static_assert(detail::TableIsConsistent(),

@@ -1,102 +1,52 @@
-// SHA-256 after FIPS 180-4: 64-byte blocks, big-endian words, the bit length in the last block.
+// SHA-256 through OpenSSL's digest interface (EVP).
 #include "platform/sha256.h"
 
-#include <cstring>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <new>
+#include <stdexcept>
 
 namespace tavik {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 64> kRound = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+void Check(int status) {
+    if (status != 1) throw std::runtime_error("OpenSSL cannot compute SHA-256");
+}
 
-constexpr std::uint32_t Rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+// SHA-256 of the default provider in a library context of its own, kept for the whole run: the
+// machine's OpenSSL configuration, which the global context reads, could otherwise switch the
+// default provider off and with it the stamp.
+const EVP_MD* Method() {
+    static const EVP_MD* const method = [] {
+        OSSL_LIB_CTX* const library = OSSL_LIB_CTX_new();
+        return library ? EVP_MD_fetch(library, "SHA2-256", "provider=default") : nullptr;
+    }();
+    return method;
+}
 
 }  // namespace
 
-Sha256::Sha256()
-    : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+void Sha256::FreeContext::operator()(evp_md_ctx_st* context) const { EVP_MD_CTX_free(context); }
 
-void Sha256::Block(const std::uint8_t* block) {
-    std::array<std::uint32_t, 64> w{};
-    for (std::size_t t = 0; t < 16; ++t) {
-        w[t] = static_cast<std::uint32_t>(block[4 * t]) << 24 |
-               static_cast<std::uint32_t>(block[4 * t + 1]) << 16 |
-               static_cast<std::uint32_t>(block[4 * t + 2]) << 8 |
-               static_cast<std::uint32_t>(block[4 * t + 3]);
-    }
-    for (std::size_t t = 16; t < 64; ++t) {
-        const std::uint32_t s0 = Rotr(w[t - 15], 7) ^ Rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
-        const std::uint32_t s1 = Rotr(w[t - 2], 17) ^ Rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
-        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-    }
-    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    std::uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
-    for (std::size_t t = 0; t < 64; ++t) {
-        const std::uint32_t s1 = Rotr(e, 6) ^ Rotr(e, 11) ^ Rotr(e, 25);
-        const std::uint32_t choice = (e & f) ^ (~e & g);
-        const std::uint32_t t1 = h + s1 + choice + kRound[t] + w[t];
-        const std::uint32_t s0 = Rotr(a, 2) ^ Rotr(a, 13) ^ Rotr(a, 22);
-        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint32_t t2 = s0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
-    }
-    state_[0] += a;
-    state_[1] += b;
-    state_[2] += c;
-    state_[3] += d;
-    state_[4] += e;
-    state_[5] += f;
-    state_[6] += g;
-    state_[7] += h;
+Sha256::Sha256() : context_(EVP_MD_CTX_new()) {
+    if (!context_) throw std::bad_alloc();
+    const EVP_MD* method = Method();
+    if (!method) throw std::runtime_error("OpenSSL has no SHA-256");
+    Check(EVP_DigestInit_ex(context_.get(), method, nullptr));
 }
 
 void Sha256::Update(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    length_ += size;
-    while (size > 0) {
-        const std::size_t take = std::min(size, buffer_.size() - buffered_);
-        std::memcpy(buffer_.data() + buffered_, bytes, take);
-        buffered_ += take;
-        bytes += take;
-        size -= take;
-        if (buffered_ == buffer_.size()) {
-            Block(buffer_.data());
-            buffered_ = 0;
-        }
-    }
+    Check(EVP_DigestUpdate(context_.get(), data, size));
 }
 
 std::array<std::uint8_t, 32> Sha256::Finish() {
-    const std::uint64_t bits = length_ * 8;
-    const std::uint8_t one = 0x80;
-    Update(&one, 1);
-    const std::uint8_t zero = 0;
-    while (buffered_ != 56) Update(&zero, 1);
-    std::uint8_t tail[8];
-    for (int k = 0; k < 8; ++k) tail[k] = static_cast<std::uint8_t>(bits >> (56 - 8 * k));
-    Update(tail, 8);
     std::array<std::uint8_t, 32> digest{};
-    for (std::size_t k = 0; k < 8; ++k) {
-        for (std::size_t b = 0; b < 4; ++b) {
-            digest[4 * k + b] = static_cast<std::uint8_t>(state_[k] >> (24 - 8 * b));
-        }
-    }
+    static_assert(sizeof digest <= EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    Check(EVP_DigestFinal_ex(context_.get(), digest.data(), &length));
+    if (length != digest.size()) throw std::runtime_error("OpenSSL gave no SHA-256 digest");
     return digest;
 }
 

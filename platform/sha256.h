@@ -1,15 +1,19 @@
-// SHA-256 (FIPS 180-4) for the reproducibility stamp of the check report.
+// SHA-256 (FIPS 180-4) for the reproducibility stamp of the check report, computed by OpenSSL.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+struct evp_md_ctx_st;  // OpenSSL's EVP_MD_CTX, so that users of the hash need no OpenSSL header
+
 namespace tavik {
 
-/// Incremental SHA-256: feed bytes with Update in any pieces, then Finish once.
+/// Incremental SHA-256: feed bytes with Update in any pieces, then Finish once. Throws
+/// std::bad_alloc when OpenSSL has no memory for it, std::runtime_error when OpenSSL cannot hash.
 class Sha256 {
   public:
     Sha256();
@@ -19,11 +23,10 @@ class Sha256 {
     std::array<std::uint8_t, 32> Finish();
 
   private:
-    void Block(const std::uint8_t* block);
-    std::array<std::uint32_t, 8> state_;
-    std::array<std::uint8_t, 64> buffer_{};
-    std::size_t buffered_ = 0;
-    std::uint64_t length_ = 0;  // bytes fed
+    struct FreeContext {
+        void operator()(evp_md_ctx_st* context) const;
+    };
+    std::unique_ptr<evp_md_ctx_st, FreeContext> context_;
 };
 
 /// The digest as 64 lower-case hexadecimal digits.

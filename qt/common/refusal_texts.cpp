@@ -1,114 +1,185 @@
-// The windows' texts of the refusals.
+// The windows' texts of the refusals: a table of patterns by code, each marked for translation.
 #include "qt/common/refusal_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tavik {
 
+namespace {
+
+// What fills a pattern's %1, %2 and %3: as many of the refusal's parameters, or the label of the
+// further load it names.
+enum class Fill { Nothing, One, Two, Three, Load };
+
+struct Wording {
+    RefusalCode code;
+    const char* pattern;  // in the context of RefusalTexts::tr()
+    Fill fill;
+};
+
+using C = RefusalCode;
+using F = Fill;
+constexpr Wording kWordings[] = {
+    {C::SideNotPositive,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Die Seitenlänge %1 muss größer als 0 sein."), F::One},
+    {C::ModulusNotPositive,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Der Elastizitätsmodul E muss größer als 0 sein."),
+     F::Nothing},
+    {C::ThicknessNotPositive,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Die Plattendicke t muss größer als 0 sein."), F::Nothing},
+    {C::ThicknessTooSmall,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Die Plattendicke t ist zu klein: E·t³ ergibt 0."),
+     F::Nothing},
+    {C::PoissonOutOfRange,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Querdehnzahl mue muss größer als -1 und kleiner als 1 sein."),
+     F::Nothing},
+    {C::PatchSideNegative,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Die Seitenlänge der Belastung %1 darf nicht negativ sein."),
+     F::One},
+    {C::PatchLargerThanPlate,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Belastung ist größer als die Platte: 2·%1 darf nicht größer als %2 "
+                       "sein."),
+     F::Two},
+    {C::PatchBeforeEdge,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Belastung liegt nicht ganz auf der Platte: %1 - %2 darf nicht "
+                       "kleiner als 0 sein."),
+     F::Two},
+    {C::PatchBeyondEdge,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Belastung liegt nicht ganz auf der Platte: %1 + %2 darf nicht größer "
+                       "als %3 sein."),
+     F::Three},
+    {C::SeriesTermsOutOfRange,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Zahl der Reihenglieder %1 muss zwischen 0 und %2 liegen."),
+     F::Two},
+    {C::TooFewOutputPoints,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Es sind mindestens 2 Ausgabestellen zu wählen! (%1)"),
+     F::One},
+    {C::TooManyOutputPoints,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Zu viele Ausgabestellen: nzx · nzy darf höchstens %1 betragen."),
+     F::One},
+    {C::NoFiniteSolution,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Eingaben ergeben keine endliche Lösung (Zahlenüberlauf)."),
+     F::Nothing},
+    {C::OutOfMemory,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Für diese Berechnung reicht der Speicher nicht aus."),
+     F::Nothing},
+    {C::SolveFailed, QT_TRANSLATE_NOOP("RefusalTexts", "Die Berechnung ist fehlgeschlagen."),
+     F::Nothing},
+    {C::NotJson,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON)."),
+     F::Nothing},
+    {C::NotJsonObject,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Datei ist keine Positionsdatei von Tavik (kein JSON-Objekt)."),
+     F::Nothing},
+    {C::NotPositionFormat,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Die Datei ist keine Positionsdatei von Tavik (Format)."),
+     F::Nothing},
+    {C::UnreadableVersion,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Positionsdatei hat eine Version, die dieses Programm nicht lesen "
+                       "kann (gelesen wird Version %1)."),
+     F::One},
+    {C::NoInputObject,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Die Datei ist keine Positionsdatei von Tavik (ohne \"input\")."),
+     F::Nothing},
+    {C::ExpectedText,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Ungültiger Wert für \"%1\": erwartet wird ein Text."),
+     F::One},
+    {C::ExpectedPrintableText,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird ein Text ohne Steuerzeichen."),
+     F::One},
+    {C::ExpectedNumber,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Ungültiger Wert für \"%1\": erwartet wird eine Zahl."),
+     F::One},
+    {C::ExpectedFloatRange,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird eine Zahl im Bereich einer "
+                       "Gleitkommazahl."),
+     F::One},
+    {C::ExpectedWholeNumber,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird eine ganze Zahl."),
+     F::One},
+    {C::ExpectedCountRange,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird eine ganze Zahl von -32768 bis "
+                       "32767."),
+     F::One},
+    {C::ExpectedSwitch,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird true oder false."),
+     F::One},
+    {C::ExpectedObject,
+     QT_TRANSLATE_NOOP("RefusalTexts", "Ungültiger Wert für \"%1\": erwartet wird ein Objekt."),
+     F::One},
+    {C::ExpectedLoadList,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird eine Liste von Lasten."),
+     F::One},
+    {C::ExpectedLoadKind,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird \"patch\", \"point\" oder "
+                       "\"line\"."),
+     F::One},
+    {C::ExpectedDirection,
+     QT_TRANSLATE_NOOP("RefusalTexts",
+                       "Ungültiger Wert für \"%1\": erwartet wird \"x\" oder \"y\"."),
+     F::One},
+    {C::LoadValueMissing, QT_TRANSLATE_NOOP("RefusalTexts", "In \"%1\" fehlt \"%2\"."), F::Two},
+    {C::LoadNotFinite,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Jeder Wert muss eine endliche Zahl sein."), F::Load},
+    {C::LoadPatchSideNegative,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Die Seitenlängen c und d dürfen nicht negativ sein."),
+     F::Load},
+    {C::LoadPatchOffPlate,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Die Belastung liegt nicht ganz auf der Platte."),
+     F::Load},
+    {C::LoadPointOffPlate,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Die Einzellast liegt nicht auf der Platte."), F::Load},
+    {C::LoadLineLengthNegative,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Die halbe Länge darf nicht negativ sein."), F::Load},
+    {C::LoadLineOffPlate,
+     QT_TRANSLATE_NOOP("RefusalTexts", "%1: Die Linienlast liegt nicht ganz auf der Platte."),
+     F::Load},
+};
+
+}  // namespace
+
 QString RefusalTexts::Text(const Refusal& refusal) {
+    const auto wording = std::ranges::find(kWordings, refusal.Code, &Wording::code);
+    if (wording == std::ranges::end(kWordings)) return {};
     const auto p = [&refusal](std::size_t k) {
         return k < refusal.Parameters.size() ? QString::fromStdString(refusal.Parameters[k])
                                              : QString();
     };
-    // A further load by its number and, when it has one, its name: "Last 3 ("Wand")".
-    const auto load = [&p] {
-        return p(1).isEmpty() ? tr("Last %1").arg(p(0)) : tr("Last %1 (\"%2\")").arg(p(0), p(1));
-    };
-    switch (refusal.Code) {
-        case RefusalCode::SideNotPositive:
-            return tr("Die Seitenlänge %1 muss größer als 0 sein.").arg(p(0));
-        case RefusalCode::ModulusNotPositive:
-            return tr("Der Elastizitätsmodul E muss größer als 0 sein.");
-        case RefusalCode::ThicknessNotPositive:
-            return tr("Die Plattendicke t muss größer als 0 sein.");
-        case RefusalCode::ThicknessTooSmall:
-            return tr("Die Plattendicke t ist zu klein: E·t³ ergibt 0.");
-        case RefusalCode::PoissonOutOfRange:
-            return tr("Die Querdehnzahl mue muss größer als -1 und kleiner als 1 sein.");
-        case RefusalCode::PatchSideNegative:
-            return tr("Die Seitenlänge der Belastung %1 darf nicht negativ sein.").arg(p(0));
-        case RefusalCode::PatchLargerThanPlate:
-            return tr("Die Belastung ist größer als die Platte: 2·%1 darf nicht größer als %2 "
-                      "sein.")
-                .arg(p(0), p(1));
-        case RefusalCode::PatchBeforeEdge:
-            return tr("Die Belastung liegt nicht ganz auf der Platte: %1 - %2 darf nicht kleiner "
-                      "als 0 sein.")
-                .arg(p(0), p(1));
-        case RefusalCode::PatchBeyondEdge:
-            return tr("Die Belastung liegt nicht ganz auf der Platte: %1 + %2 darf nicht größer "
-                      "als %3 sein.")
-                .arg(p(0), p(1), p(2));
-        case RefusalCode::SeriesTermsOutOfRange:
-            return tr("Die Zahl der Reihenglieder %1 muss zwischen 0 und %2 liegen.")
-                .arg(p(0), p(1));
-        case RefusalCode::TooFewOutputPoints:
-            return tr("Es sind mindestens 2 Ausgabestellen zu wählen! (%1)").arg(p(0));
-        case RefusalCode::TooManyOutputPoints:
-            return tr("Zu viele Ausgabestellen: nzx · nzy darf höchstens %1 betragen.").arg(p(0));
-        case RefusalCode::NoFiniteSolution:
-            return tr("Die Eingaben ergeben keine endliche Lösung (Zahlenüberlauf).");
-        case RefusalCode::OutOfMemory:
-            return tr("Für diese Berechnung reicht der Speicher nicht aus.");
-        case RefusalCode::SolveFailed:
-            return tr("Die Berechnung ist fehlgeschlagen.");
-        case RefusalCode::NotJson:
-            return tr("Die Datei ist keine Positionsdatei von Tavik (kein gültiges JSON).");
-        case RefusalCode::NotJsonObject:
-            return tr("Die Datei ist keine Positionsdatei von Tavik (kein JSON-Objekt).");
-        case RefusalCode::NotPositionFormat:
-            return tr("Die Datei ist keine Positionsdatei von Tavik (Format).");
-        case RefusalCode::UnreadableVersion:
-            return tr("Die Positionsdatei hat eine Version, die dieses Programm nicht lesen kann "
-                      "(gelesen wird Version %1).")
-                .arg(p(0));
-        case RefusalCode::NoInputObject:
-            return tr("Die Datei ist keine Positionsdatei von Tavik (ohne \"input\").");
-        case RefusalCode::ExpectedText:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird ein Text.").arg(p(0));
-        case RefusalCode::ExpectedPrintableText:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird ein Text ohne Steuerzeichen.")
-                .arg(p(0));
-        case RefusalCode::ExpectedNumber:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird eine Zahl.").arg(p(0));
-        case RefusalCode::ExpectedFloatRange:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird eine Zahl im Bereich einer "
-                      "Gleitkommazahl.")
-                .arg(p(0));
-        case RefusalCode::ExpectedWholeNumber:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird eine ganze Zahl.").arg(p(0));
-        case RefusalCode::ExpectedCountRange:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird eine ganze Zahl von -32768 bis "
-                      "32767.")
-                .arg(p(0));
-        case RefusalCode::ExpectedSwitch:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird true oder false.").arg(p(0));
-        case RefusalCode::ExpectedObject:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird ein Objekt.").arg(p(0));
-        case RefusalCode::ExpectedLoadList:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird eine Liste von Lasten.").arg(p(0));
-        case RefusalCode::ExpectedLoadKind:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird \"patch\", \"point\" oder "
-                      "\"line\".")
-                .arg(p(0));
-        case RefusalCode::ExpectedDirection:
-            return tr("Ungültiger Wert für \"%1\": erwartet wird \"x\" oder \"y\".").arg(p(0));
-        case RefusalCode::LoadValueMissing:
-            return tr("In \"%1\" fehlt \"%2\".").arg(p(0), p(1));
-        case RefusalCode::LoadNotFinite:
-            return tr("%1: Jeder Wert muss eine endliche Zahl sein.").arg(load());
-        case RefusalCode::LoadPatchSideNegative:
-            return tr("%1: Die Seitenlängen c und d dürfen nicht negativ sein.").arg(load());
-        case RefusalCode::LoadPatchOffPlate:
-            return tr("%1: Die Belastung liegt nicht ganz auf der Platte.").arg(load());
-        case RefusalCode::LoadPointOffPlate:
-            return tr("%1: Die Einzellast liegt nicht auf der Platte.").arg(load());
-        case RefusalCode::LoadLineLengthNegative:
-            return tr("%1: Die halbe Länge darf nicht negativ sein.").arg(load());
-        case RefusalCode::LoadLineOffPlate:
-            return tr("%1: Die Linienlast liegt nicht ganz auf der Platte.").arg(load());
+    const QString text = tr(wording->pattern);
+    switch (wording->fill) {
+        case Fill::Nothing:
+            return text;
+        case Fill::One:
+            return text.arg(p(0));
+        case Fill::Two:
+            return text.arg(p(0), p(1));
+        case Fill::Three:
+            return text.arg(p(0), p(1), p(2));
+        case Fill::Load:
+            // A further load by its number and, when it has one, its name: "Last 3 ("Wand")".
+            return text.arg(p(1).isEmpty() ? tr("Last %1").arg(p(0))
+                                           : tr("Last %1 (\"%2\")").arg(p(0), p(1)));
     }
-    return {};
+    return text;
 }
 
 }  // namespace tavik

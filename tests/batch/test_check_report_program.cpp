@@ -151,5 +151,20 @@ TEST_F(CliProgramTest, ABadSourceDateEpochIsRefusedAndTheFileStaysAsItWas) {
     EXPECT_NE(missing.output.find("Den Ordner"), std::string::npos) << missing.output;
 }
 
+TEST_F(CliProgramTest, TheMachinesOpenSslConfigurationDoesNotTouchTheStamp) {
+    // A configuration that loads only OpenSSL's provider without any algorithm.
+    std::ofstream(folder / "openssl.cnf") << "openssl_conf = init\n[init]\nproviders = list\n"
+                                             "[list]\nnull = null\n[null]\nactivate = 1\n";
+    const std::string date = "SOURCE_DATE_EPOCH=1766361600 LC_ALL=C";
+    const ProgramRun plain = Cli(date, "--check-report plain.pdf");
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    const ProgramRun configured =
+        Cli(date + " OPENSSL_CONF=" + Quoted((folder / "openssl.cnf").string()),
+            "--check-report configured.pdf");
+    ASSERT_EQ(configured.status, 0) << configured.output;
+    EXPECT_EQ(configured.output, "");
+    EXPECT_TRUE(Bytes(folder / "configured.pdf") == Bytes(folder / "plain.pdf"));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "2.5e3."},
         BadLoadOption{"key_of_another_kind", "point P=1 u=5 v=4 c=1",
                       "--load \"point P=1 u=5 v=4 c=1\": unbekannte Angabe \"c\" für point."},
+        BadLoadOption{"direction_of_a_point_load", "point along=y P=1 u=5 v=4",
+                      "--load \"point along=y P=1 u=5 v=4\": unbekannte Angabe \"along\" für "
+                      "point."},
+        BadLoadOption{"key_no_load_has", "patch pz=2 c=1 d=1 u=3 v=3 colour=red",
+                      "--load \"patch pz=2 c=1 d=1 u=3 v=3 colour=red\": unbekannte Angabe "
+                      "\"colour\" für patch."},
         BadLoadOption{"given_twice", "point P=1 P=2 u=5 v=4",
                       "--load \"point P=1 P=2 u=5 v=4\": erwartet wird jede Angabe einmal als "
                       "NAME=WERT, nicht \"P=2\"."},

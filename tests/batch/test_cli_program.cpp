@@ -1,11 +1,16 @@
 // The tavik-cli program itself writing its pictures, reports and output: complete files or none,
-// and every failure a German message and exit status 1.
+// on the disk before they replace the old ones, and every failure a German message and exit
+// status 1.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,9 +30,11 @@ struct ProgramRun {
 };
 
 /// Runs tavik-cli with `arguments` in `folder`, its stdout going to the file `out`; `fontConfig`,
-/// when given, replaces the fontconfig configuration.
+/// when given, replaces the fontconfig configuration; `wrapper`, when given, is the command (found
+/// on the PATH) that runs the program (status 127 when it is not there).
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const ScratchFolder& folder,
-                      const std::string& out = "/dev/null", const std::string& fontConfig = "") {
+                      const std::string& out = "/dev/null", const std::string& fontConfig = "",
+                      const std::vector<std::string>& wrapper = {}) {
     const std::string errFile = folder.File(".stderr");
     const pid_t child = ::fork();
     if (child == 0) {
@@ -37,10 +44,12 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const ScratchFo
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         if (!fontConfig.empty()) ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(TAVIK_CLI_PROGRAM)};
+        std::vector<char*> argv;
+        for (const auto& word : wrapper) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(const_cast<char*>(TAVIK_CLI_PROGRAM));
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(TAVIK_CLI_PROGRAM, argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     ProgramRun run;
@@ -60,6 +69,80 @@ bool IsPng(const std::string& bytes) {
 
 bool IsPdf(const std::string& bytes) {
     return bytes.starts_with("%PDF-") && bytes.find("%%EOF", bytes.size() - 8) != std::string::npos;
+}
+
+/// One system call of a trace: its name, its first argument as a number, its texts in quotes
+/// (as the trace escapes them) and what it returned.
+struct Call {
+    std::string name;
+    long first = -1;
+    std::vector<std::string> texts;
+    long result = -1;
+};
+
+/// The calls of a trace that `strace -f -o` wrote: a line per call after the process number; a
+/// call that another thread broke into is joined again with its end.
+std::vector<Call> TracedCalls(const std::string& log) {
+    std::vector<Call> calls;
+    std::map<std::string, std::string> begun;  // by process number
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        // The process number is padded with blanks to five digits.
+        const std::size_t blank = line.find(' ');
+        const std::size_t start = line.find_first_not_of(' ', blank);
+        if (start == std::string::npos) continue;
+        const std::string process = line.substr(0, blank);
+        std::string text = line.substr(start);
+        if (const std::size_t cut = text.find(" <unfinished ...>"); cut != std::string::npos) {
+            begun[process] = text.substr(0, cut);
+            continue;
+        }
+        if (text.starts_with("<... ")) {
+            const std::size_t end = text.find(" resumed>");
+            if (end == std::string::npos) continue;
+            text = begun[process] + text.substr(end + 9);
+            begun.erase(process);
+        }
+        const std::size_t open = text.find('('), equals = text.rfind(" = ");
+        if (open == std::string::npos || equals == std::string::npos) continue;
+        Call call;
+        call.name = text.substr(0, open);
+        call.first = std::strtol(text.c_str() + open + 1, nullptr, 10);
+        call.result = std::strtol(text.c_str() + equals + 3, nullptr, 10);
+        for (std::size_t at = text.find('"', open); at < equals; at = text.find('"', at + 1)) {
+            std::string quoted;
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\' && at + 1 < text.size()) quoted += text[at++];
+                quoted += text[at];
+            }
+            call.texts.push_back(quoted);
+        }
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+/// For each name a file was renamed to (its last part), whether each such rename moved a file
+/// that had been flushed to the disk, through an open descriptor, since it was last opened.
+std::map<std::string, std::vector<bool>> RenamesAfterFlushing(const std::vector<Call>& calls) {
+    std::map<long, std::string> open;  // descriptor → the name it was opened by
+    std::set<std::string> flushed;
+    std::map<std::string, std::vector<bool>> renames;
+    for (const Call& call : calls) {
+        if (call.name == "open" || call.name == "openat" || call.name == "creat") {
+            if (call.result < 0 || call.texts.empty()) continue;
+            open[call.result] = call.texts[0];
+            flushed.erase(call.texts[0]);
+        } else if (call.name == "close") {
+            open.erase(call.first);
+        } else if (call.name == "fsync" || call.name == "fdatasync") {
+            if (call.result == 0 && open.count(call.first)) flushed.insert(open[call.first]);
+        } else if (call.name.starts_with("rename") && call.result == 0 && call.texts.size() >= 2) {
+            const std::string& to = call.texts[1];
+            renames[to.substr(to.rfind('/') + 1)].push_back(flushed.count(call.texts[0]) > 0);
+        }
+    }
+    return renames;
 }
 
 class CliProgram : public ::testing::Test {
@@ -147,6 +230,39 @@ TEST_F(CliProgram, ANewFileReplacesTheOldOneWithItsPermissions) {
         names.insert(entry.path().filename().native());
     }
     EXPECT_EQ(names, (std::set<std::string>{"w.png", "r.pdf", "link.pdf"}));
+}
+
+TEST_F(CliProgram, EveryFileReachesTheDiskBeforeItReplacesTheTarget) {
+    // A rename that overtakes the data can leave an empty file in the place of the old one
+    // after a power cut; the system calls show the order.
+    const std::string log = folder.File(".trace");
+    const std::vector<std::string> strace = {
+        "strace",
+        "-f",
+        "-qq",
+        "-s",
+        "4096",
+        "-o",
+        log,
+        "-e",
+        "trace=open,openat,creat,close,fsync,fdatasync,rename,renameat,renameat2"};
+    const std::vector<std::string> names = {"w.png", "r.pdf", "p.pdf"};
+    for (const auto& name : names) std::ofstream(folder.File(name)) << "the old file";
+    const ProgramRun run =
+        RunProgram({"--plot", "2", folder.File("w.png"), "--report", folder.File("r.pdf"),
+                    "--check-report", folder.File("p.pdf")},
+                   folder, "/dev/null", "", strace);
+    if (run.status == 127) GTEST_SKIP() << "strace missing";
+    if (run.status != 0 && run.err.starts_with("strace:")) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string trace = ReadBytes(log);
+    const auto renames = RenamesAfterFlushing(TracedCalls(trace));
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(renames.count(name)) << "never renamed into place:\n" << trace;
+        EXPECT_EQ(renames.at(name), std::vector<bool>{true});
+        EXPECT_NE(ReadBytes(folder.File(name)), "the old file");
+    }
 }
 
 TEST_F(CliProgram, FileNamesAreTheBytesGiven) {

@@ -1,10 +1,52 @@
 // A literal, term-by-term evaluation of the plate formulas: every sine taken where it appears,
-// every product formed left to right, every running sum rounded to a float after each term.
+// every product formed left to right, every running sum rounded to a float after each term. The
+// further loads are the series of their kind, written out once more.
 #include "reference_solution.h"
 
 #include <cmath>
 
 namespace tavik::reference {
+
+namespace {
+
+// The coefficient of term (m, n) of the further loads: each load's factor times its term in x
+// and its term in y, added load after load.
+double FurtherLoadsTerm(const PlateProblem& pr, int m, int n, double pi) {
+    const double lx = pr.lx, ly = pr.ly;
+    double sum = 0;
+    for (const FurtherLoad& load : pr.FurtherLoads) {
+        double factor = 0, x = 0, y = 0;
+        switch (load.Kind) {
+            case LoadKind::Patch:
+                factor = 16.0 * load.pz / (pi * pi);
+                x = std::sin(m * pi * load.u / lx) * std::sin(m * pi * load.c / lx) / m;
+                y = std::sin(n * pi * load.v / ly) * std::sin(n * pi * load.d / ly) / n;
+                break;
+            case LoadKind::Point:
+                factor = 4.0 * load.P / (lx * ly);
+                x = std::sin(m * pi * load.u / lx);
+                y = std::sin(n * pi * load.v / ly);
+                break;
+            case LoadKind::Line:
+                if (load.Along == LineDirection::X) {
+                    factor = 8.0 * load.q / (pi * ly);
+                    x = std::sin(m * pi * load.Centre / lx) *
+                        std::sin(m * pi * load.HalfLength / lx) / m;
+                    y = std::sin(n * pi * load.At / ly);
+                } else {
+                    factor = 8.0 * load.q / (pi * lx);
+                    x = std::sin(m * pi * load.At / lx);
+                    y = std::sin(n * pi * load.Centre / ly) *
+                        std::sin(n * pi * load.HalfLength / ly) / n;
+                }
+                break;
+        }
+        sum += factor * x * y;
+    }
+    return sum;
+}
+
+}  // namespace
 
 void Solve(const PlateProblem& pr, PlateResults& res) {
     const double pi = 3.14159;
@@ -22,7 +64,10 @@ void Solve(const PlateProblem& pr, PlateResults& res) {
             const float sm2 = static_cast<float>(std::sin(m * pi * pr.c / lx));
             const double sn1 = std::sin(n * pi * pr.v / ly);
             const double sn2 = std::sin(n * pi * pr.d / ly);
-            const float p = static_cast<float>(16 * pz / pi2 / m / n * sm1 * sm2 * sn1 * sn2);
+            double load = 16 * pz / pi2 / m / n * sm1 * sm2 * sn1 * sn2;
+            // Further loads add in double, before the sum is rounded.
+            if (!pr.FurtherLoads.empty()) load += FurtherLoadsTerm(pr, m, n, pi);
+            const float p = static_cast<float>(load);
             res.LoadCoefficients(m, n) = p;
             const std::int16_t m2 = static_cast<std::int16_t>(m * m);
             const std::int16_t n2 = static_cast<std::int16_t>(n * n);

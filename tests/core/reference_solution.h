@@ -6,7 +6,8 @@
 
 namespace tavik::reference {
 
-/// Solves `problem` the plain way into `results` (tables, dx, dy, D, fields, maxima).
+/// Solves `problem`, further loads included, the plain way into `results` (tables, dx, dy, D,
+/// fields, maxima).
 void Solve(const PlateProblem& problem, PlateResults& results);
 
 }  // namespace tavik::reference

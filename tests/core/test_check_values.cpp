@@ -85,6 +85,20 @@ TEST(CheckValues, ManyTermsAndAFineGridRaiseNoFlagForTheDeflection) {
     EXPECT_FALSE(c.of(quantity::w).Flag);
 }
 
+TEST(CheckValues, ACoarseGridAloneRaisesTheFlag) {
+    // Enough terms for the deflection, but four points a side miss its peak under the patch.
+    const SolvedDefaults s([](PlateProblem& p) {
+        p.nx = p.ny = 60;
+        p.nzx = p.nzy = 4;
+    });
+    const CheckValues c = ComputeCheckValues(s.results);
+    const CheckValue& w = c.of(quantity::w);
+    EXPECT_LT(w.TermsChange, kCheckTolerance);
+    EXPECT_GT(w.GridChange, kCheckTolerance);
+    EXPECT_STREQ(w.NoConvergence, "");
+    EXPECT_TRUE(w.Flag);
+}
+
 TEST(CheckValues, DoNotDependOnTheThreadCount) {
     const SolvedDefaults s([](PlateProblem& p) { p.nzx = 23; });
     const CheckValues one = ComputeCheckValues(s.results, 1);

@@ -6,10 +6,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <vector>
 
 #include "core/navier.h"
 #include "defaults.h"
 #include "reference_solution.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -306,7 +309,10 @@ struct Case {
     const char* name;
     std::int16_t nx, ny, nzx, nzy;
     float pz = 10;  // the default load
+    std::vector<FurtherLoad> loads = {};
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const char* UnitName(VectorUnit unit) {
     switch (unit) {
@@ -331,6 +337,7 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     p.nzx = GetParam().nzx;
     p.nzy = GetParam().nzy;
     p.pz = GetParam().pz;
+    p.FurtherLoads = GetParam().loads;
     PlateResults expected;
     reference::Solve(p, expected);
     for (VectorUnit unit : AvailableVectorUnits()) {
@@ -361,16 +368,31 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     }
 }
 
-// Grids with whole and partly filled blocks of 8 points, lines cut into spans, and loads whose
-// sums fall into float's subnormal range.
+// Grids with whole and partly filled blocks of 8 points, lines cut into spans, loads whose sums
+// fall into float's subnormal range, and one term each way, whose cosines at both edges round
+// to ±1 as floats, so that corners tie and the first of them must be the maximum.
 INSTANTIATE_TEST_SUITE_P(
     Grids, MatchesReference,
     ::testing::Values(Case{"defaults", 20, 20, 10, 10}, Case{"odd", 7, 13, 9, 11},
                       Case{"unequal", 31, 5, 12, 7}, Case{"corners", 20, 20, 2, 2},
                       Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
                       Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
-                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}),
+                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}, Case{"tiedCorners", 1, 1, 5, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Further loads away from every axis of symmetry of the plate (10 by 9), so that the series of
+// no load stays the same with u and v, or along and across a line, exchanged.
+const std::vector<FurtherLoad> kOffCentrePoint = {testing::PointLoad(12, 2.5f, 6.5f)};
+const std::vector<FurtherLoad> kEveryKind = {
+    testing::PatchLoad(2, 1, 0.5f, 7, 2), testing::PointLoad(-4, 8, 1.5f),
+    testing::LineLoad(LineDirection::X, 1.5f, 3, 2, 6.5f),
+    testing::LineLoad(LineDirection::Y, 3, 5.5f, 1.5f, 2.5f)};
+
+INSTANTIATE_TEST_SUITE_P(FurtherLoads, MatchesReference,
+                         ::testing::Values(Case{"offCentrePoint", 20, 20, 10, 10, 0,
+                                                kOffCentrePoint},
+                                           Case{"everyKind", 17, 23, 11, 9, 10, kEveryKind}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavik

@@ -154,6 +154,29 @@ TEST(PositionFile, UnknownKeysArePassedOverWithAWarning) {
     EXPECT_EQ(r.read->warnings[2], "Unbekannter Eintrag \"zoom\" in \"plot\" wird übergangen.");
 }
 
+TEST(PositionFile, UnknownKeysOfALoadArePassedOverWithAWarningAndTheLoadIsRead) {
+    // A key no load has, one of another kind, and a direction where only a line has one.
+    const PositionResult r =
+        ReadPosition(R"({"loads":[{"kind":"patch","pz":1,"c":1,"d":1,"u":3,"v":3},)"
+                     R"({"kind":"point","P":10,"colour":"red","u":2,"c":7,"v":3,"along":"y"}]})",
+                     "/s");
+    ASSERT_TRUE(r.read) << r.refusal->Input;
+    ASSERT_EQ(r.read->problem.FurtherLoads.size(), 2u);
+    const FurtherLoad& point = r.read->problem.FurtherLoads[1];
+    EXPECT_EQ(point.Kind, LoadKind::Point);
+    EXPECT_EQ(point.P, 10.0f);
+    EXPECT_EQ(point.u, 2.0f);
+    EXPECT_EQ(point.v, 3.0f);
+    EXPECT_EQ(point.c, FurtherLoad{}.c);
+    EXPECT_EQ(point.Along, FurtherLoad{}.Along);
+    EXPECT_EQ(r.read->warnings,
+              (std::vector<std::string>{
+                  "Unbekannter Eintrag \"along\" in \"loads[1]\" wird übergangen.",
+                  "Unbekannter Eintrag \"c\" in \"loads[1]\" wird übergangen.",
+                  "Unbekannter Eintrag \"colour\" in \"loads[1]\" wird übergangen.",
+              }));
+}
+
 struct BadDocument {
     const char* name;
     const char* document;

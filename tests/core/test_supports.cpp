@@ -227,11 +227,18 @@ TEST(PrincipalMoments, AreTheEigenvaluesWithTheAngleOfTheLarger) {
     EXPECT_NEAR(general.angle, 0.5 * std::atan2(4.0, 3.0) * 180 / M_PI, 1e-9);
 }
 
-TEST(DesignMoments, FieldsAndMaximaFollowTheTableAtEveryPoint) {
-    const PlateResults r = SolveProblem(DefaultProblem());
+class DesignMomentsOf : public ::testing::TestWithParam<int> {};
+
+// The defaults, and one term each way, where the top moments at the corners on x = 0 tie (mx and
+// my are 0 there, and |mxy| the same), so that the first of them must be the maximum.
+TEST_P(DesignMomentsOf, FieldsAndMaximaFollowTheTableAtEveryPoint) {
+    PlateProblem p = DefaultProblem();
+    p.nx = p.ny = static_cast<std::int16_t>(GetParam());
+    const PlateResults r = SolveProblem(p);
     const DesignMoments d = ComputeDesignMoments(r);
     for (DesignQuantity q : kDesignQuantities) {
         double largest = 0;
+        int firstI = 0, firstJ = 0;  // where it is reached first, i then j
         for (int i = 1; i <= r.nzx; ++i) {
             for (int j = 1; j <= r.nzy; ++j) {
                 const double mx = r.field(quantity::mx)(i, j), my = r.field(quantity::my)(i, j),
@@ -241,17 +248,26 @@ TEST(DesignMoments, FieldsAndMaximaFollowTheTableAtEveryPoint) {
                 const double expected[] = {wa.xBottom, wa.yBottom, wa.xTop, wa.yTop, pm.m1, pm.m2};
                 const double value = expected[static_cast<int>(q)];
                 EXPECT_EQ(d.at(q, i, j), value) << DesignKey(q) << " at " << i << "," << j;
-                largest = std::max(largest, std::fabs(value));
+                if (std::fabs(value) > largest) {
+                    largest = std::fabs(value);
+                    firstI = i;
+                    firstJ = j;
+                }
             }
         }
         const DesignMaximum& m = d.maximum(q);
         EXPECT_EQ(std::fabs(m.Value), largest) << DesignKey(q);
         EXPECT_EQ(m.Value, d.at(q, m.XIndex, m.YIndex)) << DesignKey(q);
+        EXPECT_EQ(m.XIndex, firstI) << DesignKey(q);
+        EXPECT_EQ(m.YIndex, firstJ) << DesignKey(q);
     }
     // Sagging everywhere under a downward patch: the bottom moments exceed mx and my.
     EXPECT_GE(d.maximum(DesignQuantity::mxBottom).Value, r.maximum(quantity::mx).Value);
     EXPECT_GE(d.maximum(DesignQuantity::myBottom).Value, r.maximum(quantity::my).Value);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terms, DesignMomentsOf, ::testing::Values(20, 1),
+                         [](const auto& info) { return std::to_string(info.param) + "_terms"; });
 
 }  // namespace
 }  // namespace tavik
