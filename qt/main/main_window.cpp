@@ -408,7 +408,10 @@ void MainWindow::OpenLoadsWindow() {
     loads_ = new LoadsWindow(state_.Problem, this);
     loads_->setAttribute(Qt::WA_DeleteOnClose);
     connect(loads_, &QDialog::accepted, this, [this] {
-        if (loads_) state_.Problem.FurtherLoads = loads_->loads();
+        if (!loads_) return;
+        state_.Problem.FurtherLoads = loads_->loads();
+        // The title marks loads that differ from the file's, as it does for a typed field.
+        if (positionMenu_) positionMenu_->InputsChanged();
     });
     loads_->open();
 }
@@ -820,11 +823,22 @@ void MainWindow::RunPendingCommands() {
     }
 }
 
-void MainWindow::Unload() {
-    if (unloading_) return;
+void MainWindow::Park() {
     unloading_ = true;
     pending_.clear();
+    if (supports_) {
+        supports_->close();
+        supports_->deleteLater();
+    }
     close();
+}
+
+bool MainWindow::MayDiscardChanges(QWidget* asker) {
+    return !positionMenu_ || positionMenu_->MayDiscardChanges(asker);
+}
+
+void MainWindow::Unload() {
+    Park();
     if (busyDepth_ == 0) {
         deleteLater();
     } else {
@@ -833,8 +847,9 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Leaving the program asks about changes not saved; the switch to a graphics window does not.
-    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges()) {
+    // Leaving the program asks about changes not saved; the switch to a graphics window does not
+    // (the return from it asks).
+    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges(this)) {
         event->ignore();
         return;
     }

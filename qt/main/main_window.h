@@ -76,6 +76,13 @@ class MainWindow : public QMainWindow {
 
     /// Closes the window for good; it is deleted once no command of it is running any more.
     void Unload();
+    /// Hides the window for a graphics window: its commands end and "Auflager und Kontrolle"
+    /// closes, but its inputs and file stay until `Unload`, so the return can still ask about
+    /// them.
+    void Park();
+    /// True when the inputs may be given up: nothing unsaved, or the user saved or discarded
+    /// it, answering over `asker` (Speichern / Verwerfen / Abbrechen).
+    bool MayDiscardChanges(QWidget* asker);
 
     // The commands, as the buttons run them.
     void Compute();

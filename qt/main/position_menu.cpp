@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <memory>
 
@@ -115,7 +116,11 @@ void PositionMenu::UpdateTitle() {
     window_->setWindowModified(modified());
 }
 
-bool PositionMenu::MayDiscardChanges() {
+QWidget* PositionMenu::Asker() const { return asker_ ? asker_ : window_; }
+
+bool PositionMenu::MayDiscardChanges(QWidget* asker) {
+    asker_ = asker;
+    const auto restore = qScopeGuard([this] { asker_ = nullptr; });
     if (hooks_.commitEditedField) hooks_.commitEditedField();
     if (!modified()) return true;
     const QString question =
@@ -125,7 +130,7 @@ bool PositionMenu::MayDiscardChanges() {
                   "Die Eingaben der Position %1 wurden geändert. Sollen die "
                   "Änderungen gespeichert werden?")
                   .arg(Quoted(file_));
-    switch (dialogs_.AskToSaveChanges(window_, question)) {
+    switch (dialogs_.AskToSaveChanges(Asker(), question)) {
         case PositionDialogs::Answer::Save:
             return Save();
         case PositionDialogs::Answer::Discard:
@@ -213,7 +218,7 @@ bool PositionMenu::SaveAs() {
                                            : QFileInfo(recentFiles().first()).absolutePath())
                   .filePath(QStringLiteral("Position %1.json")
                                 .arg(FileNamePart(state_.Problem.Position)));
-    const QString path = dialogs_.ChooseFileToSave(window_, suggestion);
+    const QString path = dialogs_.ChooseFileToSave(Asker(), suggestion);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -222,7 +227,7 @@ bool PositionMenu::SaveTo(const QString& path) {
     QString error;
     if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
                              QByteArray::fromStdString(document), &error)) {
-        messages_.ShowMessage(window_, error, QString::fromUtf8(kMessageTitle));
+        messages_.ShowMessage(Asker(), error, QString::fromUtf8(kMessageTitle));
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();

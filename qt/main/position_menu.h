@@ -50,8 +50,10 @@ class PositionMenu : public QObject {
     /// To be called after a field committed: the title marks changes not saved.
     void InputsChanged();
     /// True when the records may be given up: nothing unsaved, or the user saved or discarded
-    /// it. False when the user cancelled (or saving failed).
-    bool MayDiscardChanges();
+    /// it. False when the user cancelled (or saving failed). The question, the file dialog and a
+    /// failed write are shown over `asker` (none: the window), which may be a graphics window
+    /// while the main window is hidden.
+    bool MayDiscardChanges(QWidget* asker = nullptr);
 
     const QString& fileName() const { return file_; }
     bool modified() const;
@@ -68,8 +70,11 @@ class PositionMenu : public QObject {
     /// Keeps the list of last files in the settings; a failed write is told.
     void StoreRecentFiles(const QStringList& recent);
     void FillRecentActions();
+    /// The window the questions and messages of the present command stand over.
+    QWidget* Asker() const;
 
     QMainWindow* window_;
+    QWidget* asker_ = nullptr;  // while MayDiscardChanges asks over another window
     ProgramState& state_;
     MessageSink& messages_;
     PositionDialogs& dialogs_;
