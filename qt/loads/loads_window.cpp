@@ -233,7 +233,9 @@ void LoadsWindow::Commit(int row, int column, const QString& text) {
         const auto values = LoadValues(load.Kind);
         const auto v = static_cast<std::size_t>(column - FirstValueColumn);
         if (v >= values.size()) return;
-        if (ParseInputNumber(S(text), load.*values[v].member)) {
+        // One number as a whole, or the row says it cannot be read: "2o" is no 2 here.
+        if (const std::optional<float> value = ReadWholeInputNumber(S(text))) {
+            load.*values[v].member = *value;
             unreadable.erase(column);
         } else {
             unreadable[column] = text;

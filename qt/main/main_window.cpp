@@ -217,6 +217,10 @@ void MainWindow::BuildCheckReportAction() {
 }
 
 void MainWindow::ShowInputs() {
+    // The fields now show another position's values; a note on a typed text would mislead.
+    readingNote_->clear();
+    readingNote_->hide();
+    readingField_ = nullptr;
     ComposeInputCaptions();
     FillFields();
     const auto panelTexts = StatusPanelTexts(state_.Problem);
@@ -378,6 +382,10 @@ void MainWindow::BuildStatusBar() {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[k] = panel;
     }
+    readingNote_ = new QLabel(bar);
+    readingNote_->setObjectName(QStringLiteral("ReadingNote"));
+    readingNote_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    readingNote_->hide();
     // Date and time panels keep themselves current.
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(1000);
@@ -496,6 +504,7 @@ void MainWindow::Load() {
     bar->addWidget(panels_[1]);
     bar->addWidget(panels_[2]);
     bar->addWidget(panels_[3], 1);
+    bar->addWidget(readingNote_);
     panels_[4]->setText(DateText());
     panels_[5]->setText(TimeText());
     panels_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -669,6 +678,14 @@ void MainWindow::Commit(const Field& field) {
 void MainWindow::CommitInput(const Field& field) {
     const InputDescription& input = *field.input;
     PlateProblem& p = state_.Problem;
+    // The note stands until the next commit of something typed: Tab on to a field and a click on
+    // "Berechnen" commit that field too, and must not take the note away before it is read.
+    if (field.edit->isModified() || field.edit == readingField_) {
+        readingNote_->clear();
+        readingNote_->hide();
+        readingField_ = nullptr;
+    }
+    field.edit->setModified(false);
     switch (input.kind) {
         case InputKind::Text:
             p.*input.text = S(field.edit->text());
@@ -676,26 +693,31 @@ void MainWindow::CommitInput(const Field& field) {
             ComposeInputCaptions();
             return;
         case InputKind::Real:
-            CommitRealField(field.edit, p.*input.real);
+            CommitRealField(field, p.*input.real);
             return;
         case InputKind::Count:
         case InputKind::OutputPoints:
-            CommitCountField(field.edit, p.*input.count, input.kind == InputKind::OutputPoints);
+            CommitCountField(field, p.*input.count, input.kind == InputKind::OutputPoints);
             return;
         case InputKind::Switch:
             return;
     }
 }
 
-void MainWindow::CommitRealField(QLineEdit* edit, float& member) {
-    if (!ParseInputNumber(S(edit->text()), member)) {
+void MainWindow::CommitRealField(const Field& field, float& member) {
+    const std::string text = S(field.edit->text());
+    if (!ParseInputNumber(text, member)) {
         messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
                               QString::fromUtf8(kMessageTitle));
+        return;
     }
+    // The leading number of "1o" is read as it always was, but not silently.
+    if (!IsWholeNumber(text)) ShowReading(field, text, PrintedForm(member, LocaleDecimalSeparator()));
 }
 
-void MainWindow::CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints) {
-    const std::optional<std::int16_t> count = ReadCount(S(edit->text()));
+void MainWindow::CommitCountField(const Field& field, std::int16_t& member, bool outputPoints) {
+    const std::string text = S(field.edit->text());
+    const std::optional<std::int16_t> count = ReadCount(text);
     if (!count) {
         // Beyond the 16-bit range: answered like a real number out of range, previous value kept.
         messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
@@ -703,12 +725,29 @@ void MainWindow::CommitCountField(QLineEdit* edit, std::int16_t& member, bool ou
         return;
     }
     member = *count;
+    // A count reads no decimal comma: "1,5" is 1 here, where the whole text says 1,5.
+    if (ReadWholeCount(text) != count) ShowReading(field, text, PrintedForm(member));
     if (outputPoints && BelowTwoOutputPoints(member)) {
         messages_.ShowMessage(this, QString::fromUtf8(kMessageAtLeastTwo),
                               QString::fromUtf8(kMessageTitle));
         member = 2;
-        edit->setText(QStringLiteral("2"));
+        field.edit->setText(QStringLiteral("2"));
     }
+}
+
+void MainWindow::ShowReading(const Field& field, const std::string& typed,
+                             const std::string& read) {
+    field.edit->setText(Q(InputText(*field.input)));
+    // A long text is cut: the note must leave the status bar's panels their room.
+    constexpr int kShownCharacters = 20;
+    QString shown = Q(typed);
+    if (shown.size() > kShownCharacters) shown = shown.left(kShownCharacters) + QStringLiteral("…");
+    readingNote_->setText(tr("%1: „%2“ gelesen als %3")
+                              .arg(QString::fromUtf8(field.input->name), shown,
+                                   Q(read).trimmed()));
+    readingNote_->setAccessibleName(readingNote_->text());
+    readingNote_->show();
+    readingField_ = field.edit;
 }
 
 void MainWindow::CommitFocusedField(QPushButton* button) {

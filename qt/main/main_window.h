@@ -154,8 +154,11 @@ class MainWindow : public QMainWindow {
     /// Reads a field into its input by the input's kind.
     void Commit(const Field& field);
     void CommitInput(const Field& field);
-    void CommitRealField(QLineEdit* edit, float& member);
-    void CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints);
+    void CommitRealField(const Field& field, float& member);
+    void CommitCountField(const Field& field, std::int16_t& member, bool outputPoints);
+    /// A field's text that was not one number as a whole: the field shows the value read, and
+    /// the status bar says what was read from what until the next commit.
+    void ShowReading(const Field& field, const std::string& typed, const std::string& read);
     /// Makes the field that has the focus commit before a command runs, by moving the focus to
     /// the command's `button`.
     void CommitFocusedField(QPushButton* button);
@@ -196,6 +199,8 @@ class MainWindow : public QMainWindow {
     QAction* supportsAction_ = nullptr;
     QAction* checkReportAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
+    QLabel* readingNote_ = nullptr;  // in the status bar: what the last commit read from what
+    QLineEdit* readingField_ = nullptr;  // the field the note is about
     QPointer<SupportsWindow> supports_;
     QPointer<LoadsWindow> loads_;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them

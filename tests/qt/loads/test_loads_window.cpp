@@ -116,7 +116,7 @@ TEST_F(LoadsWindowTest, AddsALoadOfEachKindWithItsValuesInTheUnitsOfTheInputs) {
     EXPECT_EQ(window.loads()[2].HalfLength, 2.5f);
 }
 
-TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
+TEST_F(LoadsWindowTest, ValuesAreReadAsOneNumberWithACommaOrAPoint) {
     window.AddLoad(LoadKind::Patch);
     struct Case {
         const char* typed;
@@ -126,8 +126,7 @@ TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
     const Case cases[] = {
         {"2,5", 2.5f, "pz = 2,5 N/cm²"},  // decimal comma
         {"3.25", 3.25f, "pz = 3,25 N/cm²"},
-        {" 4 kN", 4.0f, "pz = 4 N/cm²"},  // the leading number
-        {"", 0.0f, "pz = 0 N/cm²"},       // empty text reads 0
+        {" 4 ", 4.0f, "pz = 4 N/cm²"},  // blanks around it
         {"-1,5e1", -15.0f, "pz = -15 N/cm²"},
     };
     for (const Case& c : cases) {
@@ -135,10 +134,24 @@ TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
         window.Commit(0, W::FirstValueColumn, QString::fromUtf8(c.typed));
         EXPECT_EQ(window.loads()[0].pz, c.read);
         EXPECT_EQ(Text(0, W::FirstValueColumn), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Text(0, W::RefusalColumn), "in Ordnung");
     }
     window.Commit(0, W::NameColumn, QStringLiteral("  Nutzlast "));
     EXPECT_EQ(window.loads()[0].Name, "Nutzlast");
     EXPECT_EQ(Text(0, W::NameColumn), "Nutzlast");
+}
+
+TEST_F(LoadsWindowTest, ATextThatIsNotOneNumberIsRefusedNotReadByItsLeadingNumber) {
+    window.AddLoad(LoadKind::Point);
+    window.Commit(0, W::FirstValueColumn, QStringLiteral("7"));
+    for (const char* typed : {"abc", "x5", "2o", " 4 kN", "1,2,3", ""}) {
+        SCOPED_TRACE(typed);
+        window.Commit(0, W::FirstValueColumn, QString::fromUtf8(typed));
+        EXPECT_EQ(window.loads()[0].P, 7.0f);
+        EXPECT_EQ(Text(0, W::FirstValueColumn), QStringLiteral("P = ") + QString::fromUtf8(typed));
+        EXPECT_EQ(Text(0, W::RefusalColumn), "fehlerhafte Eingabe: P");
+        EXPECT_TRUE(Warned(0));
+    }
 }
 
 TEST_F(LoadsWindowTest, AnUnreadableValueIsRefusedOnItsRowAndKeepsTheNumberItHad) {
