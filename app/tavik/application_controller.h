@@ -45,7 +45,6 @@ class ApplicationController : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-
     ProgramState& state_;
     MessageSink& messages_;
     MainWindowEnvironment environment_;

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
@@ -234,9 +235,18 @@ void MainWindow::BuildControls() {
     setFont(windowFont);
     resize(TwipsToPixels(9285, dpi_), TwipsToPixels(8550, dpi_));
 
-    central_ = new QWidget(this);
+    // The buttons stand on the window's inner area, the other controls on an area of their own
+    // that scrolls where the screen is lower than the design (a laptop's 768 pixels), so the
+    // buttons stay in view and clear of them.
+    commandArea_ = new QWidget(this);
+    commandArea_->setObjectName(QStringLiteral("commandArea"));
+    setCentralWidget(commandArea_);
+    commandArea_->installEventFilter(this);
+    central_ = new QWidget;
     central_->setObjectName(QStringLiteral("centralArea"));
-    setCentralWidget(central_);
+    scroll_ = MakeScrollingArea(central_, commandArea_);
+    scroll_->setObjectName(QStringLiteral("CentralScroll"));
+    scroll_->setAccessibleName(QStringLiteral("Eingaben und Ergebnisse"));
 
     title_ = new QLabel(central_);
     title_->setObjectName(QStringLiteral("Label1"));
@@ -335,7 +345,7 @@ void MainWindow::BuildResults(QWidget* frame4) {
 
 void MainWindow::BuildCommands() {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
-        auto* button = new QPushButton(central_);
+        auto* button = new QPushButton(commandArea_);
         button->setObjectName(QStringLiteral("Command%1").arg(k + 1));
         button->setProperty(kTwipsWidth, kButtonDesign[k].width);
         button->setProperty(kTwipsHeight, kButtonDesign[k].height);
@@ -599,29 +609,35 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOutButtons() {
-    // Positions are worked out in twips on the window's inner area, which includes the status
-    // bar, then set relative to the area that holds the buttons.
+    // Positions are worked out in twips on the window's inner area, which includes the menu and
+    // status bars, then set relative to the area that holds the buttons.
     const double innerWidth = PixelsToTwips(width(), dpi_);
     const double innerHeight = PixelsToTwips(height(), dpi_);
     const double w = buttons_[0]->property(kTwipsWidth).toDouble();
     const double h = buttons_[0]->property(kTwipsHeight).toDouble();
-    const QPoint origin = central_->geometry().topLeft();
+    const QPoint origin = commandArea_->geometry().topLeft();
+    QRect buttons;
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         const float left = static_cast<float>(innerWidth - kButtonLeftFactors[k] * w);
         const float top = static_cast<float>(innerHeight - kButtonTopFactor * h);
         buttons_[k]->move(TwipsToPixels(left, dpi_) - origin.x(),
                           TwipsToPixels(top, dpi_) - origin.y());
+        buttons |= buttons_[k]->geometry();
     }
+    const QSize around = size() - commandArea_->size();
+    scroll_->setGeometry(ScrolledAreaPlace(commandArea_->size(), clearSize_ - around,
+                                           central_->minimumSize(), buttons,
+                                           TwipsToPixels(Spacing{}.gap, dpi_)));
 }
 
 void MainWindow::FitSizeToControls() {
     // Everything but the buttons keeps its place; the buttons follow the resize rule above.
     std::vector<TwipsRect> fixed;
+    const double above = PixelsToTwips(AboveControls(), dpi_);
     for (QWidget* control : central_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow() || qobject_cast<QPushButton*>(control)) continue;
+        if (control->isWindow()) continue;
         TwipsRect place = TwipsGeometry(control, dpi_);
-        place.left += PixelsToTwips(central_->x(), dpi_);
-        place.top += PixelsToTwips(central_->y(), dpi_);
+        place.top += above;
         fixed.push_back(place);
         if (!sizeFitted_) control->installEventFilter(this);
     }
@@ -632,7 +648,26 @@ void MainWindow::FitSizeToControls() {
         placed.push_back({factor * w, kButtonTopFactor * h, w, h});
     }
     sizeFitted_ = true;
-    SetMinimumInnerSize(this, SmallestClearSize(fixed, placed), dpi_);
+    const auto pixels = [this](const QSizeF& twips) {
+        return QSize(static_cast<int>(std::ceil(twips.width() * dpi_ / 1440.0 - 1e-9)),
+                     static_cast<int>(std::ceil(twips.height() * dpi_ / 1440.0 - 1e-9)));
+    };
+    clearSize_ = pixels(SmallestClearSize(fixed, placed));
+    central_->setMinimumSize(pixels(FixedExtent(fixed)) - QSize(0, AboveControls()));
+    // Smaller than that the controls scroll; the buttons need their row, and a little of the
+    // controls stays in view above them.
+    const QSize around(0, AboveControls() + statusBar()->height());
+    setMinimumSize(pixels({kButtonLeftFactors[std::size(kButtonLeftFactors) - 1] * w + kGridInset,
+                           kButtonTopFactor * h + kFrame4.top / 4}) +
+                   around);
+    // Not maximized, the window opens at the size where all is clear, as far as the screen
+    // has room.
+    GrowWithinScreen(this, clearSize_);
+    LayOutButtons();
+}
+
+int MainWindow::AboveControls() const {
+    return menuWidget() ? menuWidget()->sizeHint().height() : 0;
 }
 
 void MainWindow::UpdateCommandStates() {
@@ -644,8 +679,10 @@ void MainWindow::UpdateCommandStates() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && sizeFitted_ &&
-        watched->parent() == central_) {
+    if (watched == commandArea_ && event->type() == QEvent::Resize) {
+        LayOutButtons();
+    } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && sizeFitted_ &&
+               watched->parent() == central_) {
         // A frame that grows to hold its texts needs a larger window.
         FitSizeToControls();
     } else if (event->type() == QEvent::FocusOut) {
@@ -712,7 +749,8 @@ void MainWindow::CommitRealField(const Field& field, float& member) {
         return;
     }
     // The leading number of "1o" is read as it always was, but not silently.
-    if (!IsWholeNumber(text)) ShowReading(field, text, PrintedForm(member, LocaleDecimalSeparator()));
+    if (!IsWholeNumber(text))
+        ShowReading(field, text, PrintedForm(member, LocaleDecimalSeparator()));
 }
 
 void MainWindow::CommitCountField(const Field& field, std::int16_t& member, bool outputPoints) {
@@ -743,8 +781,7 @@ void MainWindow::ShowReading(const Field& field, const std::string& typed,
     QString shown = Q(typed);
     if (shown.size() > kShownCharacters) shown = shown.left(kShownCharacters) + QStringLiteral("…");
     readingNote_->setText(tr("%1: „%2“ gelesen als %3")
-                              .arg(QString::fromUtf8(field.input->name), shown,
-                                   Q(read).trimmed()));
+                              .arg(QString::fromUtf8(field.input->name), shown, Q(read).trimmed()));
     readingNote_->setAccessibleName(readingNote_->text());
     readingNote_->show();
     readingField_ = field.edit;

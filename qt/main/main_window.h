@@ -26,6 +26,7 @@
 class QAction;
 class QGroupBox;
 class QProgressBar;
+class QScrollArea;
 class QTimer;
 
 namespace tavik {
@@ -145,7 +146,11 @@ class MainWindow : public QMainWindow {
     void ComposeInputCaptions();
     /// Widens the maxima labels to their texts; the columns to the right and the frame make room.
     void FitMaximaLabels();
+    /// Places the buttons by the resize rule, and the scrolled controls where the buttons leave
+    /// room for them.
     void LayOutButtons();
+    /// The height of the menu bar, which the design's inner area holds above the controls.
+    int AboveControls() const;
     /// The least size of the window: all controls whole, the buttons clear of the others.
     void FitSizeToControls();
     void UpdateCommandStates();
@@ -178,7 +183,10 @@ class MainWindow : public QMainWindow {
     MainWindowEnvironment environment_;
     double dpi_ = 96.0;
 
-    QWidget* central_ = nullptr;
+    QWidget* commandArea_ = nullptr;  // the window's inner area below the menu: buttons, scroll_
+    QScrollArea* scroll_ = nullptr;   // shows central_, scrolling on a screen too small for it
+    QWidget* central_ = nullptr;      // the controls but the buttons, at their design places
+    QSize clearSize_;                 // the least inner size with the buttons clear of them
     QLabel* title_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
@@ -199,7 +207,7 @@ class MainWindow : public QMainWindow {
     QAction* supportsAction_ = nullptr;
     QAction* checkReportAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
-    QLabel* readingNote_ = nullptr;  // in the status bar: what the last commit read from what
+    QLabel* readingNote_ = nullptr;      // in the status bar: what the last commit read from what
     QLineEdit* readingField_ = nullptr;  // the field the note is about
     QPointer<SupportsWindow> supports_;
     QPointer<LoadsWindow> loads_;

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include "core/supports.h"
 #include "qt/common/export_file.h"
 #include "qt/common/twips.h"
+#include "qt/common/window_size.h"
 #include "qt/supports/corner_sketch.h"
 
 namespace tavik {
@@ -140,13 +142,23 @@ SupportsWindow::SupportsWindow(MessageSink& messages, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kSupportsTitle));
     setModal(false);
     BuildControls();
-    resize(1180, 900);
+    resize(QSize(1180, 900).boundedTo(WindowRoom(this)));
 }
 
 SupportsWindow::~SupportsWindow() = default;
 
 void SupportsWindow::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls on a screen lower than it (a laptop's 768 pixels); the buttons below it
+    // stay in view.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pageArea_ = MakeScrollingArea(page, this);
+    pageArea_->setObjectName(QStringLiteral("PageArea"));
+    pageArea_->setAccessibleName(QString::fromUtf8(kSupportsTitle));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(pageArea_, 1);
 
     inputs_ = new QLabel(this);
     inputs_->setObjectName(QStringLiteral("Inputs"));
@@ -235,7 +247,7 @@ void SupportsWindow::BuildControls() {
         buttons->addWidget(b);
     }
     close_->setDefault(true);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, &SupportsWindow::Print);
     connect(copy_, &QPushButton::clicked, this, &SupportsWindow::CopyCharts);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);

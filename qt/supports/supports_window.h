@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 QT_BEGIN_NAMESPACE
@@ -67,6 +68,7 @@ class SupportsWindow : public QDialog {
     MessageSink& messages_;
     SupportsView view_;
     double lx_ = 1, ly_ = 1, u_ = 0, v_ = 0, c_ = 0, d_ = 0;
+    QScrollArea* pageArea_ = nullptr;  // all but the buttons
     QLabel* inputs_ = nullptr;
     std::array<QChart*, 2> charts_{};
     std::array<QChartView*, 2> chartViews_{};
