@@ -125,8 +125,8 @@ LoadsWindow::LoadsWindow(const PlateProblem& present, QWidget* parent)
     addLine->setObjectName(QStringLiteral("AddLine"));
     remove_ = new QPushButton(QStringLiteral("Ent&fernen"), this);
     remove_->setObjectName(QStringLiteral("RemoveLoad"));
-    for (QPushButton* button : {addPatch, addPoint, addLine, remove_})
-        button->setAutoDefault(false);
+    // Return presses the button that has the focus; Übernehmen only when none has it.
+    for (QPushButton* button : {addPatch, addPoint, addLine, remove_}) button->setAutoDefault(true);
     connect(addPatch, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Patch); });
     connect(addPoint, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Point); });
     connect(addLine, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Line); });

@@ -254,6 +254,39 @@ TEST_F(LoadsWindowTest, WorksFromTheKeyboard) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+TEST_F(LoadsWindowTest, ReturnAndEnterPressTheFocusedButtonAndOnlyElseUebernehmen) {
+    const struct {
+        const char* button;
+        int rowsAfter;  // of two before
+        bool stays;
+        QDialog::DialogCode result;
+    } cases[] = {
+        {"AddPatch", 3, true, QDialog::Rejected},     {"AddPoint", 3, true, QDialog::Rejected},
+        {"AddLine", 3, true, QDialog::Rejected},      {"RemoveLoad", 1, true, QDialog::Rejected},
+        {"AcceptLoads", 2, false, QDialog::Accepted}, {"CancelLoads", 2, false, QDialog::Rejected},
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (key == Qt::Key_Return ? " Return" : " Enter"));
+            LoadsWindow editor(plate);
+            editor.AddLoad(LoadKind::Point);
+            editor.AddLoad(LoadKind::Point);
+            editor.show();
+            QApplication::setActiveWindow(&editor);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key);
+            EXPECT_EQ(editor.table()->rowCount(), c.rowsAfter);
+            EXPECT_EQ(editor.isVisible(), c.stays);
+            if (!c.stays) {
+                EXPECT_EQ(editor.result(), c.result);
+            }
+        }
+    }
+}
+
 TEST_F(LoadsWindowTest, EscapeCancels) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -322,6 +322,41 @@ TEST_F(SupportsWindowTest, KeyboardTabOrderMnemonicsNamesAndEscape) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(SupportsWindowTest, ReturnAndEnterPressTheFocusedButton) {
+    Open(OffCentreProblem());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // "Drucken …" opens the print dialog (cancelled here), and the window stays.
+        bool asked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        auto* print = window->findChild<QPushButton*>("Print");
+        print->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(print, key);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(window->isVisible());
+        QApplication::clipboard()->clear();
+        auto* copy = window->findChild<QPushButton*>("CopyCharts");
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, key);
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+        EXPECT_TRUE(window->isVisible());
+        auto* close = window->findChild<QPushButton*>("Close");
+        close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(close, key);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(SupportsWindowTest, CopiesBothChartsToTheClipboard) {
     Open(OffCentreProblem());
     QApplication::clipboard()->clear();
