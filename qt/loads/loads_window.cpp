@@ -166,7 +166,6 @@ LoadsWindow::LoadsWindow(const PlateProblem& present, QWidget* parent)
     setTabOrder(accept, cancel);
 
     RefreshAll();
-    table_->resizeColumnsToContents();
     resize(TwipsToPixels(15600, LogicalDpi(this)), TwipsToPixels(9000, LogicalDpi(this)));
 }
 
@@ -242,6 +241,7 @@ void LoadsWindow::Commit(int row, int column, const QString& text) {
         }
     }
     Refresh(row);
+    FitColumns();
     UpdateSketch();
 }
 
@@ -267,8 +267,15 @@ void LoadsWindow::RefreshAll() {
     table_->setRowCount(static_cast<int>(problem_.FurtherLoads.size()));
     table_->blockSignals(blocked);
     for (int row = 0; row < table_->rowCount(); ++row) Refresh(row);
+    FitColumns();
     remove_->setEnabled(table_->rowCount() > 0);
     UpdateSketch();
+}
+
+void LoadsWindow::FitColumns() {
+    // A new row's texts get the room they need, not the widths of the rows before; the note
+    // takes what is left.
+    for (int column = 0; column < RefusalColumn; ++column) table_->resizeColumnToContents(column);
 }
 
 void LoadsWindow::UpdateSketch() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -188,10 +189,10 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
         for (int s = 0; s < r; ++s)
             EXPECT_NE(f.corner(c), f.corner(kCorners[static_cast<std::size_t>(s)]));
     }
-    EXPECT_EQ(sketch->data().lx, 6.0);
-    EXPECT_EQ(sketch->data().ly, 4.0);
-    EXPECT_DOUBLE_EQ(sketch->data().u, 2.0);
-    EXPECT_DOUBLE_EQ(sketch->data().v, 1.5);
+    EXPECT_EQ(sketch->data().inputs.lx, 6.0f);
+    EXPECT_EQ(sketch->data().inputs.ly, 4.0f);
+    EXPECT_EQ(sketch->data().inputs.u, 2.0f);
+    EXPECT_EQ(sketch->data().inputs.v, 1.5f);
 
     double edgeSum = 0, cornerSum = 0;
     for (Edge e : kEdges) edgeSum += f.total(e);
@@ -415,6 +416,52 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
     EXPECT_TRUE(text.contains("mx unten"));
     EXPECT_TRUE(text.contains("r [kN/m]"));  // the charts' axis titles are text too
     EXPECT_TRUE(text.contains("Abweichung über 1 %"));
+}
+
+TEST_F(SupportsWindowTest, ThePageHasTheReportsHeaderEveryLoadAndItsWholeNote) {
+    if (!HasTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    PlateProblem p = DefaultProblem();
+    p.Project = "Halle Süd";
+    p.Position = "7a";
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.P = 20, point.u = 3, point.v = 3, point.Name = "Stütze";
+    FurtherLoad wall;
+    wall.Kind = LoadKind::Line;
+    wall.Along = LineDirection::Y, wall.q = 2, wall.Centre = 4.5f, wall.HalfLength = 3;
+    wall.At = 8, wall.Name = "Wand OG";
+    p.FurtherLoads = {point, wall};
+    Open(p);
+    // The window names the loads after the line of the inputs, and its sketch draws them.
+    const QString further = QString::fromUtf8(
+        "Weitere Lasten: Last 2 Einzellast \"Stütze\", P = 20 kN, u = 3 m, v = 3 m; Last 3 "
+        "Linienlast \"Wand OG\", entlang y, q = 2 kN/m, Mitte = 4,5 m, halbe Länge = 3 m, "
+        "quer = 8 m");
+    // A value is never broken: blanks that do not break, a word joiner after a slash.
+    const auto joined = [](QString text) {
+        return text.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    };
+    EXPECT_TRUE(LabelText("Inputs").contains(QString::fromUtf8("q\u00a0=\u00a02\u00a0kN/\u2060m")));
+    EXPECT_TRUE(joined(LabelText("Inputs")).endsWith("\n" + further))
+        << LabelText("Inputs").toStdString();
+    EXPECT_EQ(window->findChild<CornerSketch*>("CornerSketch")->data().inputs.FurtherLoads.size(),
+              2u);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("seite.pdf");
+    QString error;
+    ASSERT_TRUE(window->WritePdf(pdf, &error)) << error.toStdString();
+    // Words as they stand, whatever the lines they were broken into.
+    const QString text = PdfText(pdf).remove(QChar(0x2060)).simplified();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Projekt: Halle Süd"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Position: 7a"));
+    EXPECT_TRUE(text.contains("Datum: " + QDate::currentDate().toString("dd.MM.yyyy")));
+    EXPECT_TRUE(text.contains("Programm Tavik, Version 5.0"));
+    EXPECT_TRUE(text.contains(further)) << text.toStdString();
+    // The note on the series that cannot converge, to its last word.
+    const QString meaning = LabelText("FlagMeaning");
+    ASSERT_TRUE(meaning.endsWith(QString::fromUtf8("helfen dort nicht."))) << meaning.toStdString();
+    EXPECT_TRUE(text.contains(meaning.simplified())) << text.toStdString();
 }
 
 TEST_F(SupportsWindowTest, PrintingToAFolderWritesTheNamedFileInItAndFailuresAreTold) {
