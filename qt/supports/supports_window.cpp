@@ -29,6 +29,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -95,6 +96,25 @@ double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const Text
     return y - at.y();
 }
 
+// The fewest decimals (at most 6) that show every tick of an axis exactly: "10" rather than
+// "10,000", which a reader of a decimal point takes for ten thousand.
+int TickDecimals(const QValueAxis& axis) {
+    const int ticks = axis.tickCount();
+    const double first = axis.min();
+    const double step = ticks > 1 ? (axis.max() - axis.min()) / (ticks - 1) : 0.0;
+    constexpr int kMost = 6;
+    for (int decimals = 0; decimals < kMost; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const auto exact = [scale](double value) {
+            const double scaled = value * scale;
+            return std::fabs(scaled - std::round(scaled)) <=
+                   1e-6 * std::max(1.0, std::fabs(scaled));
+        };
+        if (exact(first) && exact(step)) return decimals;
+    }
+    return kMost;
+}
+
 // The two edges of one direction as lines over the position along the edge.
 void FillEdgeChart(QChart* chart, const EdgeChart& data) {
     chart->removeAllSeries();
@@ -117,10 +137,10 @@ void FillEdgeChart(QChart* chart, const EdgeChart& data) {
         for (double r : curve.reactions) low = std::min(low, r), high = std::max(high, r);
     }
     along->setRange(0.0, end > 0 ? end : 1.0);
-    along->setLabelFormat(QStringLiteral("%.2f"));
+    along->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(*along)));
     values->setRange(low, high > low ? high * 1.05 : low + 1.0);
     values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.3f"));
+    values->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(*values)));
     chart->addAxis(along, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     for (std::size_t c = 0; c < data.curves.size(); ++c) {

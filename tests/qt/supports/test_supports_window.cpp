@@ -160,6 +160,50 @@ TEST_F(SupportsWindowTest, ChartsDrawEveryEdgeReactionAtItsOutputPoints) {
     }
 }
 
+TEST_F(SupportsWindowTest, AxesShowTheDecimalsTheirTicksNeedAndNoMore) {
+    // "10,000" is ten in German and ten thousand to a reader of a decimal point.
+    struct Case {
+        const char* name;
+        float pz;
+        float lx;
+        const char* values;  // the label format of the reaction axis
+    };
+    const Case cases[] = {{"Vorgaben", 1, 10, "%.1f"},
+                          {"schwer", 400, 10, "%.0f"},
+                          {"leicht", 0.0004f, 10, "%.4f"},
+                          {"ungerade Seite", 1, 9, "%.1f"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlateProblem p = DefaultProblem();
+        p.pz = c.pz;
+        p.lx = c.lx;
+        p.u = c.lx / 2;
+        Open(p);
+        for (int k = 0; k < 2; ++k) {
+            for (QAbstractAxis* any : window->chart(k)->axes()) {
+                auto* axis = qobject_cast<QValueAxis*>(any);
+                ASSERT_NE(axis, nullptr);
+                const QString format = axis->labelFormat();
+                if (axis->orientation() == Qt::Vertical) {
+                    EXPECT_EQ(format, c.values);
+                }
+                const int decimals = format.mid(2, format.size() - 3).toInt();
+                // Every tick is shown exactly, and some tick needs the last decimal.
+                bool lastDigitNeeded = decimals == 0;
+                const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                for (int t = 0; t < axis->tickCount(); ++t) {
+                    const double tick = axis->min() + t * step;
+                    const QString shown = QString::asprintf(format.toLatin1().constData(), tick);
+                    EXPECT_NEAR(shown.toDouble(), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
+                        << shown.toStdString();
+                    if (decimals > 0 && !shown.endsWith('0')) lastDigitNeeded = true;
+                }
+                EXPECT_TRUE(lastDigitNeeded) << format.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     Open(OffCentreProblem());
     const SupportForces f = ComputeSupportForces(results);
