@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -285,6 +286,46 @@ TEST_F(LoadsWindowTest, ReturnAndEnterPressTheFocusedButtonAndOnlyElseUebernehme
             }
         }
     }
+}
+
+TEST_F(LoadsWindowTest, ANewRowsTextsAreShownWholeAndTheNoteTakesTheRest) {
+    window.resize(1100, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.AddLoad(LoadKind::Point);
+    window.AddLoad(LoadKind::Line);  // "halbe Länge = 2,5 cm", wider than the point's values
+    window.Commit(1, W::NameColumn, QStringLiteral("Wand Obergeschoss Achse 3"));
+    QTableWidget* table = window.table();
+    for (int column = 0; column < W::RefusalColumn; ++column) {
+        EXPECT_GE(table->columnWidth(column),
+                  static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column))
+            << column;
+    }
+    const int used =
+        table->columnViewportPosition(W::RefusalColumn) + table->columnWidth(W::RefusalColumn);
+    EXPECT_EQ(used, table->viewport()->width());
+}
+
+TEST_F(LoadsWindowTest, TheSketchDrawsALoadOffThePlateInRed) {
+    window.resize(1100, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* sketch = window.findChild<LoadsSketch*>();
+    ASSERT_NE(sketch, nullptr);
+    const auto reds = [&] {
+        const QImage image = sketch->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++count;
+            }
+        return count;
+    };
+    window.AddLoad(LoadKind::Point);
+    EXPECT_EQ(reds(), 0);
+    window.Commit(0, W::FirstValueColumn + 1, QStringLiteral("25"));  // u beyond lx = 10
+    EXPECT_GT(reds(), 30);
 }
 
 TEST_F(LoadsWindowTest, EscapeCancels) {
