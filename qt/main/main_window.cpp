@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "core/input_rule.h"
 #include "core/inputs.h"
@@ -194,10 +195,11 @@ MainWindow::MainWindow(ProgramState& state, MessageSink& messages,
     BuildControls();
     Load();
     static QtPositionDialogs qtDialogs;
-    positionMenu_ = new PositionMenu(
-        this, state_, messages_, environment_.dialogs ? *environment_.dialogs : qtDialogs,
-        environment_.settingsFile, environment_.startFolder,
-        {[this] { CommitFocusedField(buttons_[0]); }, [this] { ShowInputs(); }});
+    positionMenu_ = new PositionMenu(this, state_, messages_,
+                                     environment_.dialogs ? *environment_.dialogs : qtDialogs,
+                                     environment_.settingsFile, environment_.startFolder,
+                                     {[this] { CommitFocusedField(buttons_[0]); },
+                                      [this] { ShowInputs(); }, [this] { ShowStatusPanels(); }});
     BuildCheckReportAction();
 }
 
@@ -224,7 +226,15 @@ void MainWindow::ShowInputs() {
     readingField_ = nullptr;
     ComposeInputCaptions();
     FillFields();
-    const auto panelTexts = StatusPanelTexts(state_.Problem);
+    ShowStatusPanels();
+}
+
+void MainWindow::ShowStatusPanels() {
+    const QString file = positionMenu_ ? positionMenu_->fileName() : QString();
+    const std::string shown =
+        file.isEmpty() ? NoFileText(environment_.startFolder, QDir::separator().toLatin1())
+                       : S(QDir::toNativeSeparators(file));
+    const auto panelTexts = StatusPanelTexts(state_.Problem, shown);
     for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
 }
 
@@ -291,6 +301,19 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
         Place(edit, design.textRect, dpi_);
         label->setBuddy(edit);
         edit->installEventFilter(this);
+        // The captions of c and d are the design's; what they mean is said on demand.
+        const QString meaning = std::string_view(design.input) == "c"
+                                    ? tr("Halbe Seitenlänge der Lastfläche in x-Richtung: die "
+                                         "Lastfläche ist 2c × 2d groß.")
+                                : std::string_view(design.input) == "d"
+                                    ? tr("Halbe Seitenlänge der Lastfläche in y-Richtung: die "
+                                         "Lastfläche ist 2c × 2d groß.")
+                                    : QString();
+        if (!meaning.isEmpty()) {
+            label->setToolTip(meaning);
+            edit->setToolTip(meaning);
+            edit->setAccessibleDescription(meaning);
+        }
         fields_.push_back({input, design.caption, label, edit});
     }
 
@@ -320,6 +343,8 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
 void MainWindow::BuildResults(QWidget* frame4) {
     grid_ = new ResultGridView(frame3_);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    // Named for screen readers as its frame is titled.
+    grid_->setAccessibleName(QStringLiteral("Biegefläche, Schnittgrößen"));
     Place(grid_, kGrid, dpi_);
     grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeight, dpi_));
@@ -503,9 +528,8 @@ void MainWindow::Load() {
     }
     FitMaximaLabels();
 
-    const auto panelTexts = StatusPanelTexts(state_.Problem);
     QStatusBar* bar = statusBar();
-    for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
+    ShowStatusPanels();
     for (std::size_t k = 0; k < panels_.size(); ++k) {
         if (kPanelWidths[k] > 0) panels_[k]->setMinimumWidth(TwipsToPixels(kPanelWidths[k], dpi_));
     }

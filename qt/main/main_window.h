@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow {
     /// Shows the records' inputs in the fields, the captions and the status bar (after a file
     /// was opened into them).
     void ShowInputs();
+    /// The status bar's panels of program, project, position and file.
+    void ShowStatusPanels();
 
     /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
     void OpenLoadsWindow();

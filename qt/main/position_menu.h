@@ -30,6 +30,8 @@ class PositionMenu : public QObject {
         std::function<void()> commitEditedField;
         /// Shows the inputs of the records in the fields, captions and status bar.
         std::function<void()> showInputs;
+        /// Shows the present file (or that there is none) in the status bar.
+        std::function<void()> showFile;
     };
 
     /// Puts the menu first in `window`'s menu bar. The records as they are now count as saved.
@@ -82,7 +84,8 @@ class PositionMenu : public QObject {
     std::string startFolder_;
     WindowHooks hooks_;
     QMenu* menu_ = nullptr;
-    QAction* recentSeparator_ = nullptr;
+    QAction* saveAs_ = nullptr;           // the last files follow it
+    QAction* recentSeparator_ = nullptr;  // before the last files, while there are any
     QList<QAction*> recentActions_;
     QString file_;
     std::string saved_;  // the document the file holds (or the records at the start)
