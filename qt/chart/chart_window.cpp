@@ -196,7 +196,10 @@ void ChartWindow::FitSizeToControls() {
     };
     clearSize_ =
         pixels(SmallestClearSize(fixed, {{1.3 * w, 1.6 * h, w, h}, {1.3 * w, 2.7 * h, w, h}}));
-    page_->setMinimumSize(pixels(FixedExtent(fixed)));
+    // The page is as large as the chart and its caption. The pause label stands right of the
+    // chart, by the buttons, in the page's empty margin: it does not widen the page, which would
+    // scroll sideways for a label that is mostly blank.
+    page_->setMinimumSize(pixels(FixedExtent({fixed[0], fixed[1]})));
     // Smaller than that the page scrolls; the buttons keep room for their column beside it.
     setMinimumSize(pixels({1.3 * w + 1.3 * w, 2.7 * h + h}));
     // Not maximized, the window opens at the size where all is clear, as far as the screen

@@ -211,6 +211,8 @@ void MainWindow::BuildCheckReportAction() {
     checkReportAction_ = new QAction(QStringLiteral("&Prüfbericht drucken …"), file);
     checkReportAction_->setObjectName(QStringLiteral("CheckReportAction"));
     checkReportAction_->setEnabled(state_.Results.HasSolution);
+    // A line of its own between the last files and "Beenden".
+    file->insertSeparator(before);
     file->insertAction(before, checkReportAction_);
     file->insertSeparator(before);
     connect(checkReportAction_, &QAction::triggered, this, [this] {
