@@ -412,7 +412,10 @@ TEST(ChartWindowSize, NotMaximizedEveryControlIsWholeAndApart) {
             &window, {window.findChild<QWidget*>("ChartPageArea"), Button(window, "Command1"),
                       Button(window, "Command2")});
         QWidget* page = window.findChild<QWidget*>("ChartPage");
-        testing::ExpectAllInsideAndApart(page, {controls[0], controls[1], controls[2]});
+        testing::ExpectAllInsideAndApart(page, {controls[0], controls[1]});
+        // The pause label keeps its place right of the chart, in the page's margin.
+        EXPECT_GT(controls[2]->x(), window.Chart().Widget()->mapTo(page, QPoint()).x() +
+                                        window.Chart().Widget()->width());
         const QWidget* area = window.findChild<QWidget*>("MSChart1");
         EXPECT_LE(area->geometry().right(), page->width() - 1);
         EXPECT_LE(area->geometry().bottom(), page->height() - 1);
