@@ -237,7 +237,8 @@ LoadsSketchLayout LayOutLoadsSketch(const PlateProblem& problem, const SketchRec
             // Covering a name or a marker is worst, then leaving the room, then leaving the
             // plate; the earlier places are the more natural ones.
             const double cost = 1000 * covered + 100 * outside(box, room) +
-                                10 * outside(box, plate) + 5 * patches + 0.05 * h * h * t;
+                                10 * outside(box, plate) + 5 * patches +
+                                0.05 * h * h * static_cast<double>(t);
             if (cost < best) {
                 best = cost;
                 load.labelBox = box;
