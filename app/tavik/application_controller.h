@@ -36,14 +36,25 @@ class ApplicationController : public QObject {
     void OpenPlotWindow();
     void OpenChartWindow();
     void Print();
-    /// Back from a graphics window: the new main window is shown before the old window closes,
-    /// so the program never is without a visible window.
+    /// Hides the main window for `graphicsWindow`; it stays, hidden, until the graphics window
+    /// goes, and the graphics window's close box asks about its inputs first.
+    void ParkMainWindow(QWidget* graphicsWindow);
+    /// True when the hidden main window's inputs may be given up, asked over `asker`; the main
+    /// window is then unloaded. False when the user chose to stay.
+    bool GiveUpParkedMainWindow(QWidget* asker);
+    /// Back from a graphics window, once the inputs may be given up: the new main window is shown
+    /// before the old window closes, so the program never is without a visible window.
     void ReturnToMainWindow(QWidget* graphicsWindow);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     ProgramState& state_;
     MessageSink& messages_;
     MainWindowEnvironment environment_;
     QPointer<MainWindow> main_;
+    QPointer<MainWindow> parked_;  // the hidden main window while a graphics window is shown
     QPointer<PlotWindow> plot_;
     QPointer<ChartWindow> chart_;
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -50,8 +51,16 @@ void ChartWindow::BuildControls(ChartKind kind) {
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(clientArea_);
     clientArea_->installEventFilter(this);
+    // The buttons stand on the client area, the chart and its caption on a page of their own that
+    // scrolls where the screen is lower than the design (a laptop's 768 pixels), so the buttons
+    // stay in view and clear of the chart.
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("ChartPage"));
+    pageArea_ = MakeScrollingArea(page_, clientArea_);
+    pageArea_->setObjectName(QStringLiteral("ChartPageArea"));
+    pageArea_->setAccessibleName(QStringLiteral("Diagramm"));
 
-    chartArea_ = new QWidget(clientArea_);
+    chartArea_ = new QWidget(page_);
     chartArea_->setObjectName(QStringLiteral("MSChart1"));
     PlaceInTwips(chartArea_, -360, 240, 15255, 10935);
     chartArea_->setAutoFillBackground(true);
@@ -70,7 +79,7 @@ void ChartWindow::BuildControls(ChartKind kind) {
     chart_->Widget()->setFocusPolicy(Qt::ClickFocus);
     chartStack_->addWidget(chart_->Widget());
 
-    text1_ = new QLineEdit(clientArea_);
+    text1_ = new QLineEdit(page_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
     text1_->setFocusPolicy(Qt::ClickFocus);
@@ -80,7 +89,7 @@ void ChartWindow::BuildControls(ChartKind kind) {
     text1_->setAttribute(Qt::WA_NativeWindow);
     text1_->raise();
 
-    label2_ = new QLabel(clientArea_);
+    label2_ = new QLabel(page_);
     label2_->setObjectName(QStringLiteral("Label2"));
     PlaceInTwips(label2_, 16080, 9120, 1815, 255);
 
@@ -159,12 +168,16 @@ void ChartWindow::PlaceButtons() {
     // A minimized window has no client area to place in; that placement is skipped.
     if (scaleWidth <= 0 || scaleHeight <= 0) return;
     const auto pixels = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+    const double dpi = LogicalDpi(this);
     const int width = command1_->width();
     const int height = command1_->height();
     command1_->move(pixels(scaleWidth - 1.3 * width), command1_->y());
     command1_->move(command1_->x(), pixels(scaleHeight - 1.6 * height));
     command2_->move(pixels(scaleWidth - 1.3 * width), command2_->y());
     command2_->move(command2_->x(), pixels(scaleHeight - 2.7 * height));
+    pageArea_->setGeometry(ScrolledAreaPlace(clientArea_->size(), clearSize_, page_->minimumSize(),
+                                             command1_->geometry() | command2_->geometry(),
+                                             TwipsToPixels(Spacing{}.gap, dpi)));
 }
 
 void ChartWindow::FitSizeToControls() {
@@ -175,11 +188,24 @@ void ChartWindow::FitSizeToControls() {
     chart.left = 0;
     const double w = PixelsToTwips(command1_->width(), dpi);
     const double h = PixelsToTwips(command1_->height(), dpi);
-    SetMinimumInnerSize(
-        this,
-        SmallestClearSize({chart, TwipsGeometry(text1_, dpi), TwipsGeometry(label2_, dpi)},
-                          {{1.3 * w, 1.6 * h, w, h}, {1.3 * w, 2.7 * h, w, h}}),
-        dpi);
+    const std::vector<TwipsRect> fixed = {chart, TwipsGeometry(text1_, dpi),
+                                          TwipsGeometry(label2_, dpi)};
+    const auto pixels = [dpi](const QSizeF& twips) {
+        return QSize(static_cast<int>(std::ceil(twips.width() * dpi / 1440.0 - 1e-9)),
+                     static_cast<int>(std::ceil(twips.height() * dpi / 1440.0 - 1e-9)));
+    };
+    clearSize_ =
+        pixels(SmallestClearSize(fixed, {{1.3 * w, 1.6 * h, w, h}, {1.3 * w, 2.7 * h, w, h}}));
+    // The page is as large as the chart and its caption. The pause label stands right of the
+    // chart, by the buttons, in the page's empty margin: it does not widen the page, which would
+    // scroll sideways for a label that is mostly blank.
+    page_->setMinimumSize(pixels(FixedExtent({fixed[0], fixed[1]})));
+    // Smaller than that the page scrolls; the buttons keep room for their column beside it.
+    setMinimumSize(pixels({1.3 * w + 1.3 * w, 2.7 * h + h}));
+    // Not maximized, the window opens at the size where all is clear, as far as the screen
+    // has room.
+    GrowWithinScreen(this, clearSize_);
+    PlaceButtons();
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {

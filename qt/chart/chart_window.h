@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace tavik {
@@ -59,7 +61,10 @@ class ChartWindow : public QMainWindow {
 
     ProgramState& state_;
     MessageSink& messages_;
-    QWidget* clientArea_ = nullptr;
+    QWidget* clientArea_ = nullptr;  // the buttons and pageArea_
+    QScrollArea* pageArea_ = nullptr;
+    QWidget* page_ = nullptr;       // the chart, its caption and the pause label
+    QSize clearSize_;               // the least inner size with the buttons clear of the page
     QWidget* chartArea_ = nullptr;  // MSChart1
     QStackedWidget* chartStack_ = nullptr;
     QLabel* noResults_ = nullptr;  // only while there are no results to chart

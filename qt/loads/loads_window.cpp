@@ -125,8 +125,8 @@ LoadsWindow::LoadsWindow(const PlateProblem& present, QWidget* parent)
     addLine->setObjectName(QStringLiteral("AddLine"));
     remove_ = new QPushButton(QStringLiteral("Ent&fernen"), this);
     remove_->setObjectName(QStringLiteral("RemoveLoad"));
-    for (QPushButton* button : {addPatch, addPoint, addLine, remove_})
-        button->setAutoDefault(false);
+    // Return presses the button that has the focus; Übernehmen only when none has it.
+    for (QPushButton* button : {addPatch, addPoint, addLine, remove_}) button->setAutoDefault(true);
     connect(addPatch, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Patch); });
     connect(addPoint, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Point); });
     connect(addLine, &QPushButton::clicked, this, [this] { AddLoad(LoadKind::Line); });
@@ -166,7 +166,6 @@ LoadsWindow::LoadsWindow(const PlateProblem& present, QWidget* parent)
     setTabOrder(accept, cancel);
 
     RefreshAll();
-    table_->resizeColumnsToContents();
     resize(TwipsToPixels(15600, LogicalDpi(this)), TwipsToPixels(9000, LogicalDpi(this)));
 }
 
@@ -233,13 +232,16 @@ void LoadsWindow::Commit(int row, int column, const QString& text) {
         const auto values = LoadValues(load.Kind);
         const auto v = static_cast<std::size_t>(column - FirstValueColumn);
         if (v >= values.size()) return;
-        if (ParseInputNumber(S(text), load.*values[v].member)) {
+        // One number as a whole, or the row says it cannot be read: "2o" is no 2 here.
+        if (const std::optional<float> value = ReadWholeInputNumber(S(text))) {
+            load.*values[v].member = *value;
             unreadable.erase(column);
         } else {
             unreadable[column] = text;
         }
     }
     Refresh(row);
+    FitColumns();
     UpdateSketch();
 }
 
@@ -265,8 +267,15 @@ void LoadsWindow::RefreshAll() {
     table_->setRowCount(static_cast<int>(problem_.FurtherLoads.size()));
     table_->blockSignals(blocked);
     for (int row = 0; row < table_->rowCount(); ++row) Refresh(row);
+    FitColumns();
     remove_->setEnabled(table_->rowCount() > 0);
     UpdateSketch();
+}
+
+void LoadsWindow::FitColumns() {
+    // A new row's texts get the room they need, not the widths of the rows before; the note
+    // takes what is left.
+    for (int column = 0; column < RefusalColumn; ++column) table_->resizeColumnToContents(column);
 }
 
 void LoadsWindow::UpdateSketch() {

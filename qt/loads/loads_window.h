@@ -43,6 +43,7 @@ class LoadsWindow : public QDialog {
   private:
     void Refresh(int row);
     void RefreshAll();
+    void FitColumns();
     /// Draws the sketch anew and describes it for screen readers.
     void UpdateSketch();
     QString RowRefusal(int row) const;

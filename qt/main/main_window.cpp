@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "core/input_rule.h"
 #include "core/inputs.h"
@@ -193,10 +195,11 @@ MainWindow::MainWindow(ProgramState& state, MessageSink& messages,
     BuildControls();
     Load();
     static QtPositionDialogs qtDialogs;
-    positionMenu_ = new PositionMenu(
-        this, state_, messages_, environment_.dialogs ? *environment_.dialogs : qtDialogs,
-        environment_.settingsFile, environment_.startFolder,
-        {[this] { CommitFocusedField(buttons_[0]); }, [this] { ShowInputs(); }});
+    positionMenu_ = new PositionMenu(this, state_, messages_,
+                                     environment_.dialogs ? *environment_.dialogs : qtDialogs,
+                                     environment_.settingsFile, environment_.startFolder,
+                                     {[this] { CommitFocusedField(buttons_[0]); },
+                                      [this] { ShowInputs(); }, [this] { ShowStatusPanels(); }});
     BuildCheckReportAction();
 }
 
@@ -208,6 +211,8 @@ void MainWindow::BuildCheckReportAction() {
     checkReportAction_ = new QAction(QStringLiteral("&Prüfbericht drucken …"), file);
     checkReportAction_->setObjectName(QStringLiteral("CheckReportAction"));
     checkReportAction_->setEnabled(state_.Results.HasSolution);
+    // A line of its own between the last files and "Beenden".
+    file->insertSeparator(before);
     file->insertAction(before, checkReportAction_);
     file->insertSeparator(before);
     connect(checkReportAction_, &QAction::triggered, this, [this] {
@@ -217,9 +222,21 @@ void MainWindow::BuildCheckReportAction() {
 }
 
 void MainWindow::ShowInputs() {
+    // The fields now show another position's values; a note on a typed text would mislead.
+    readingNote_->clear();
+    readingNote_->hide();
+    readingField_ = nullptr;
     ComposeInputCaptions();
     FillFields();
-    const auto panelTexts = StatusPanelTexts(state_.Problem);
+    ShowStatusPanels();
+}
+
+void MainWindow::ShowStatusPanels() {
+    const QString file = positionMenu_ ? positionMenu_->fileName() : QString();
+    const std::string shown =
+        file.isEmpty() ? NoFileText(environment_.startFolder, QDir::separator().toLatin1())
+                       : S(QDir::toNativeSeparators(file));
+    const auto panelTexts = StatusPanelTexts(state_.Problem, shown);
     for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
 }
 
@@ -230,9 +247,18 @@ void MainWindow::BuildControls() {
     setFont(windowFont);
     resize(TwipsToPixels(9285, dpi_), TwipsToPixels(8550, dpi_));
 
-    central_ = new QWidget(this);
+    // The buttons stand on the window's inner area, the other controls on an area of their own
+    // that scrolls where the screen is lower than the design (a laptop's 768 pixels), so the
+    // buttons stay in view and clear of them.
+    commandArea_ = new QWidget(this);
+    commandArea_->setObjectName(QStringLiteral("commandArea"));
+    setCentralWidget(commandArea_);
+    commandArea_->installEventFilter(this);
+    central_ = new QWidget;
     central_->setObjectName(QStringLiteral("centralArea"));
-    setCentralWidget(central_);
+    scroll_ = MakeScrollingArea(central_, commandArea_);
+    scroll_->setObjectName(QStringLiteral("CentralScroll"));
+    scroll_->setAccessibleName(QStringLiteral("Eingaben und Ergebnisse"));
 
     title_ = new QLabel(central_);
     title_->setObjectName(QStringLiteral("Label1"));
@@ -277,6 +303,19 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
         Place(edit, design.textRect, dpi_);
         label->setBuddy(edit);
         edit->installEventFilter(this);
+        // The captions of c and d are the design's; what they mean is said on demand.
+        const QString meaning = std::string_view(design.input) == "c"
+                                    ? tr("Halbe Seitenlänge der Lastfläche in x-Richtung: die "
+                                         "Lastfläche ist 2c × 2d groß.")
+                                : std::string_view(design.input) == "d"
+                                    ? tr("Halbe Seitenlänge der Lastfläche in y-Richtung: die "
+                                         "Lastfläche ist 2c × 2d groß.")
+                                    : QString();
+        if (!meaning.isEmpty()) {
+            label->setToolTip(meaning);
+            edit->setToolTip(meaning);
+            edit->setAccessibleDescription(meaning);
+        }
         fields_.push_back({input, design.caption, label, edit});
     }
 
@@ -306,6 +345,8 @@ void MainWindow::BuildInputs(QWidget* frame1, QWidget* frame2) {
 void MainWindow::BuildResults(QWidget* frame4) {
     grid_ = new ResultGridView(frame3_);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    // Named for screen readers as its frame is titled.
+    grid_->setAccessibleName(QStringLiteral("Biegefläche, Schnittgrößen"));
     Place(grid_, kGrid, dpi_);
     grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeight, dpi_));
@@ -331,7 +372,7 @@ void MainWindow::BuildResults(QWidget* frame4) {
 
 void MainWindow::BuildCommands() {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
-        auto* button = new QPushButton(central_);
+        auto* button = new QPushButton(commandArea_);
         button->setObjectName(QStringLiteral("Command%1").arg(k + 1));
         button->setProperty(kTwipsWidth, kButtonDesign[k].width);
         button->setProperty(kTwipsHeight, kButtonDesign[k].height);
@@ -378,6 +419,10 @@ void MainWindow::BuildStatusBar() {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[k] = panel;
     }
+    readingNote_ = new QLabel(bar);
+    readingNote_->setObjectName(QStringLiteral("ReadingNote"));
+    readingNote_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    readingNote_->hide();
     // Date and time panels keep themselves current.
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(1000);
@@ -408,7 +453,10 @@ void MainWindow::OpenLoadsWindow() {
     loads_ = new LoadsWindow(state_.Problem, this);
     loads_->setAttribute(Qt::WA_DeleteOnClose);
     connect(loads_, &QDialog::accepted, this, [this] {
-        if (loads_) state_.Problem.FurtherLoads = loads_->loads();
+        if (!loads_) return;
+        state_.Problem.FurtherLoads = loads_->loads();
+        // The title marks loads that differ from the file's, as it does for a typed field.
+        if (positionMenu_) positionMenu_->InputsChanged();
     });
     loads_->open();
 }
@@ -482,9 +530,8 @@ void MainWindow::Load() {
     }
     FitMaximaLabels();
 
-    const auto panelTexts = StatusPanelTexts(state_.Problem);
     QStatusBar* bar = statusBar();
-    for (std::size_t k = 0; k < panelTexts.size(); ++k) panels_[k]->setText(Q(panelTexts[k]));
+    ShowStatusPanels();
     for (std::size_t k = 0; k < panels_.size(); ++k) {
         if (kPanelWidths[k] > 0) panels_[k]->setMinimumWidth(TwipsToPixels(kPanelWidths[k], dpi_));
     }
@@ -493,6 +540,7 @@ void MainWindow::Load() {
     bar->addWidget(panels_[1]);
     bar->addWidget(panels_[2]);
     bar->addWidget(panels_[3], 1);
+    bar->addWidget(readingNote_);
     panels_[4]->setText(DateText());
     panels_[5]->setText(TimeText());
     panels_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -587,29 +635,35 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOutButtons() {
-    // Positions are worked out in twips on the window's inner area, which includes the status
-    // bar, then set relative to the area that holds the buttons.
+    // Positions are worked out in twips on the window's inner area, which includes the menu and
+    // status bars, then set relative to the area that holds the buttons.
     const double innerWidth = PixelsToTwips(width(), dpi_);
     const double innerHeight = PixelsToTwips(height(), dpi_);
     const double w = buttons_[0]->property(kTwipsWidth).toDouble();
     const double h = buttons_[0]->property(kTwipsHeight).toDouble();
-    const QPoint origin = central_->geometry().topLeft();
+    const QPoint origin = commandArea_->geometry().topLeft();
+    QRect buttons;
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         const float left = static_cast<float>(innerWidth - kButtonLeftFactors[k] * w);
         const float top = static_cast<float>(innerHeight - kButtonTopFactor * h);
         buttons_[k]->move(TwipsToPixels(left, dpi_) - origin.x(),
                           TwipsToPixels(top, dpi_) - origin.y());
+        buttons |= buttons_[k]->geometry();
     }
+    const QSize around = size() - commandArea_->size();
+    scroll_->setGeometry(ScrolledAreaPlace(commandArea_->size(), clearSize_ - around,
+                                           central_->minimumSize(), buttons,
+                                           TwipsToPixels(Spacing{}.gap, dpi_)));
 }
 
 void MainWindow::FitSizeToControls() {
     // Everything but the buttons keeps its place; the buttons follow the resize rule above.
     std::vector<TwipsRect> fixed;
+    const double above = PixelsToTwips(AboveControls(), dpi_);
     for (QWidget* control : central_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow() || qobject_cast<QPushButton*>(control)) continue;
+        if (control->isWindow()) continue;
         TwipsRect place = TwipsGeometry(control, dpi_);
-        place.left += PixelsToTwips(central_->x(), dpi_);
-        place.top += PixelsToTwips(central_->y(), dpi_);
+        place.top += above;
         fixed.push_back(place);
         if (!sizeFitted_) control->installEventFilter(this);
     }
@@ -620,7 +674,26 @@ void MainWindow::FitSizeToControls() {
         placed.push_back({factor * w, kButtonTopFactor * h, w, h});
     }
     sizeFitted_ = true;
-    SetMinimumInnerSize(this, SmallestClearSize(fixed, placed), dpi_);
+    const auto pixels = [this](const QSizeF& twips) {
+        return QSize(static_cast<int>(std::ceil(twips.width() * dpi_ / 1440.0 - 1e-9)),
+                     static_cast<int>(std::ceil(twips.height() * dpi_ / 1440.0 - 1e-9)));
+    };
+    clearSize_ = pixels(SmallestClearSize(fixed, placed));
+    central_->setMinimumSize(pixels(FixedExtent(fixed)) - QSize(0, AboveControls()));
+    // Smaller than that the controls scroll; the buttons need their row, and a little of the
+    // controls stays in view above them.
+    const QSize around(0, AboveControls() + statusBar()->height());
+    setMinimumSize(pixels({kButtonLeftFactors[std::size(kButtonLeftFactors) - 1] * w + kGridInset,
+                           kButtonTopFactor * h + kFrame4.top / 4}) +
+                   around);
+    // Not maximized, the window opens at the size where all is clear, as far as the screen
+    // has room.
+    GrowWithinScreen(this, clearSize_);
+    LayOutButtons();
+}
+
+int MainWindow::AboveControls() const {
+    return menuWidget() ? menuWidget()->sizeHint().height() : 0;
 }
 
 void MainWindow::UpdateCommandStates() {
@@ -632,8 +705,10 @@ void MainWindow::UpdateCommandStates() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && sizeFitted_ &&
-        watched->parent() == central_) {
+    if (watched == commandArea_ && event->type() == QEvent::Resize) {
+        LayOutButtons();
+    } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && sizeFitted_ &&
+               watched->parent() == central_) {
         // A frame that grows to hold its texts needs a larger window.
         FitSizeToControls();
     } else if (event->type() == QEvent::FocusOut) {
@@ -666,6 +741,14 @@ void MainWindow::Commit(const Field& field) {
 void MainWindow::CommitInput(const Field& field) {
     const InputDescription& input = *field.input;
     PlateProblem& p = state_.Problem;
+    // The note stands until the next commit of something typed: Tab on to a field and a click on
+    // "Berechnen" commit that field too, and must not take the note away before it is read.
+    if (field.edit->isModified() || field.edit == readingField_) {
+        readingNote_->clear();
+        readingNote_->hide();
+        readingField_ = nullptr;
+    }
+    field.edit->setModified(false);
     switch (input.kind) {
         case InputKind::Text:
             p.*input.text = S(field.edit->text());
@@ -673,26 +756,32 @@ void MainWindow::CommitInput(const Field& field) {
             ComposeInputCaptions();
             return;
         case InputKind::Real:
-            CommitRealField(field.edit, p.*input.real);
+            CommitRealField(field, p.*input.real);
             return;
         case InputKind::Count:
         case InputKind::OutputPoints:
-            CommitCountField(field.edit, p.*input.count, input.kind == InputKind::OutputPoints);
+            CommitCountField(field, p.*input.count, input.kind == InputKind::OutputPoints);
             return;
         case InputKind::Switch:
             return;
     }
 }
 
-void MainWindow::CommitRealField(QLineEdit* edit, float& member) {
-    if (!ParseInputNumber(S(edit->text()), member)) {
+void MainWindow::CommitRealField(const Field& field, float& member) {
+    const std::string text = S(field.edit->text());
+    if (!ParseInputNumber(text, member)) {
         messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
                               QString::fromUtf8(kMessageTitle));
+        return;
     }
+    // The leading number of "1o" is read as it always was, but not silently.
+    if (!IsWholeNumber(text))
+        ShowReading(field, text, PrintedForm(member, LocaleDecimalSeparator()));
 }
 
-void MainWindow::CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints) {
-    const std::optional<std::int16_t> count = ReadCount(S(edit->text()));
+void MainWindow::CommitCountField(const Field& field, std::int16_t& member, bool outputPoints) {
+    const std::string text = S(field.edit->text());
+    const std::optional<std::int16_t> count = ReadCount(text);
     if (!count) {
         // Beyond the 16-bit range: answered like a real number out of range, previous value kept.
         messages_.ShowMessage(this, QString::fromUtf8(kMessageBadInput),
@@ -700,12 +789,28 @@ void MainWindow::CommitCountField(QLineEdit* edit, std::int16_t& member, bool ou
         return;
     }
     member = *count;
+    // A count reads no decimal comma: "1,5" is 1 here, where the whole text says 1,5.
+    if (ReadWholeCount(text) != count) ShowReading(field, text, PrintedForm(member));
     if (outputPoints && BelowTwoOutputPoints(member)) {
         messages_.ShowMessage(this, QString::fromUtf8(kMessageAtLeastTwo),
                               QString::fromUtf8(kMessageTitle));
         member = 2;
-        edit->setText(QStringLiteral("2"));
+        field.edit->setText(QStringLiteral("2"));
     }
+}
+
+void MainWindow::ShowReading(const Field& field, const std::string& typed,
+                             const std::string& read) {
+    field.edit->setText(Q(InputText(*field.input)));
+    // A long text is cut: the note must leave the status bar's panels their room.
+    constexpr int kShownCharacters = 20;
+    QString shown = Q(typed);
+    if (shown.size() > kShownCharacters) shown = shown.left(kShownCharacters) + QStringLiteral("…");
+    readingNote_->setText(tr("%1: „%2“ gelesen als %3")
+                              .arg(QString::fromUtf8(field.input->name), shown, Q(read).trimmed()));
+    readingNote_->setAccessibleName(readingNote_->text());
+    readingNote_->show();
+    readingField_ = field.edit;
 }
 
 void MainWindow::CommitFocusedField(QPushButton* button) {
@@ -820,11 +925,22 @@ void MainWindow::RunPendingCommands() {
     }
 }
 
-void MainWindow::Unload() {
-    if (unloading_) return;
+void MainWindow::Park() {
     unloading_ = true;
     pending_.clear();
+    if (supports_) {
+        supports_->close();
+        supports_->deleteLater();
+    }
     close();
+}
+
+bool MainWindow::MayDiscardChanges(QWidget* asker) {
+    return !positionMenu_ || positionMenu_->MayDiscardChanges(asker);
+}
+
+void MainWindow::Unload() {
+    Park();
     if (busyDepth_ == 0) {
         deleteLater();
     } else {
@@ -833,8 +949,9 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Leaving the program asks about changes not saved; the switch to a graphics window does not.
-    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges()) {
+    // Leaving the program asks about changes not saved; the switch to a graphics window does not
+    // (the return from it asks).
+    if (!unloading_ && positionMenu_ && !positionMenu_->MayDiscardChanges(this)) {
         event->ignore();
         return;
     }

@@ -26,6 +26,7 @@
 class QAction;
 class QGroupBox;
 class QProgressBar;
+class QScrollArea;
 class QTimer;
 
 namespace tavik {
@@ -76,6 +77,13 @@ class MainWindow : public QMainWindow {
 
     /// Closes the window for good; it is deleted once no command of it is running any more.
     void Unload();
+    /// Hides the window for a graphics window: its commands end and "Auflager und Kontrolle"
+    /// closes, but its inputs and file stay until `Unload`, so the return can still ask about
+    /// them.
+    void Park();
+    /// True when the inputs may be given up: nothing unsaved, or the user saved or discarded
+    /// it, answering over `asker` (Speichern / Verwerfen / Abbrechen).
+    bool MayDiscardChanges(QWidget* asker);
 
     // The commands, as the buttons run them.
     void Compute();
@@ -94,6 +102,8 @@ class MainWindow : public QMainWindow {
     /// Shows the records' inputs in the fields, the captions and the status bar (after a file
     /// was opened into them).
     void ShowInputs();
+    /// The status bar's panels of program, project, position and file.
+    void ShowStatusPanels();
 
     /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
     void OpenLoadsWindow();
@@ -138,7 +148,11 @@ class MainWindow : public QMainWindow {
     void ComposeInputCaptions();
     /// Widens the maxima labels to their texts; the columns to the right and the frame make room.
     void FitMaximaLabels();
+    /// Places the buttons by the resize rule, and the scrolled controls where the buttons leave
+    /// room for them.
     void LayOutButtons();
+    /// The height of the menu bar, which the design's inner area holds above the controls.
+    int AboveControls() const;
     /// The least size of the window: all controls whole, the buttons clear of the others.
     void FitSizeToControls();
     void UpdateCommandStates();
@@ -147,8 +161,11 @@ class MainWindow : public QMainWindow {
     /// Reads a field into its input by the input's kind.
     void Commit(const Field& field);
     void CommitInput(const Field& field);
-    void CommitRealField(QLineEdit* edit, float& member);
-    void CommitCountField(QLineEdit* edit, std::int16_t& member, bool outputPoints);
+    void CommitRealField(const Field& field, float& member);
+    void CommitCountField(const Field& field, std::int16_t& member, bool outputPoints);
+    /// A field's text that was not one number as a whole: the field shows the value read, and
+    /// the status bar says what was read from what until the next commit.
+    void ShowReading(const Field& field, const std::string& typed, const std::string& read);
     /// Makes the field that has the focus commit before a command runs, by moving the focus to
     /// the command's `button`.
     void CommitFocusedField(QPushButton* button);
@@ -168,7 +185,10 @@ class MainWindow : public QMainWindow {
     MainWindowEnvironment environment_;
     double dpi_ = 96.0;
 
-    QWidget* central_ = nullptr;
+    QWidget* commandArea_ = nullptr;  // the window's inner area below the menu: buttons, scroll_
+    QScrollArea* scroll_ = nullptr;   // shows central_, scrolling on a screen too small for it
+    QWidget* central_ = nullptr;      // the controls but the buttons, at their design places
+    QSize clearSize_;                 // the least inner size with the buttons clear of them
     QLabel* title_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
@@ -189,6 +209,8 @@ class MainWindow : public QMainWindow {
     QAction* supportsAction_ = nullptr;
     QAction* checkReportAction_ = nullptr;
     QLabel* checkNote_ = nullptr;
+    QLabel* readingNote_ = nullptr;      // in the status bar: what the last commit read from what
+    QLineEdit* readingField_ = nullptr;  // the field the note is about
     QPointer<SupportsWindow> supports_;
     QPointer<LoadsWindow> loads_;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <memory>
 
@@ -77,11 +78,14 @@ PositionMenu::PositionMenu(QMainWindow* window, ProgramState& state, MessageSink
         [this] { OpenChosen(); });
     add(QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), "SaveAction",
         [this] { Save(); });
-    add(QStringLiteral("Speichern &unter …"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-        "SaveAsAction", [this] { SaveAs(); });
+    saveAs_ =
+        add(QStringLiteral("Speichern &unter …"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+            "SaveAsAction", [this] { SaveAs(); });
     recentSeparator_ = menu_->addSeparator();
     for (int k = 0; k < kRecentPositions; ++k) {
-        QAction* action = menu_->addAction(QString());
+        // In the menu only while it names a file (FillRecentActions); a hidden entry would still
+        // be read out by a screen reader, as an empty item.
+        auto* action = new QAction(menu_);
         action->setObjectName(QStringLiteral("RecentAction%1").arg(k + 1));
         connect(action, &QAction::triggered, this,
                 [this, action] { OpenRecent(action->data().toString()); });
@@ -104,6 +108,7 @@ bool PositionMenu::modified() const { return Document() != saved_; }
 void PositionMenu::InputsChanged() { UpdateTitle(); }
 
 void PositionMenu::UpdateTitle() {
+    if (hooks_.showFile) hooks_.showFile();
     const QString caption = QString::fromStdString(MainWindowCaption());
     if (file_.isEmpty()) {
         // Without a file the caption stays as it always was.
@@ -115,7 +120,11 @@ void PositionMenu::UpdateTitle() {
     window_->setWindowModified(modified());
 }
 
-bool PositionMenu::MayDiscardChanges() {
+QWidget* PositionMenu::Asker() const { return asker_ ? asker_ : window_; }
+
+bool PositionMenu::MayDiscardChanges(QWidget* asker) {
+    asker_ = asker;
+    const auto restore = qScopeGuard([this] { asker_ = nullptr; });
     if (hooks_.commitEditedField) hooks_.commitEditedField();
     if (!modified()) return true;
     const QString question =
@@ -125,7 +134,7 @@ bool PositionMenu::MayDiscardChanges() {
                   "Die Eingaben der Position %1 wurden geändert. Sollen die "
                   "Änderungen gespeichert werden?")
                   .arg(Quoted(file_));
-    switch (dialogs_.AskToSaveChanges(window_, question)) {
+    switch (dialogs_.AskToSaveChanges(Asker(), question)) {
         case PositionDialogs::Answer::Save:
             return Save();
         case PositionDialogs::Answer::Discard:
@@ -213,7 +222,7 @@ bool PositionMenu::SaveAs() {
                                            : QFileInfo(recentFiles().first()).absolutePath())
                   .filePath(QStringLiteral("Position %1.tavik.json")
                                 .arg(FileNamePart(state_.Problem.Position)));
-    const QString path = dialogs_.ChooseFileToSave(window_, suggestion);
+    const QString path = dialogs_.ChooseFileToSave(Asker(), suggestion);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -222,7 +231,7 @@ bool PositionMenu::SaveTo(const QString& path) {
     QString error;
     if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
                              QByteArray::fromStdString(document), &error)) {
-        messages_.ShowMessage(window_, error, QString::fromUtf8(kMessageTitle));
+        messages_.ShowMessage(Asker(), error, QString::fromUtf8(kMessageTitle));
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();
@@ -276,13 +285,19 @@ void PositionMenu::FillRecentActions() {
             shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
             action->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(shown));
             action->setData(recent[k]);
-            action->setVisible(true);
         } else {
             action->setData(QString());
-            action->setVisible(false);
         }
     }
-    recentSeparator_->setVisible(!recent.isEmpty());
+    // The files follow "Speichern unter …" after a line; without files neither is there.
+    for (QAction* action : recentActions_) menu_->removeAction(action);
+    menu_->removeAction(recentSeparator_);
+    if (recent.isEmpty()) return;
+    const QList<QAction*> actions = menu_->actions();
+    QAction* before = actions.value(actions.indexOf(saveAs_) + 1, nullptr);
+    menu_->insertAction(before, recentSeparator_);
+    for (int k = 0; k < recentActions_.size() && k < recent.size(); ++k)
+        menu_->insertAction(before, recentActions_[k]);
 }
 
 }  // namespace tavik

@@ -30,6 +30,8 @@ class PositionMenu : public QObject {
         std::function<void()> commitEditedField;
         /// Shows the inputs of the records in the fields, captions and status bar.
         std::function<void()> showInputs;
+        /// Shows the present file (or that there is none) in the status bar.
+        std::function<void()> showFile;
     };
 
     /// Puts the menu first in `window`'s menu bar. The records as they are now count as saved.
@@ -50,8 +52,10 @@ class PositionMenu : public QObject {
     /// To be called after a field committed: the title marks changes not saved.
     void InputsChanged();
     /// True when the records may be given up: nothing unsaved, or the user saved or discarded
-    /// it. False when the user cancelled (or saving failed).
-    bool MayDiscardChanges();
+    /// it. False when the user cancelled (or saving failed). The question, the file dialog and a
+    /// failed write are shown over `asker` (none: the window), which may be a graphics window
+    /// while the main window is hidden.
+    bool MayDiscardChanges(QWidget* asker = nullptr);
 
     const QString& fileName() const { return file_; }
     bool modified() const;
@@ -68,8 +72,11 @@ class PositionMenu : public QObject {
     /// Keeps the list of last files in the settings; a failed write is told.
     void StoreRecentFiles(const QStringList& recent);
     void FillRecentActions();
+    /// The window the questions and messages of the present command stand over.
+    QWidget* Asker() const;
 
     QMainWindow* window_;
+    QWidget* asker_ = nullptr;  // while MayDiscardChanges asks over another window
     ProgramState& state_;
     MessageSink& messages_;
     PositionDialogs& dialogs_;
@@ -77,7 +84,8 @@ class PositionMenu : public QObject {
     std::string startFolder_;
     WindowHooks hooks_;
     QMenu* menu_ = nullptr;
-    QAction* recentSeparator_ = nullptr;
+    QAction* saveAs_ = nullptr;           // the last files follow it
+    QAction* recentSeparator_ = nullptr;  // before the last files, while there are any
     QList<QAction*> recentActions_;
     QString file_;
     std::string saved_;  // the document the file holds (or the records at the start)

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/supports.h"
+#include "views/loads/loads_sketch_layout.h"
 
 namespace tavik {
 
@@ -49,7 +50,8 @@ void PaintCornerSketch(QPainter& p, const QRectF& area, const CornerSketchData& 
     }
     const double side = labelWidth + radius + line * 0.4;
     const QRectF room = area.adjusted(side, line * 1.2, -side, -line * 2.2);
-    const double lx = data.lx > 0 ? data.lx : 1, ly = data.ly > 0 ? data.ly : 1;
+    const PlateProblem& inputs = data.inputs;
+    const double lx = inputs.lx > 0 ? inputs.lx : 1, ly = inputs.ly > 0 ? inputs.ly : 1;
     const double scale = std::max(0.0, std::min(room.width() / lx, room.height() / ly));
     const QPointF origin(room.center().x() - lx * scale / 2, room.center().y() + ly * scale / 2);
     // Plan view as the picture of the system: origin at the lower left, x to the right, y up.
@@ -60,15 +62,41 @@ void PaintCornerSketch(QPainter& p, const QRectF& area, const CornerSketchData& 
     p.setBrush(kPlate);
     p.drawRect(plate);
 
-    if (data.c > 0 && data.d > 0) {
-        const QRectF patch(at(data.u - data.c, data.v + data.d),
-                           at(data.u + data.c, data.v - data.d));
-        p.setPen(QPen(kLoad, unit * 0.6, Qt::DashLine));
-        p.setBrush(QBrush(kLoad, Qt::BDiagPattern));
-        p.drawRect(patch.intersected(plate));
+    // Every load with its number as the line of the inputs and the check report name it, inside
+    // the plate, clear of the corner forces around it.
+    const LoadsSketchLayout loads = LayOutLoadsSketch(
+        inputs, {plate.left(), plate.top(), plate.width(), plate.height()}, line, radius * 0.8,
+        [&metrics](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        },
+        SketchLabels::Numbers);
+    for (const SketchLoad& load : loads.loads) {
+        const QRectF area(load.area.left, load.area.top, load.area.width, load.area.height);
+        const QPointF from(load.from.x, load.from.y), to(load.to.x, load.to.y);
+        switch (load.kind) {
+            case LoadKind::Patch:
+                p.setPen(QPen(kLoad, unit * 0.6, Qt::DashLine));
+                p.setBrush(QBrush(kLoad, load.field ? Qt::BDiagPattern : Qt::FDiagPattern));
+                p.drawRect(area.intersected(plate));
+                break;
+            case LoadKind::Point:
+                // A dot in a ring: unlike the crossed circles of the corner forces.
+                p.setPen(QPen(kLoad, unit * 0.7));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(from, radius * 0.8, radius * 0.8);
+                p.setBrush(kLoad);
+                p.drawEllipse(from, radius * 0.3, radius * 0.3);
+                break;
+            case LoadKind::Line:
+                p.setPen(QPen(kLoad, unit * 1.6, Qt::SolidLine, Qt::FlatCap));
+                p.drawLine(from, to);
+                break;
+        }
         p.setPen(kLoad);
-        p.drawText(patch.adjusted(-line * 2, -line * 2, line * 2, line * 2), Qt::AlignCenter,
-                   QStringLiteral("pz"));
+        p.drawText(QRectF(load.labelBox.left, load.labelBox.top, load.labelBox.width,
+                          load.labelBox.height),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                   QString::fromStdString(load.label));
     }
 
     // The directions of the axes, under the middle of the plate.

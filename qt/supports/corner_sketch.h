@@ -1,19 +1,20 @@
-// A small plan of the plate that shows where the corner forces act: the plate with its loaded
-// patch, the axes, and at each corner the force held down with its value.
+// A small plan of the plate that shows where the corner forces act: the plate with its loads,
+// the axes, and at each corner the force held down with its value.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
 
+#include "core/records.h"
+
 class QPainter;
 
 namespace tavik {
 
 struct CornerSketchData {
-    double lx = 1, ly = 1;                  // plate sides
-    double u = 0.5, v = 0.5, c = 0, d = 0;  // centre and half sides of the patch
-    std::array<QString, 4> values;          // corner forces as text, in the order of kCorners
+    PlateProblem inputs;            // the plate and every load, as solved
+    std::array<QString, 4> values;  // corner forces as text, in the order of kCorners
 };
 
 /// Draws the sketch into `area` (device coordinates of the painter); shared by the window and the

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +29,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -37,7 +40,9 @@
 #include "core/supports.h"
 #include "qt/common/export_file.h"
 #include "qt/common/twips.h"
+#include "qt/common/window_size.h"
 #include "qt/supports/corner_sketch.h"
+#include "views/loads/loads_view.h"
 
 namespace tavik {
 
@@ -91,6 +96,25 @@ double DrawTable(QPainter& p, const QPaintDevice* device, QPointF at, const Text
     return y - at.y();
 }
 
+// The fewest decimals (at most 6) that show every tick of an axis exactly: "10" rather than
+// "10,000", which a reader of a decimal point takes for ten thousand.
+int TickDecimals(const QValueAxis& axis) {
+    const int ticks = axis.tickCount();
+    const double first = axis.min();
+    const double step = ticks > 1 ? (axis.max() - axis.min()) / (ticks - 1) : 0.0;
+    constexpr int kMost = 6;
+    for (int decimals = 0; decimals < kMost; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const auto exact = [scale](double value) {
+            const double scaled = value * scale;
+            return std::fabs(scaled - std::round(scaled)) <=
+                   1e-6 * std::max(1.0, std::fabs(scaled));
+        };
+        if (exact(first) && exact(step)) return decimals;
+    }
+    return kMost;
+}
+
 // The two edges of one direction as lines over the position along the edge.
 void FillEdgeChart(QChart* chart, const EdgeChart& data) {
     chart->removeAllSeries();
@@ -113,10 +137,10 @@ void FillEdgeChart(QChart* chart, const EdgeChart& data) {
         for (double r : curve.reactions) low = std::min(low, r), high = std::max(high, r);
     }
     along->setRange(0.0, end > 0 ? end : 1.0);
-    along->setLabelFormat(QStringLiteral("%.2f"));
+    along->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(*along)));
     values->setRange(low, high > low ? high * 1.05 : low + 1.0);
     values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.3f"));
+    values->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(*values)));
     chart->addAxis(along, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     for (std::size_t c = 0; c < data.curves.size(); ++c) {
@@ -140,16 +164,27 @@ SupportsWindow::SupportsWindow(MessageSink& messages, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kSupportsTitle));
     setModal(false);
     BuildControls();
-    resize(1180, 900);
+    resize(QSize(1180, 900).boundedTo(WindowRoom(this)));
 }
 
 SupportsWindow::~SupportsWindow() = default;
 
 void SupportsWindow::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls on a screen lower than it (a laptop's 768 pixels); the buttons below it
+    // stay in view.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pageArea_ = MakeScrollingArea(page, this);
+    pageArea_->setObjectName(QStringLiteral("PageArea"));
+    pageArea_->setAccessibleName(QString::fromUtf8(kSupportsTitle));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(pageArea_, 1);
 
     inputs_ = new QLabel(this);
     inputs_->setObjectName(QStringLiteral("Inputs"));
+    inputs_->setWordWrap(true);
     layout->addWidget(inputs_);
 
     auto* chartRow = new QHBoxLayout;
@@ -235,7 +270,7 @@ void SupportsWindow::BuildControls() {
         buttons->addWidget(b);
     }
     close_->setDefault(true);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, &SupportsWindow::Print);
     connect(copy_, &QPushButton::clicked, this, &SupportsWindow::CopyCharts);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
@@ -266,9 +301,27 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     const DesignMoments design = ComputeDesignMoments(results);
     view_ = BuildSupportsView(results, present, forces, design, checks, LocaleDecimalSeparator());
     const PlateProblem& p = InputsOfResults(results, present);
-    lx_ = p.lx, ly_ = p.ly, u_ = p.u, v_ = p.v, c_ = p.c, d_ = p.d;
+    solved_ = p;
+    // The line of the inputs names the patch of the fields; the further loads follow it.
+    const std::vector<std::string> loads = SketchLines(p, LocaleDecimalSeparator());
+    // Lines break only between the values: within one ("q = 2 kN/m") the blanks do not break and
+    // a word joiner follows the slash.
+    QStringList further;
+    for (std::size_t k = 2; k < loads.size(); ++k) {
+        QStringList values = Text(loads[k]).split(QStringLiteral(", "));
+        for (QString& value : values) {
+            value.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+            value.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+        }
+        further << values.join(QStringLiteral(", "));
+    }
+    furtherLoads_ = further.isEmpty()
+                        ? QString()
+                        : tr("Weitere Lasten: %1").arg(further.join(QStringLiteral("; ")));
 
-    inputs_->setText(Text(view_.inputs));
+    inputs_->setText(furtherLoads_.isEmpty()
+                         ? Text(view_.inputs)
+                         : Text(view_.inputs) + QLatin1Char('\n') + furtherLoads_);
     inputs_->setAccessibleName(inputs_->text());
     edgesBox_->setTitle(QStringLiteral("&") + Text(view_.edgesTitle));
     cornersBox_->setTitle(QStringLiteral("&") + Text(view_.cornersTitle));
@@ -287,12 +340,23 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     flagMeaning_->setText(Text(view_.flagMeaning));
     flagMeaning_->setAccessibleName(flagMeaning_->text());
 
+    sketch_->SetData(SketchData());
+    FillCharts();
+    // Wider tables (the note of a series that cannot converge) widen the window, as far as the
+    // screen has room; the page scrolls beyond that.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    GrowWithinScreen(this, QSize(pageArea_->widget()->minimumSizeHint().width() + scrollBar +
+                                     margins.left() + margins.right(),
+                                 height()));
+}
+
+CornerSketchData SupportsWindow::SketchData() const {
     CornerSketchData sketch;
-    sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
+    sketch.inputs = solved_;
     for (std::size_t k = 0; k < sketch.values.size(); ++k)
         sketch.values[k] = Text(view_.cornerValues[k]);
-    sketch_->SetData(sketch);
-    FillCharts();
+    return sketch;
 }
 
 void SupportsWindow::FillTable(QTableWidget* table, const TextTable& texts) {
@@ -448,16 +512,45 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
     QFont tableFont(QStringLiteral("arial"), 8);
     const auto lineOf = [&](const QFont& font) { return QFontMetricsF(font, &printer).height(); };
 
+    // Text wrapped to the page's width, as high as it comes out: nothing of it is cut.
+    const auto paragraph = [&](const QFont& font, double at, const QString& text) {
+        p.setFont(font);
+        const QRectF room(left, at, width, paint.height());
+        const QRectF used = QFontMetricsF(font, &printer)
+                                .boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
+        return at + used.height();
+    };
+
+    // The header of the check report: what the page belongs to, and when it was printed.
     double y = top;
     p.setPen(Qt::black);
+    QFont headerFont(QStringLiteral("arial"), 8);
+    p.setFont(headerFont);
+    const QRectF headerLine(left, y, width, lineOf(headerFont));
+    p.drawText(headerLine, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Projekt: ") + Text(solved_.Project));
+    p.drawText(headerLine, Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("Position: ") + Text(solved_.Position));
+    p.drawText(
+        headerLine, Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    y += lineOf(headerFont);
+    p.drawText(QRectF(left, y, width, lineOf(headerFont)), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Programm %1, Version %2")
+                   .arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramVersion)));
+    y += lineOf(headerFont) * 1.15;
+    p.setPen(QPen(Qt::black, 0.2 * mm));
+    p.drawLine(QPointF(left, y), QPointF(left + width, y));
+    y += 4 * mm;
+
     p.setFont(titleFont);
     p.drawText(QRectF(left, y, width, lineOf(titleFont)), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(kSupportsTitle));
     y += lineOf(titleFont) * 1.2;
-    p.setFont(bodyFont);
-    p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
-               Text(view_.inputs));
-    y += lineOf(bodyFont) * 1.6;
+    y = paragraph(bodyFont, y, Text(view_.inputs));
+    if (!furtherLoads_.isEmpty()) y = paragraph(bodyFont, y, furtherLoads_);
+    y += lineOf(bodyFont) * 0.6;
 
     const double chartWidth = (width - 5 * mm) / 2;
     const double chartHeight = 62 * mm;
@@ -499,19 +592,14 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
 
     const double designTop = section(view_.designTitle, left, y);
     const double designEnd = table(view_.design, left, designTop);
-    CornerSketchData sketch;
-    sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
-    for (std::size_t k = 0; k < sketch.values.size(); ++k)
-        sketch.values[k] = Text(view_.cornerValues[k]);
+    const CornerSketchData sketch = SketchData();
     const double sketchHeight = std::max(designEnd - designTop, 45 * mm);
     p.setFont(tableFont);
     PaintCornerSketch(p, QRectF(left + half + 5 * mm, designTop, half, sketchHeight), sketch);
     y = std::max(designEnd, designTop + sketchHeight) + 3 * mm;
 
     y = table(view_.checks, left, section(view_.checkTitle, left, y)) + 2 * mm;
-    p.setFont(bodyFont);
-    const QRectF meaning(left, y, width, lineOf(bodyFont) * 3);
-    p.drawText(meaning, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text(view_.flagMeaning));
+    paragraph(bodyFont, y, Text(view_.flagMeaning));
 }
 
 }  // namespace tavik

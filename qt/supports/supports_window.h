@@ -11,12 +11,14 @@
 #include "core/check_values.h"
 #include "core/records.h"
 #include "qt/common/message_sink.h"
+#include "qt/supports/corner_sketch.h"
 #include "views/supports/supports_view.h"
 
 class QGroupBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 QT_BEGIN_NAMESPACE
@@ -25,8 +27,6 @@ class QChartView;
 QT_END_NAMESPACE
 
 namespace tavik {
-
-class CornerSketch;
 
 class SupportsWindow : public QDialog {
     Q_OBJECT
@@ -58,6 +58,7 @@ class SupportsWindow : public QDialog {
     void BuildControls();
     void FillTable(QTableWidget* table, const TextTable& texts);
     void FillCharts();
+    CornerSketchData SketchData() const;
     /// Prints into `target` through a temporary file beside it, renamed over it when complete;
     /// on a failure `error` says in German what failed, naming the file.
     bool PaintIntoFile(QPrinter& printer, const QString& target, QString* error);
@@ -66,7 +67,9 @@ class SupportsWindow : public QDialog {
 
     MessageSink& messages_;
     SupportsView view_;
-    double lx_ = 1, ly_ = 1, u_ = 0, v_ = 0, c_ = 0, d_ = 0;
+    PlateProblem solved_;              // the inputs of the results shown
+    QString furtherLoads_;             // "Weitere Lasten: …", or empty
+    QScrollArea* pageArea_ = nullptr;  // all but the buttons
     QLabel* inputs_ = nullptr;
     std::array<QChart*, 2> charts_{};
     std::array<QChartView*, 2> chartViews_{};

@@ -7,13 +7,19 @@ std::string MainWindowCaption() {
     return std::string("Programm ") + kProgramName + ", Version " + kProgramVersion;
 }
 
-std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem) {
+std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem, const std::string& file) {
     return {
         std::string(kProgramName) + "  " + kProgramVersion,
         "Projekt: " + problem.Project + "  ",
         "Position: " + problem.Position + "  ",
-        "Datei: " + problem.FilePath + "  ",
+        "Datei: " + file + "  ",
     };
+}
+
+std::string NoFileText(const std::string& startFolder, char separator) {
+    // FilePath keeps the form of its definition, with a backslash; the panel shows the folder as
+    // this system writes it.
+    return startFolder + separator + "...";
 }
 
 }  // namespace tavik

@@ -12,7 +12,12 @@ namespace tavik {
 /// "Programm Tavik, Version 5.0".
 std::string MainWindowCaption();
 
-/// Texts of the status-bar panels 1 to 4: program and version, project, position, file.
-std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem);
+/// Texts of the status-bar panels 1 to 4: program and version, project, position, and `file`,
+/// the file the panel names.
+std::array<std::string, 4> StatusPanelTexts(const PlateProblem& problem, const std::string& file);
+
+/// What the file panel names while no position file is open: the folder the program was started
+/// from, the system's `separator` and "...".
+std::string NoFileText(const std::string& startFolder, char separator);
 
 }  // namespace tavik

@@ -406,11 +406,19 @@ TEST(ChartWindowSize, NotMaximizedEveryControlIsWholeAndApart) {
     QCoreApplication::processEvents();
     ASSERT_EQ(window.size(), window.minimumSize());
     {
+        // Smaller than the chart needs, the window scrolls it beside its buttons.
         SCOPED_TRACE("at the least size");
-        testing::ExpectAllInsideAndApart(&window, controls);
+        testing::ExpectAllInsideAndApart(
+            &window, {window.findChild<QWidget*>("ChartPageArea"), Button(window, "Command1"),
+                      Button(window, "Command2")});
+        QWidget* page = window.findChild<QWidget*>("ChartPage");
+        testing::ExpectAllInsideAndApart(page, {controls[0], controls[1]});
+        // The pause label keeps its place right of the chart, in the page's margin.
+        EXPECT_GT(controls[2]->x(), window.Chart().Widget()->mapTo(page, QPoint()).x() +
+                                        window.Chart().Widget()->width());
         const QWidget* area = window.findChild<QWidget*>("MSChart1");
-        EXPECT_LE(area->geometry().right(), window.width() - 1);
-        EXPECT_LE(area->geometry().bottom(), window.height() - 1);
+        EXPECT_LE(area->geometry().right(), page->width() - 1);
+        EXPECT_LE(area->geometry().bottom(), page->height() - 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -116,7 +117,7 @@ TEST_F(LoadsWindowTest, AddsALoadOfEachKindWithItsValuesInTheUnitsOfTheInputs) {
     EXPECT_EQ(window.loads()[2].HalfLength, 2.5f);
 }
 
-TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
+TEST_F(LoadsWindowTest, ValuesAreReadAsOneNumberWithACommaOrAPoint) {
     window.AddLoad(LoadKind::Patch);
     struct Case {
         const char* typed;
@@ -126,8 +127,7 @@ TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
     const Case cases[] = {
         {"2,5", 2.5f, "pz = 2,5 N/cm²"},  // decimal comma
         {"3.25", 3.25f, "pz = 3,25 N/cm²"},
-        {" 4 kN", 4.0f, "pz = 4 N/cm²"},  // the leading number
-        {"", 0.0f, "pz = 0 N/cm²"},       // empty text reads 0
+        {" 4 ", 4.0f, "pz = 4 N/cm²"},  // blanks around it
         {"-1,5e1", -15.0f, "pz = -15 N/cm²"},
     };
     for (const Case& c : cases) {
@@ -135,10 +135,24 @@ TEST_F(LoadsWindowTest, ValuesAreReadByTheInputRule) {
         window.Commit(0, W::FirstValueColumn, QString::fromUtf8(c.typed));
         EXPECT_EQ(window.loads()[0].pz, c.read);
         EXPECT_EQ(Text(0, W::FirstValueColumn), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Text(0, W::RefusalColumn), "in Ordnung");
     }
     window.Commit(0, W::NameColumn, QStringLiteral("  Nutzlast "));
     EXPECT_EQ(window.loads()[0].Name, "Nutzlast");
     EXPECT_EQ(Text(0, W::NameColumn), "Nutzlast");
+}
+
+TEST_F(LoadsWindowTest, ATextThatIsNotOneNumberIsRefusedNotReadByItsLeadingNumber) {
+    window.AddLoad(LoadKind::Point);
+    window.Commit(0, W::FirstValueColumn, QStringLiteral("7"));
+    for (const char* typed : {"abc", "x5", "2o", " 4 kN", "1,2,3", ""}) {
+        SCOPED_TRACE(typed);
+        window.Commit(0, W::FirstValueColumn, QString::fromUtf8(typed));
+        EXPECT_EQ(window.loads()[0].P, 7.0f);
+        EXPECT_EQ(Text(0, W::FirstValueColumn), QStringLiteral("P = ") + QString::fromUtf8(typed));
+        EXPECT_EQ(Text(0, W::RefusalColumn), "fehlerhafte Eingabe: P");
+        EXPECT_TRUE(Warned(0));
+    }
 }
 
 TEST_F(LoadsWindowTest, AnUnreadableValueIsRefusedOnItsRowAndKeepsTheNumberItHad) {
@@ -239,6 +253,79 @@ TEST_F(LoadsWindowTest, WorksFromTheKeyboard) {
     QTest::keyClick(window.table(), Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(LoadsWindowTest, ReturnAndEnterPressTheFocusedButtonAndOnlyElseUebernehmen) {
+    const struct {
+        const char* button;
+        int rowsAfter;  // of two before
+        bool stays;
+        QDialog::DialogCode result;
+    } cases[] = {
+        {"AddPatch", 3, true, QDialog::Rejected},     {"AddPoint", 3, true, QDialog::Rejected},
+        {"AddLine", 3, true, QDialog::Rejected},      {"RemoveLoad", 1, true, QDialog::Rejected},
+        {"AcceptLoads", 2, false, QDialog::Accepted}, {"CancelLoads", 2, false, QDialog::Rejected},
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (key == Qt::Key_Return ? " Return" : " Enter"));
+            LoadsWindow editor(plate);
+            editor.AddLoad(LoadKind::Point);
+            editor.AddLoad(LoadKind::Point);
+            editor.show();
+            QApplication::setActiveWindow(&editor);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key);
+            EXPECT_EQ(editor.table()->rowCount(), c.rowsAfter);
+            EXPECT_EQ(editor.isVisible(), c.stays);
+            if (!c.stays) {
+                EXPECT_EQ(editor.result(), c.result);
+            }
+        }
+    }
+}
+
+TEST_F(LoadsWindowTest, ANewRowsTextsAreShownWholeAndTheNoteTakesTheRest) {
+    window.resize(1100, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.AddLoad(LoadKind::Point);
+    window.AddLoad(LoadKind::Line);  // "halbe Länge = 2,5 cm", wider than the point's values
+    window.Commit(1, W::NameColumn, QStringLiteral("Wand Obergeschoss Achse 3"));
+    QTableWidget* table = window.table();
+    for (int column = 0; column < W::RefusalColumn; ++column) {
+        EXPECT_GE(table->columnWidth(column),
+                  static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column))
+            << column;
+    }
+    const int used =
+        table->columnViewportPosition(W::RefusalColumn) + table->columnWidth(W::RefusalColumn);
+    EXPECT_EQ(used, table->viewport()->width());
+}
+
+TEST_F(LoadsWindowTest, TheSketchDrawsALoadOffThePlateInRed) {
+    window.resize(1100, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* sketch = window.findChild<LoadsSketch*>();
+    ASSERT_NE(sketch, nullptr);
+    const auto reds = [&] {
+        const QImage image = sketch->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++count;
+            }
+        return count;
+    };
+    window.AddLoad(LoadKind::Point);
+    EXPECT_EQ(reds(), 0);
+    window.Commit(0, W::FirstValueColumn + 1, QStringLiteral("25"));  // u beyond lx = 10
+    EXPECT_GT(reds(), 30);
 }
 
 TEST_F(LoadsWindowTest, EscapeCancels) {

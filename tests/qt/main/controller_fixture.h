@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/tavik/application_controller.h"
+#include "qt/main/position_dialogs.h"
 
 namespace tavik::testing {
 
@@ -22,6 +24,9 @@ class ControllerTest : public ::testing::Test {
         MainWindowEnvironment environment;
         environment.picturePath = QStringLiteral(TAVIK_TEST_PICTURE);
         environment.startFolder = "/opt/tavik";
+        // The file menu's questions are answered by the test, its last files kept apart.
+        environment.dialogs = &dialogs;
+        environment.settingsFile = settingsFolder.filePath(QStringLiteral("tavik.conf"));
         controller = std::make_unique<ApplicationController>(state, messages, environment);
         controller->ShowMainWindow();
         ASSERT_NE(controller->mainWindow(), nullptr);
@@ -61,6 +66,8 @@ class ControllerTest : public ::testing::Test {
 
     ProgramState state;
     RecordingMessageSink messages;
+    ScriptedPositionDialogs dialogs;
+    QTemporaryDir settingsFolder;
     std::unique_ptr<ApplicationController> controller;
 };
 

@@ -9,31 +9,58 @@ struct RealCase {
     const char* text;
     float PlateProblem::*member;
     float expected;
+    // A text that is not one number as a whole: the field shows what was read, and the status
+    // bar says so. nullptr: the text stays as typed and nothing is said.
+    const char* shown = nullptr;
+    const char* note = nullptr;
 };
 
 class RealFieldCommit : public MainWindowTest, public ::testing::WithParamInterface<RealCase> {};
 
-TEST_P(RealFieldCommit, StoresTheNumberAndKeepsTheTextAsTyped) {
+TEST_P(RealFieldCommit, StoresTheNumberAndShowsWhatWasReadFromAnyOtherText) {
     const RealCase& c = GetParam();
     Enter(c.field, QString::fromUtf8(c.text));
     EXPECT_EQ(state.Problem.*c.member, c.expected);
-    EXPECT_EQ(Field(c.field)->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(Field(c.field)->text(), QString::fromUtf8(c.shown ? c.shown : c.text));
+    auto* note = Control<QLabel>("ReadingNote");
+    EXPECT_EQ(note->text(), QString::fromUtf8(c.note ? c.note : ""));
+    EXPECT_EQ(note->isVisible(), c.note != nullptr);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RealFieldCommit,
-    ::testing::Values(RealCase{"Text4", "1,5", &PlateProblem::t, 1.5f},
-                      RealCase{"Text3", "2,1E+07", &PlateProblem::E, 21000000.0f},
-                      RealCase{"Text3", "2.1E+07", &PlateProblem::E, 21000000.0f},
-                      RealCase{"Text5", "1,234,5", &PlateProblem::mue, 1.234f},
-                      RealCase{"Text6", "", &PlateProblem::pz, 0.0f},
-                      RealCase{"Text8", "abc", &PlateProblem::ly, 0.0f},
-                      RealCase{"Text9", "-", &PlateProblem::c, 0.0f},
-                      RealCase{"Text10", "12kN", &PlateProblem::d, 12.0f},
-                      RealCase{"Text11", "1 2", &PlateProblem::u, 12.0f},
-                      RealCase{"Text7", "-3", &PlateProblem::lx, -3.0f},
-                      RealCase{"Text12", "0,75", &PlateProblem::v, 0.75f}));
+    ::testing::Values(
+        RealCase{"Text4", "1,5", &PlateProblem::t, 1.5f},
+        RealCase{"Text3", "2,1E+07", &PlateProblem::E, 21000000.0f},
+        RealCase{"Text3", "2.1E+07", &PlateProblem::E, 21000000.0f},
+        RealCase{"Text5", "1,234,5", &PlateProblem::mue, 1.234f, " 1.234",
+                 "mue: „1,234,5“ gelesen als 1,234"},
+        RealCase{"Text6", "", &PlateProblem::pz, 0.0f, " 0", "pz: „“ gelesen als 0"},
+        RealCase{"Text6", "1o", &PlateProblem::pz, 1.0f, " 1", "pz: „1o“ gelesen als 1"},
+        RealCase{"Text8", "abc", &PlateProblem::ly, 0.0f, " 0", "ly: „abc“ gelesen als 0"},
+        RealCase{"Text9", "-", &PlateProblem::c, 0.0f, " 0", "c: „-“ gelesen als 0"},
+        RealCase{"Text10", "12kN", &PlateProblem::d, 12.0f, " 12", "d: „12kN“ gelesen als 12"},
+        RealCase{"Text11", "1 2", &PlateProblem::u, 12.0f, " 12", "u: „1 2“ gelesen als 12"},
+        RealCase{"Text7", "-3", &PlateProblem::lx, -3.0f},
+        RealCase{"Text12", " 0,75 ", &PlateProblem::v, 0.75f},
+        RealCase{"Text4", "0,25 m mehr als gedacht", &PlateProblem::t, 0.25f, " .25",
+                 "t: „0,25 m mehr als geda…“ gelesen als 0,25"}));
+
+TEST_F(MainWindowTest, WhatWasReadIsSaidUntilTheNextCommit) {
+    Enter("Text6", "1o");
+    auto* note = Control<QLabel>("ReadingNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->accessibleName(), "pz: „1o“ gelesen als 1");
+    // Computed from what the field shows.
+    Click(1);
+    EXPECT_EQ(state.Results.SolvedInput.pz, 1.0f);
+    // Tab went on to lx, and the click committed it, unchanged: the note stays for the user.
+    EXPECT_TRUE(note->isVisible());
+    Enter("Text7", "9");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(note->text(), "");
+}
 
 TEST_F(MainWindowTest, DecimalCommaIsReadWhateverTheLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -43,6 +70,9 @@ TEST_F(MainWindowTest, DecimalCommaIsReadWhateverTheLocale) {
     EXPECT_EQ(state.Problem.t, 1.5f);
     EXPECT_EQ(state.Problem.mue, 0.25f);
     EXPECT_TRUE(messages.texts.isEmpty());
+    // What was read is said with the separator of the locale.
+    Enter("Text5", "0,25x");
+    EXPECT_EQ(Control<QLabel>("ReadingNote")->text(), "mue: „0,25x“ gelesen als 0.25");
 }
 
 TEST_F(MainWindowTest, NumberOutOfRangeAnswersAndKeepsThePreviousValue) {
@@ -95,6 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Text15", "1.4", &PlateProblem::nzx, 2, "2", true},
                       CountCase{"Text15", "1.5", &PlateProblem::nzx, 2, "1.5", false},
                       CountCase{"Text16", "12", &PlateProblem::nzy, 12, "12", false}));
+
+TEST_F(MainWindowTest, ACountReadFromAnotherTextSaysWhatWasRead) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* shown;
+        const char* note;  // nullptr: nothing is said
+    } cases[] = {
+        {"Text13", "12a", " 12", "nx: „12a“ gelesen als 12"},
+        {"Text14", "1,5", " 1", "ny: „1,5“ gelesen als 1"},  // no decimal comma in a count
+        {"Text13", "2,5", "2,5", nullptr},                   // 2 both ways
+        {"Text16", "7 ", "7 ", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Enter(c.field, QString::fromUtf8(c.text));
+        EXPECT_EQ(Field(c.field)->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Control<QLabel>("ReadingNote")->text(), QString::fromUtf8(c.note ? c.note : ""));
+    }
+    EXPECT_EQ(state.Problem.ny, 1);
+}
 
 TEST_F(MainWindowTest, CountBeyondSixteenBitsAnswersAndKeepsThePreviousValue) {
     Enter("Text13", "40000");

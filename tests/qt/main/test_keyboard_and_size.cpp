@@ -111,7 +111,10 @@ const std::vector<DesignOverlap> kDesignOverlaps = {{"Frame1", "Frame3"}};
 
 /// The controls of the main window: the frames, the title and the buttons, and the status bar.
 std::vector<QWidget*> Controls(MainWindow& window) {
-    std::vector<QWidget*> controls = VisibleChildren(window.centralWidget());
+    std::vector<QWidget*> controls =
+        VisibleChildren(window.findChild<QWidget*>(QStringLiteral("centralArea")));
+    for (int k = 1; k <= 5; ++k)
+        controls.push_back(window.findChild<QPushButton*>(QStringLiteral("Command%1").arg(k)));
     controls.push_back(window.statusBar());
     return controls;
 }
@@ -131,18 +134,31 @@ TEST_F(MainWindowTest, NotMaximizedEveryControlIsWholeAndApart) {
     QApplication::processEvents();
     ASSERT_EQ(fresh->size(), fresh->minimumSize());
     {
+        // Smaller than its controls need, the window scrolls them above its buttons.
         SCOPED_TRACE("at the least size");
-        ExpectAllInsideAndApart(fresh.get(), Controls(*fresh), kDesignOverlaps);
+        std::vector<QWidget*> shown{fresh->findChild<QWidget*>(QStringLiteral("CentralScroll")),
+                                    fresh->statusBar()};
+        for (int k = 1; k <= 5; ++k)
+            shown.push_back(fresh->findChild<QPushButton*>(QStringLiteral("Command%1").arg(k)));
+        ExpectAllInsideAndApart(fresh.get(), shown);
+        ExpectAllInsideAndApart(
+            fresh->findChild<QWidget*>(QStringLiteral("centralArea")),
+            VisibleChildren(fresh->findChild<QWidget*>(QStringLiteral("centralArea"))),
+            kDesignOverlaps);
     }
 }
 
 TEST_F(MainWindowTest, AFrameThatGrowsMakesTheWindowGrow) {
     window->setWindowState(Qt::WindowNoState);
-    const int least = window->minimumWidth();
+    QApplication::processEvents();
+    const int opened = window->width();
+    auto* area = Control<QWidget>("centralArea");
+    const int least = area->minimumWidth();
     auto* maxima = Control<QGroupBox>("Frame4");
     maxima->resize(maxima->width() + 200, maxima->height());
-    EXPECT_EQ(window->minimumWidth(), least + 200);
-    EXPECT_GE(window->width(), least + 200);
+    // The controls need the room; the window, on a screen that has it, grows to show them.
+    EXPECT_EQ(area->minimumWidth(), least + 200);
+    EXPECT_GE(window->width(), opened + 200);
 }
 
 }  // namespace

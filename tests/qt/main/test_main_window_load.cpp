@@ -1,9 +1,11 @@
 // The main window as it loads: captions, defaults in the fields, status bar, picture, buttons and
 // their placement on resize.
+#include <QAccessible>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "qt/common/twips.h"
+#include "qt/main/position_menu.h"
 
 namespace tavik::testing {
 namespace {
@@ -90,7 +93,8 @@ TEST_F(MainWindowTest, StatusBarShowsProgramProjectPositionFileDateAndTime) {
     EXPECT_EQ(LabelText("Panel1"), "Tavik  5.0");
     EXPECT_EQ(LabelText("Panel2"), "Projekt: Test  ");
     EXPECT_EQ(LabelText("Panel3"), "Position: 1  ");
-    EXPECT_EQ(LabelText("Panel4"), "Datei: /opt/tavik\\...  ");
+    // The program's folder as this system writes it, while no position file is open.
+    EXPECT_EQ(LabelText("Panel4"), "Datei: /opt/tavik/...  ");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"))
                     .match(LabelText("Panel5"))
                     .hasMatch())
@@ -103,6 +107,70 @@ TEST_F(MainWindowTest, StatusBarShowsProgramProjectPositionFileDateAndTime) {
     auto* bar = Control<QStatusBar>("StatusBar1");
     EXPECT_EQ(bar->height(), Px(255, window.get()));
     EXPECT_EQ(bar->geometry().bottom(), window->height() - 1);
+}
+
+TEST_F(MainWindowTest, TheFilePanelNamesTheOpenPositionFile) {
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("erste.json"));
+    const QString second = folder.filePath(QStringLiteral("zweite.json"));
+    ASSERT_TRUE(window->positionMenu()->SaveTo(first));
+    EXPECT_EQ(LabelText("Panel4"), "Datei: " + QDir::toNativeSeparators(first) + "  ");
+    ASSERT_TRUE(window->positionMenu()->SaveTo(second));
+    EXPECT_EQ(LabelText("Panel4"), "Datei: " + QDir::toNativeSeparators(second) + "  ");
+    ASSERT_TRUE(window->positionMenu()->Open(first));
+    EXPECT_EQ(LabelText("Panel4"), "Datei: " + QDir::toNativeSeparators(first) + "  ");
+}
+
+TEST_F(MainWindowTest, TheCaptionsOfCAndDSayTheyAreHalfSides) {
+    // The captions are the design's; the tooltips say what the check report says of them.
+    EXPECT_EQ(LabelText("Label10"), "Seitenlänge Belastung  c  [m]");
+    EXPECT_EQ(LabelText("Label11"), "  d  [m]");
+    const std::pair<const char*, const char*> fields[] = {{"Label10", "Text9"},
+                                                          {"Label11", "Text10"}};
+    const char* directions[] = {"x-Richtung", "y-Richtung"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const QString tip = Control<QLabel>(fields[k].first)->toolTip();
+        EXPECT_TRUE(tip.startsWith(QString::fromUtf8("Halbe Seitenlänge der Lastfläche in ") +
+                                   directions[k]))
+            << tip.toStdString();
+        EXPECT_TRUE(tip.contains(QString::fromUtf8("2c × 2d"))) << tip.toStdString();
+        EXPECT_EQ(Field(fields[k].second)->toolTip(), tip);
+        EXPECT_EQ(Field(fields[k].second)->accessibleDescription(), tip);
+    }
+    EXPECT_TRUE(Control<QLabel>("Label8")->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, EveryControlAndMenuEntryIsNamedForScreenReaders) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    // The Datei menu without last files, and with two: no entry without a name.
+    QMenu* file = window->positionMenu()->menu();
+    QTemporaryDir folder;
+    for (int saved = 0; saved <= 2; saved += 2) {
+        SCOPED_TRACE(saved);
+        for (int k = 0; k < saved; ++k) {
+            ASSERT_TRUE(
+                window->positionMenu()->SaveTo(folder.filePath(QStringLiteral("p%1.json").arg(k))));
+        }
+        file->popup(QPoint(0, 0));  // the entries are filled as the menu opens
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+        ASSERT_NE(menu, nullptr);
+        int named = 0;
+        for (int k = 0; k < menu->childCount(); ++k) {
+            QAccessibleInterface* entry = menu->child(k);
+            if (entry->role() == QAccessible::Separator) continue;
+            EXPECT_FALSE(entry->text(QAccessible::Name).isEmpty()) << k;
+            ++named;
+        }
+        // Öffnen, Speichern, Speichern unter, the files, Prüfbericht drucken, Beenden.
+        EXPECT_EQ(named, 5 + saved);
+        file->hide();
+    }
 }
 
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {

@@ -62,10 +62,12 @@ int DataRows(const Lines& lines) {
 
 class ResultsKeepInputs : public testing::ControllerTest {
   protected:
-    /// "Grafik" (button 4) or "Chart" (button 5), then that window's "Zurück".
+    /// "Grafik" (button 4) or "Chart" (button 5), then that window's "Zurück", with the typed
+    /// inputs discarded.
     void OpenAndGoBack(int button) {
         ClickMain(button);
         SettleDeletions();
+        dialogs.answers = {PositionDialogs::Answer::Discard};
         if (button == 4) {
             ASSERT_NE(controller->plotWindow(), nullptr);
             emit controller->plotWindow()->backRequested();
@@ -74,6 +76,7 @@ class ResultsKeepInputs : public testing::ControllerTest {
             emit controller->chartWindow()->backRequested();
         }
         SettleDeletions();
+        dialogs.answers.clear();
         ASSERT_NE(controller->mainWindow(), nullptr);
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -159,6 +160,50 @@ TEST_F(SupportsWindowTest, ChartsDrawEveryEdgeReactionAtItsOutputPoints) {
     }
 }
 
+TEST_F(SupportsWindowTest, AxesShowTheDecimalsTheirTicksNeedAndNoMore) {
+    // "10,000" is ten in German and ten thousand to a reader of a decimal point.
+    struct Case {
+        const char* name;
+        float pz;
+        float lx;
+        const char* values;  // the label format of the reaction axis
+    };
+    const Case cases[] = {{"Vorgaben", 1, 10, "%.1f"},
+                          {"schwer", 400, 10, "%.0f"},
+                          {"leicht", 0.0004f, 10, "%.4f"},
+                          {"ungerade Seite", 1, 9, "%.1f"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlateProblem p = DefaultProblem();
+        p.pz = c.pz;
+        p.lx = c.lx;
+        p.u = c.lx / 2;
+        Open(p);
+        for (int k = 0; k < 2; ++k) {
+            for (QAbstractAxis* any : window->chart(k)->axes()) {
+                auto* axis = qobject_cast<QValueAxis*>(any);
+                ASSERT_NE(axis, nullptr);
+                const QString format = axis->labelFormat();
+                if (axis->orientation() == Qt::Vertical) {
+                    EXPECT_EQ(format, c.values);
+                }
+                const int decimals = format.mid(2, format.size() - 3).toInt();
+                // Every tick is shown exactly, and some tick needs the last decimal.
+                bool lastDigitNeeded = decimals == 0;
+                const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                for (int t = 0; t < axis->tickCount(); ++t) {
+                    const double tick = axis->min() + t * step;
+                    const QString shown = QString::asprintf(format.toLatin1().constData(), tick);
+                    EXPECT_NEAR(shown.toDouble(), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
+                        << shown.toStdString();
+                    if (decimals > 0 && !shown.endsWith('0')) lastDigitNeeded = true;
+                }
+                EXPECT_TRUE(lastDigitNeeded) << format.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     Open(OffCentreProblem());
     const SupportForces f = ComputeSupportForces(results);
@@ -188,10 +233,10 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
         for (int s = 0; s < r; ++s)
             EXPECT_NE(f.corner(c), f.corner(kCorners[static_cast<std::size_t>(s)]));
     }
-    EXPECT_EQ(sketch->data().lx, 6.0);
-    EXPECT_EQ(sketch->data().ly, 4.0);
-    EXPECT_DOUBLE_EQ(sketch->data().u, 2.0);
-    EXPECT_DOUBLE_EQ(sketch->data().v, 1.5);
+    EXPECT_EQ(sketch->data().inputs.lx, 6.0f);
+    EXPECT_EQ(sketch->data().inputs.ly, 4.0f);
+    EXPECT_EQ(sketch->data().inputs.u, 2.0f);
+    EXPECT_EQ(sketch->data().inputs.v, 1.5f);
 
     double edgeSum = 0, cornerSum = 0;
     for (Edge e : kEdges) edgeSum += f.total(e);
@@ -322,6 +367,41 @@ TEST_F(SupportsWindowTest, KeyboardTabOrderMnemonicsNamesAndEscape) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(SupportsWindowTest, ReturnAndEnterPressTheFocusedButton) {
+    Open(OffCentreProblem());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // "Drucken …" opens the print dialog (cancelled here), and the window stays.
+        bool asked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        auto* print = window->findChild<QPushButton*>("Print");
+        print->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(print, key);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(window->isVisible());
+        QApplication::clipboard()->clear();
+        auto* copy = window->findChild<QPushButton*>("CopyCharts");
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, key);
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+        EXPECT_TRUE(window->isVisible());
+        auto* close = window->findChild<QPushButton*>("Close");
+        close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(close, key);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(SupportsWindowTest, CopiesBothChartsToTheClipboard) {
     Open(OffCentreProblem());
     QApplication::clipboard()->clear();
@@ -380,6 +460,52 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
     EXPECT_TRUE(text.contains("mx unten"));
     EXPECT_TRUE(text.contains("r [kN/m]"));  // the charts' axis titles are text too
     EXPECT_TRUE(text.contains("Abweichung über 1 %"));
+}
+
+TEST_F(SupportsWindowTest, ThePageHasTheReportsHeaderEveryLoadAndItsWholeNote) {
+    if (!HasTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    PlateProblem p = DefaultProblem();
+    p.Project = "Halle Süd";
+    p.Position = "7a";
+    FurtherLoad point;
+    point.Kind = LoadKind::Point;
+    point.P = 20, point.u = 3, point.v = 3, point.Name = "Stütze";
+    FurtherLoad wall;
+    wall.Kind = LoadKind::Line;
+    wall.Along = LineDirection::Y, wall.q = 2, wall.Centre = 4.5f, wall.HalfLength = 3;
+    wall.At = 8, wall.Name = "Wand OG";
+    p.FurtherLoads = {point, wall};
+    Open(p);
+    // The window names the loads after the line of the inputs, and its sketch draws them.
+    const QString further = QString::fromUtf8(
+        "Weitere Lasten: Last 2 Einzellast \"Stütze\", P = 20 kN, u = 3 m, v = 3 m; Last 3 "
+        "Linienlast \"Wand OG\", entlang y, q = 2 kN/m, Mitte = 4,5 m, halbe Länge = 3 m, "
+        "quer = 8 m");
+    // A value is never broken: blanks that do not break, a word joiner after a slash.
+    const auto joined = [](QString text) {
+        return text.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    };
+    EXPECT_TRUE(LabelText("Inputs").contains(QString::fromUtf8("q\u00a0=\u00a02\u00a0kN/\u2060m")));
+    EXPECT_TRUE(joined(LabelText("Inputs")).endsWith("\n" + further))
+        << LabelText("Inputs").toStdString();
+    EXPECT_EQ(window->findChild<CornerSketch*>("CornerSketch")->data().inputs.FurtherLoads.size(),
+              2u);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("seite.pdf");
+    QString error;
+    ASSERT_TRUE(window->WritePdf(pdf, &error)) << error.toStdString();
+    // Words as they stand, whatever the lines they were broken into.
+    const QString text = PdfText(pdf).remove(QChar(0x2060)).simplified();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Projekt: Halle Süd"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Position: 7a"));
+    EXPECT_TRUE(text.contains("Datum: " + QDate::currentDate().toString("dd.MM.yyyy")));
+    EXPECT_TRUE(text.contains("Programm Tavik, Version 5.0"));
+    EXPECT_TRUE(text.contains(further)) << text.toStdString();
+    // The note on the series that cannot converge, to its last word.
+    const QString meaning = LabelText("FlagMeaning");
+    ASSERT_TRUE(meaning.endsWith(QString::fromUtf8("helfen dort nicht."))) << meaning.toStdString();
+    EXPECT_TRUE(text.contains(meaning.simplified())) << text.toStdString();
 }
 
 TEST_F(SupportsWindowTest, PrintingToAFolderWritesTheNamedFileInItAndFailuresAreTold) {
