@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "batch/cli_core.h"
+#include "platform/atomic_file.h"
 #include "qt/plot/plot_export.h"
 #include "qt/report/check_report_printing.h"
 #include "qt/report/report_printing.h"
@@ -30,6 +31,8 @@ std::string ProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ended by a signal, the program takes the temporary file it is writing with it.
+    tavik::RemoveTemporaryFilesOnSignals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
 
