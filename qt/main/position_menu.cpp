@@ -23,8 +23,7 @@ namespace tavik {
 namespace {
 
 constexpr const char* kRecentKey = "positions/recent";
-// Larger than any position; a bigger file is no position, and is not read into memory.
-constexpr qint64 kLargestPosition = 1 << 20;
+constexpr auto kLargestPositionBytes = static_cast<qint64>(kLargestPosition);
 
 QString Quoted(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
@@ -162,11 +161,11 @@ bool PositionMenu::Open(const QString& path) {
         if (!file.exists()) Forget(path);
         return false;
     }
-    const QByteArray bytes = file.read(kLargestPosition + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestPosition) {
+    const QByteArray bytes = file.read(kLargestPositionBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestPositionBytes) {
         messages_.ShowMessage(
             window_,
-            bytes.size() > kLargestPosition
+            bytes.size() > kLargestPositionBytes
                 ? QStringLiteral("Die Datei %1 ist zu groß für eine Positionsdatei; sie wird "
                                  "nicht geöffnet.")
                       .arg(Quoted(path))

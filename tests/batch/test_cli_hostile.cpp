@@ -2,6 +2,7 @@
 // the middle of its longest write, endless and huge inputs, and a reader that does not read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +43,7 @@ bool HasTemporary(const fs::path& folder) {
 }
 
 /// A started tavik-cli: its process, and the ends of its standard input and output the test
-/// holds when it asked for them (else they are /dev/null and a file).
+/// holds when it asked for them.
 struct Started {
     pid_t pid = -1;
     int input = -1;   // written by the test
@@ -54,38 +56,49 @@ struct Finished {
     rusage usage{};
 };
 
+/// How a started tavik-cli's standard input and output are connected.
+struct Streams {
+    std::string input = "/dev/null";  // a file, unless the test writes it
+    bool writtenByTest = false;
+    bool readByTest = false;  // else /dev/null
+};
+
 /// Starts tavik-cli in `folder` with `arguments`; `environment` is added to the test's own.
-/// With `pipes` its standard input and output are pipes to the test.
 Started Start(const std::vector<std::string>& arguments, const fs::path& folder,
-              const std::vector<std::string>& environment = {}, bool pipes = false) {
+              const std::vector<std::string>& environment = {}, const Streams& streams = {}) {
     int in[2] = {-1, -1}, out[2] = {-1, -1};
-    if (pipes && (::pipe(in) != 0 || ::pipe(out) != 0)) return {};
+    if ((streams.writtenByTest && ::pipe(in) != 0) || (streams.readByTest && ::pipe(out) != 0)) {
+        return {};
+    }
     const std::string errFile = (folder / ".stderr").native();
     Started started;
     started.pid = ::fork();
     if (started.pid == 0) {
-        const int inFd = pipes ? in[0] : ::open("/dev/null", O_RDONLY);
-        const int outFd = pipes ? out[1] : ::open("/dev/null", O_WRONLY);
+        const int inFd = streams.writtenByTest ? in[0] : ::open(streams.input.c_str(), O_RDONLY);
+        const int outFd = streams.readByTest ? out[1] : ::open("/dev/null", O_WRONLY);
         const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
         ::dup2(inFd, 0);
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
-        if (pipes) {
-            for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+        for (const int fd : {in[0], in[1], out[0], out[1]}) {
+            if (fd > 2) ::close(fd);
         }
-        for (const std::string& variable : environment)
+        for (const std::string& variable : environment) {
             ::putenv(const_cast<char*>(variable.c_str()));
+        }
         std::vector<char*> argv{const_cast<char*>(TAVIK_CLI_PROGRAM)};
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         ::execv(TAVIK_CLI_PROGRAM, argv.data());
         ::_exit(127);
     }
-    if (pipes) {
+    if (streams.writtenByTest) {
         ::close(in[0]);
-        ::close(out[1]);
         started.input = in[1];
+    }
+    if (streams.readByTest) {
+        ::close(out[1]);
         started.output = out[0];
     }
     return started;
@@ -168,7 +181,7 @@ TEST(CliHostileFiles, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
               "dem Link „shared/report.pdf“ zu folgen: er liegt in einem Ordner mit Sticky-Bit, "
               "in den alle schreiben dürfen, und gehört weder dem Aufrufer noch dem Besitzer des "
               "Ordners.\n");
-    EXPECT_EQ(ReadBytes(secret), "private");
+    EXPECT_TRUE(ReadBytes(secret) == "private");  // not the PDF in a failure message
     EXPECT_TRUE(fs::is_symlink(folder.path() / "shared" / "report.pdf"));
     EXPECT_EQ(Names(folder.path() / "shared"), std::set<std::string>{"report.pdf"});
 }
@@ -190,6 +203,80 @@ TEST(CliHostileFiles, ALoopOfLinksIsRefusedForEveryExport) {
         EXPECT_TRUE(fs::is_symlink(folder.path() / "la"));
         EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"la", "lb"}));
     }
+}
+
+/// Reads from `fd` until a line end has come (or the end); a minute at most, so that a program
+/// that never answers fails the test rather than hanging it.
+std::string ReadLine(int fd) {
+    std::string line;
+    for (char ch = 0; line.empty() || line.back() != '\n'; line += ch) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 60000) != 1 || ::read(fd, &ch, 1) != 1) break;
+    }
+    return line;
+}
+
+std::string ReadToEnd(int fd) {
+    std::string all;
+    std::vector<char> buffer(1 << 16);
+    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+        all.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return all;
+}
+
+TEST(CliHostileInput, ABatchOnStandardInputIsAnsweredBeforeTheInputEnds) {
+    ScratchFolder folder;
+    ASSERT_TRUE(folder.valid());
+    Streams streams;
+    streams.writtenByTest = streams.readByTest = true;
+    const Started started = Start({"--batch", "-"}, folder.path(), {}, streams);
+    ASSERT_GT(started.pid, 0);
+    const std::string first = R"({"lx":8,"nzx":2,"nzy":2})"
+                              "\n";
+    ASSERT_EQ(::write(started.input, first.data(), first.size()), ssize_t(first.size()));
+    // The input stays open: the answer comes all the same.
+    const std::string answer = ReadLine(started.output);
+    EXPECT_TRUE(answer.starts_with(R"({"input":{"LengthUnit":"m")")) << answer;
+    EXPECT_TRUE(answer.ends_with("}\n")) << answer;
+    const std::string second = R"({"lx":9,"nzx":2,"nzy":2})";
+    ASSERT_EQ(::write(started.input, second.data(), second.size()), ssize_t(second.size()));
+    ::close(started.input);
+    const std::string rest = ReadToEnd(started.output);
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
+    EXPECT_NE(rest.find(R"("lx":9)"), std::string::npos) << rest;
+    Started rest_of_it = started;
+    rest_of_it.input = -1;
+    const Finished run = Wait(rest_of_it, folder.path());
+    EXPECT_EQ(ExitStatus(run), 0) << run.err;
+}
+
+TEST(CliHostileInput, ABatchBehindAPausedReaderTakesNoMoreMemoryForMoreLines) {
+    ScratchFolder folder;
+    ASSERT_TRUE(folder.valid());
+    const auto maxResidentMiB = [&](int lines) {
+        const std::string file = folder.File("batch.jsonl");
+        {
+            std::ofstream batch(file);
+            for (int k = 0; k < lines; ++k)
+                batch << R"({"nx":1,"ny":1,"nzx":3,"nzy":2,"lx":)" << 10 + k % 7 << "}\n";
+        }
+        Streams streams;
+        streams.input = file;
+        streams.readByTest = true;
+        Started started = Start({"--batch", "-", "--fields"}, folder.path(), {}, streams);
+        // Nothing is taken for a while: a program that solved ahead would hold every answer.
+        ::sleep(1);
+        const std::string out = ReadToEnd(started.output);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), lines);
+        const Finished run = Wait(started, folder.path());
+        EXPECT_EQ(ExitStatus(run), 0) << run.err;
+        return run.usage.ru_maxrss / 1024.0;
+    };
+    const double few = maxResidentMiB(10000), many = maxResidentMiB(200000);
+    EXPECT_LT(many, few + 16) << "10 000 lines: " << few << " MiB, 200 000 lines: " << many
+                              << " MiB";
+    EXPECT_LT(many, 100);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(AtomicFileLinks, ALinkIsFollowedOnlyWhereOpenWouldFollowIt) {
             EXPECT_EQ(ReadBytes(secret), "%PDF-new");
         } else {
             EXPECT_FALSE(written);
-            EXPECT_EQ(ReadBytes(secret), "private");
+            EXPECT_TRUE(ReadBytes(secret) == "private");  // not the PDF in a failure message
             EXPECT_EQ(error, "Die Datei „" + link +
                                  "“ konnte nicht geschrieben werden: keine Berechtigung, dem Link "
                                  "„" +
