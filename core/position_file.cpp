@@ -114,8 +114,8 @@ std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
             }
             const LoadValueDescription* described = FindLoadValue(load.Kind, key);
             if (!described) {
-                out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in \"" + where +
-                                       "\" wird übergangen.");
+                out.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) + "\" in \"" +
+                                       where + "\" wird übergangen.");
                 continue;
             }
             const double number = value.is_number() ? value.get<double>() : NAN;
@@ -150,7 +150,7 @@ std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const 
             if (auto refusal = ApplyLoads(value, out)) return refusal;
         } else if (!(key == "FilePath" && !plotSettings)) {
             // FilePath is where the program was started; a file cannot set it.
-            out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in " + where +
+            out.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) + "\" in " + where +
                                    " wird übergangen.");
         }
     }
@@ -344,7 +344,8 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
         }
         for (const auto& [key, value] : json.items()) {
             if (key != "format" && key != "version" && key != "input" && key != "plot") {
-                read.warnings.push_back("Unbekannter Eintrag \"" + key + "\" wird übergangen.");
+                read.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) +
+                                        "\" wird übergangen.");
             }
         }
         if (auto refusal = ApplyObject(json["input"], false, "\"input\"", read)) {

@@ -205,6 +205,37 @@ TEST(CliHostileFiles, ALoopOfLinksIsRefusedForEveryExport) {
     }
 }
 
+TEST(CliHostileFiles, EveryExportChecksItsFolderAlike) {
+    ScratchFolder folder;
+    ASSERT_TRUE(folder.valid());
+    // Not UTF-8: written there all the same, as the name's bytes say.
+    const std::string odd = "Ordner\xff";
+    fs::create_directory(folder.path() / odd);
+    const std::vector<std::vector<std::string>> exports = {
+        {"--plot", "2"}, {"--report"}, {"--check-report"}};
+    for (const auto& option : exports) {
+        SCOPED_TRACE(option[0]);
+        const auto with = [&](const std::string& file) {
+            std::vector<std::string> arguments = option;
+            arguments.push_back(file);
+            return arguments;
+        };
+        const Finished written = RunToEnd(with(odd + "/datei"), folder.path());
+        EXPECT_EQ(ExitStatus(written), 0) << written.err;
+        EXPECT_EQ(Names(folder.path() / odd), std::set<std::string>{"datei"});
+        fs::remove(folder.path() / odd / "datei");
+        // A missing folder is named with its control bytes shown, never sent to the terminal.
+        const Finished missing = RunToEnd(with("fehlt\x1b[31m/datei"), folder.path());
+        EXPECT_EQ(ExitStatus(missing), 1);
+        EXPECT_EQ(missing.err,
+                  "Die Datei „fehlt\\x1B[31m/datei“ kann nicht geschrieben werden: den Ordner "
+                  "„fehlt\\x1B[31m“ gibt es nicht.\n");
+        const Finished intoFolder = RunToEnd(with(odd), folder.path());
+        EXPECT_EQ(ExitStatus(intoFolder), 1);
+        EXPECT_EQ(intoFolder.err, "„Ordner\\xFF“ ist ein Ordner, keine Datei.\n");
+    }
+}
+
 /// Reads from `fd` until a line end has come (or the end); a minute at most, so that a program
 /// that never answers fails the test rather than hanging it.
 std::string ReadLine(int fd) {

@@ -183,6 +183,20 @@ TEST(CliBatch, EveryLineRightGivesZeroWithOneThreadOrMany) {
     EXPECT_EQ(Cli({"--batch", folder.File("none.jsonl")}).status, kCliBadInput);
 }
 
+TEST(CliPositions, AKeyWithControlBytesIsWarnedAboutWithTheBytesShown) {
+    const std::string key = "\\u001b[31mRED";  // ESC in the file, as JSON writes it
+    const std::string position = "{\"" + key + "\":1}";
+    const CliRun input = CliWithInput({"--input", "-"}, position);
+    EXPECT_EQ(input.status, kCliOk) << input.err;
+    EXPECT_EQ(input.err,
+              "Standardeingabe: Unbekannter Eintrag \"\\x1B[31mRED\" in der Eingabe wird "
+              "übergangen.\n");
+    const CliRun batch = CliWithInput({"--batch", "-"}, position + "\n");
+    EXPECT_EQ(batch.status, kCliOk) << batch.err;
+    EXPECT_EQ(batch.err,
+              "Zeile 1: Unbekannter Eintrag \"\\x1B[31mRED\" in der Eingabe wird übergangen.\n");
+}
+
 // A position of exactly `length` bytes: the project's name fills up the frame.
 const std::string kFrame = R"({"nzx":2,"nzy":2,"Project":""})";
 std::string PositionOfLength(std::size_t length) {
