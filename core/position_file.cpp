@@ -157,7 +157,7 @@ std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const 
     return std::nullopt;
 }
 
-std::string Number(float value) { return ShortestFloat(value); }
+std::string Number(float value) { return JsonFloat(value); }
 
 /// Follows a document's keys and indices as a parser reads it, to tell where it gave up: a number
 /// too large for any double stops the parser itself, and the refusal still names its key.

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
+#include <iterator>
+#include <limits>
 #include <random>
 
 #include "core/position_file.h"
@@ -114,16 +115,28 @@ TEST(PositionFile, AnyFiniteFloatReadsBackToTheSameBits) {
     std::mt19937 random(7);
     PlateProblem p = AllChanged();
     PlotSettings plot;
-    for (int k = 0; k < 20000; ++k) {
-        float value;
-        do {
-            const std::uint32_t bits = random();
-            std::memcpy(&value, &bits, sizeof value);
-        } while (!std::isfinite(value));
+    // The edges first: a negative zero keeps its sign too.
+    const float edges[] = {-0.0f, 0.0f, std::numeric_limits<float>::denorm_min(),
+                           -std::numeric_limits<float>::max()};
+    for (std::size_t k = 0; k < 20000; ++k) {
+        float value = 0;
+        if (k < std::size(edges)) {
+            value = edges[k];
+        } else {
+            do {
+                value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+            } while (!std::isfinite(value));
+        }
         p.lx = value;
+        p.FurtherLoads = {FurtherLoad{}};
+        p.FurtherLoads[0].Kind = LoadKind::Point;
+        p.FurtherLoads[0].P = value;
         const PositionResult r = ReadPosition(PositionDocument(p, plot), "/s");
         ASSERT_TRUE(r.read);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(r.read->problem.lx),
+                  std::bit_cast<std::uint32_t>(value))
+            << value;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(r.read->problem.FurtherLoads.at(0).P),
                   std::bit_cast<std::uint32_t>(value))
             << value;
     }
