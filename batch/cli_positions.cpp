@@ -11,6 +11,7 @@
 #include <functional>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -103,14 +104,18 @@ std::string CannotRead(const std::string& path) {
 /// Reads at most `limit` + 1 bytes of `in` into `text`, so that a longer input shows; false when
 /// `in` could not be read.
 bool ReadAtMost(std::istream& in, std::size_t limit, std::string& text) {
-    text.resize(limit + 1);
+    text.clear();
+    std::vector<char> part(std::min<std::size_t>(limit + 1, 65536));
     // A read error (a folder, a device) may throw from inside the stream buffer.
     try {
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        while (text.size() <= limit && in) {
+            const std::size_t wanted = std::min(part.size(), limit + 1 - text.size());
+            in.read(part.data(), static_cast<std::streamsize>(wanted));
+            text.append(part.data(), static_cast<std::size_t>(in.gcount()));
+        }
     } catch (const std::exception&) {
         in.setstate(std::ios::badbit);
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -118,7 +123,8 @@ bool ReadAtMost(std::istream& in, std::size_t limit, std::string& text) {
 /// passed over to its end without being kept.
 class LineReader {
   public:
-    explicit LineReader(std::istream& in) : in_(in), buffer_(kLargestPosition + 2) {}
+    explicit LineReader(std::istream& in)
+        : in_(in), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
     /// The next line; false at the end of the input, or when it could not be read (failed()).
     bool Next(BatchLine& line) {
@@ -133,7 +139,7 @@ class LineReader {
 
   private:
     bool Read(BatchLine& line) {
-        in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        in_.getline(buffer_.get(), static_cast<std::streamsize>(kBufferSize));
         std::size_t length = static_cast<std::size_t>(in_.gcount());
         if (in_.bad() || (length == 0 && in_.eof())) return false;
         line.tooLong = false;
@@ -148,12 +154,14 @@ class LineReader {
         }
         if (length > 0 && buffer_[length - 1] == '\r') --length;
         line.tooLong = line.tooLong || length > kLargestPosition;
-        line.text.assign(buffer_.data(), line.tooLong ? 0 : length);
+        line.text.assign(buffer_.get(), line.tooLong ? 0 : length);
         return true;
     }
 
+    // A position, its CR and the string's end; a longer line overflows it.
+    static constexpr std::size_t kBufferSize = kLargestPosition + 2;
     std::istream& in_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
 };
 
 // A real in the German form: the shortest text that reads back to the same value, with a comma.
