@@ -225,6 +225,11 @@ class BatchPipeline {
     static constexpr std::size_t kLinesInFlight = 16;
     static constexpr std::size_t kBytesInFlight = std::size_t{32} << 20;
     static constexpr std::size_t kRunLength = 16;
+    // A worker takes no more lines at a time than this, so that the line the writer waits for is
+    // never stuck behind many others.
+    static constexpr std::size_t kShare = 4;
+    // The writer is woken for this many answers in a row, or for all there are to come.
+    static constexpr std::size_t kWriterRun = 8;
 
     struct Job {
         std::size_t number;
@@ -273,6 +278,17 @@ class BatchPipeline {
         runBytes = 0;
     }
 
+    /// Whether the answers ready in a row for the writer are worth waking it for: enough of
+    /// them, or all the lines read so far (the input may have nothing more for now).
+    bool WriterHasARun() const {
+        std::size_t ready = 0;
+        while (ready < kWriterRun && written_ + ready < read_ &&
+               finished_[(written_ + ready) % window_].has_value()) {
+            ++ready;
+        }
+        return ready == kWriterRun || (ready > 0 && written_ + ready == read_);
+    }
+
     void Work() {
         std::vector<Job> mine;
         for (;;) {
@@ -285,7 +301,7 @@ class BatchPipeline {
                 if (stop_ || jobs_.empty()) return;
                 // A share of what waits, so that the others get theirs.
                 const std::size_t share =
-                    std::clamp<std::size_t>(jobs_.size() / threads_, 1, kRunLength);
+                    std::clamp<std::size_t>(jobs_.size() / threads_, 1, kShare);
                 for (std::size_t k = 0; k < share; ++k) {
                     mine.push_back(std::move(jobs_.front()));
                     jobs_.pop_front();
@@ -307,7 +323,7 @@ class BatchPipeline {
                     held_ += answer.bytes;
                     held_ -= job.line.text.size();
                     finished_[(job.number - 1) % window_] = std::move(answer);
-                    wake = writerWaiting_ && job.number == written_ + 1;
+                    wake = writerWaiting_ && WriterHasARun();
                 }
                 if (wake) forWriter_.notify_one();
             }
