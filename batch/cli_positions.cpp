@@ -13,9 +13,11 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "batch/cli_core.h"
@@ -60,6 +62,10 @@ struct BatchLine {
     bool tooLong = false;
 };
 
+std::string RefusedLine(std::size_t number, const std::string& message) {
+    return "{\"line\":" + std::to_string(number) + ",\"error\":" + JsonString(message) + "}\n";
+}
+
 LineResult SolveLine(const BatchLine& line, std::size_t number, const BatchOptions& options,
                      const std::string& startFolder) {
     LineResult result;
@@ -81,19 +87,31 @@ LineResult SolveLine(const BatchLine& line, std::size_t number, const BatchOptio
             message = RefusalText(*refusal);
         }
     }
-    std::ostringstream out;
     if (!message.empty()) {
-        out << "{\"line\":" << number << ",\"error\":" << JsonString(message) << "}\n";
-    } else {
-        const CliAdditions additions =
-            ComputeCliAdditions(state.Results, options.supports, options.check, 1);
-        std::ostringstream members;
-        WriteAdditionsJson(additions, options.fields, members);
-        WriteJson(state, options.fields, out, members.str());
-        result.ok = true;
+        result.json = RefusedLine(number, message);
+        return result;
     }
+    const CliAdditions additions =
+        ComputeCliAdditions(state.Results, options.supports, options.check, 1);
+    std::ostringstream members, out;
+    WriteAdditionsJson(additions, options.fields, members);
+    WriteJson(state, options.fields, out, members.str());
     result.json = out.str();
+    result.ok = true;
     return result;
+}
+
+/// SolveLine, with a line whose answer does not fit into memory refused like any other: the
+/// lines around it go on.
+LineResult SolveLineWithin(const BatchLine& line, std::size_t number, const BatchOptions& options,
+                           const std::string& startFolder) {
+    try {
+        return SolveLine(line, number, options, startFolder);
+    } catch (const std::bad_alloc&) {
+        LineResult result;
+        result.json = RefusedLine(number, RefusalText(Refusal{RefusalCode::OutOfMemory, "", {}}));
+        return result;
+    }
 }
 
 std::string CannotRead(const std::string& path) {
@@ -193,7 +211,12 @@ class BatchPipeline {
     /// reading on would find input without waiting: until it would wait, lines are handed on
     /// together.
     bool Run(LineReader& lines, const std::function<bool()>& moreAtHand) {
-        std::thread writer([this] { Write(); });
+        std::thread writer;
+        try {
+            writer = std::thread([this] { Write(); });
+        } catch (const std::system_error&) {
+            return false;  // nothing is written without it
+        }
         std::vector<Job> run;
         std::size_t runBytes = 0;
         std::size_t taken = 0;  // lines read, in `run` or handed on
@@ -271,8 +294,16 @@ class BatchPipeline {
         // little while the workers keep up.
         if (wake) forWorkers_.notify_one();
         // A worker for each line up to the number of threads: a short batch starts no more.
-        while (workers_.size() < threads_ && workers_.size() < read_) {
-            workers_.emplace_back([this] { Work(); });
+        // Where the system gives no more threads, fewer do the work, or the reader itself.
+        try {
+            while (workers_.size() < threads_ && workers_.size() < read_) {
+                workers_.emplace_back([this] { Work(); });
+            }
+        } catch (const std::system_error&) {
+            if (workers_.empty()) {
+                std::vector<Job> mine;
+                while (TakeShare(mine, false)) Solve(mine);
+            }
         }
         run.clear();
         runBytes = 0;
@@ -291,44 +322,53 @@ class BatchPipeline {
 
     void Work() {
         std::vector<Job> mine;
-        for (;;) {
-            bool wakeAnother = false;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
+        while (TakeShare(mine, true)) Solve(mine);
+    }
+
+    /// Takes the next lines to solve into `mine`, waiting for them when `wait`; false when there
+    /// are none (to come).
+    bool TakeShare(std::vector<Job>& mine, bool wait) {
+        bool wakeAnother = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (wait) {
                 ++idleWorkers_;
                 forWorkers_.wait(lock, [&] { return stop_ || inputEnded_ || !jobs_.empty(); });
                 --idleWorkers_;
-                if (stop_ || jobs_.empty()) return;
-                // A share of what waits, so that the others get theirs.
-                const std::size_t share =
-                    std::clamp<std::size_t>(jobs_.size() / threads_, 1, kShare);
-                for (std::size_t k = 0; k < share; ++k) {
-                    mine.push_back(std::move(jobs_.front()));
-                    jobs_.pop_front();
-                }
-                wakeAnother = !jobs_.empty() && idleWorkers_ > 0;
             }
-            if (wakeAnother) forWorkers_.notify_one();
-            // Each answer is handed on as soon as it is there: the writer may be waiting for it.
-            for (const Job& job : mine) {
-                Answer answer;
-                answer.result = SolveLine(job.line, job.number, options_, startFolder_);
-                answer.bytes = answer.result.json.size();
-                for (const std::string& warning : answer.result.warnings) {
-                    answer.bytes += warning.size();
-                }
-                bool wake = false;
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    held_ += answer.bytes;
-                    held_ -= job.line.text.size();
-                    finished_[(job.number - 1) % window_] = std::move(answer);
-                    wake = writerWaiting_ && WriterHasARun();
-                }
-                if (wake) forWriter_.notify_one();
+            if (stop_ || jobs_.empty()) return false;
+            // A share of what waits, so that the others get theirs.
+            const std::size_t share = std::clamp<std::size_t>(jobs_.size() / threads_, 1, kShare);
+            for (std::size_t k = 0; k < share; ++k) {
+                mine.push_back(std::move(jobs_.front()));
+                jobs_.pop_front();
             }
-            mine.clear();
+            wakeAnother = !jobs_.empty() && idleWorkers_ > 0;
         }
+        if (wakeAnother) forWorkers_.notify_one();
+        return true;
+    }
+
+    void Solve(std::vector<Job>& mine) {
+        // Each answer is handed on as soon as it is there: the writer may be waiting for it.
+        for (const Job& job : mine) {
+            Answer answer;
+            answer.result = SolveLineWithin(job.line, job.number, options_, startFolder_);
+            answer.bytes = answer.result.json.size();
+            for (const std::string& warning : answer.result.warnings) {
+                answer.bytes += warning.size();
+            }
+            bool wake = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                held_ += answer.bytes;
+                held_ -= job.line.text.size();
+                finished_[(job.number - 1) % window_] = std::move(answer);
+                wake = writerWaiting_ && WriterHasARun();
+            }
+            if (wake) forWriter_.notify_one();
+        }
+        mine.clear();
     }
 
     void Write() {
