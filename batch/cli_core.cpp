@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -415,8 +416,10 @@ std::optional<std::string> Solve(const CliRequest& request, const std::string& s
 /// Solves every position of the batch file, one JSON line each.
 int RunBatchRequest(const CliRequest& request, const std::string& startFolder,
                     const CliExports& exports, std::ostream& out, std::ostream& err) {
-    std::string text, error;
-    if (!ReadWholeFile(request.batchFile, exports.standardInput, &text, &error)) {
+    std::string error;
+    std::ifstream file;
+    std::istream* in = OpenInput(request.batchFile, exports.standardInput, file, &error);
+    if (!in) {
         err << error << '\n';
         return kCliBadInput;
     }
@@ -425,7 +428,7 @@ int RunBatchRequest(const CliRequest& request, const std::string& startFolder,
     options.supports = request.supports;
     options.check = request.check;
     options.progress = exports.progressOnErr;
-    return RunBatch(SplitLines(text), options, startFolder, out, err);
+    return RunBatch(*in, request.batchFile, options, startFolder, out, err);
 }
 
 /// The text for stdout: JSON, CSV, or the maxima when nothing else is asked for.

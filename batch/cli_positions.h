@@ -2,6 +2,7 @@
 // one run (--batch), and the CSV for German spreadsheets (--csv-de).
 #pragma once
 
+#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@
 
 namespace tavik {
 
-/// Reads the whole file `path`, or `standardInput` for "-". False with a German message naming
-/// the file when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::istream* standardInput, std::string* text,
-                   std::string* error);
+/// Opens `path` for reading into `file`, or takes `standardInput` for "-": the stream to read, or
+/// nullptr with a German message naming the file when it cannot be opened.
+std::istream* OpenInput(const std::string& path, std::istream* standardInput, std::ifstream& file,
+                        std::string* error);
 
 /// Reads the position in `path` ("-": standard input) into `state`'s problem and plot settings.
 /// False with a German message naming the file (and the key) when it is refused; `state` is then
@@ -34,17 +35,19 @@ struct BatchOptions {
     bool progress = false;
 };
 
-/// Solves every line of `lines` (one position each, as --input reads it) and writes one JSON
-/// object per line to `out`, in the order of the lines: the object --json writes, or
-/// {"line":N,"error":"..."} for a line that is refused. Each position is solved on one thread; the
-/// positions are spread over `options.threads`. Returns kCliOk when every line succeeded,
-/// kCliBadInput when one did not, kCliExportFailed when the output could not be written.
-int RunBatch(const std::vector<std::string>& lines, const BatchOptions& options,
+/// Solves every line read from `in` (one position each, as --input reads it; a CR before the LF
+/// is dropped, and there is no line after a final line end) and writes one JSON object per line
+/// to `out`, in the order of the lines: the object --json writes, or {"line":N,"error":"..."} for a
+/// line that is refused, one longer than kLargestPosition too. The lines are read as they come
+/// and each answer is written as soon as it and those before it are ready, so a line is answered
+/// before the input ends; only a few lines are in flight at a time, so the memory does not grow
+/// with the number of lines, however slowly `out` is read. Each position is solved on one thread;
+/// the positions are spread over `options.threads`. Returns kCliOk when every line succeeded,
+/// kCliBadInput when one did not or `in` could not be read to its end (told on `err`, naming
+/// the file `path`, "-" for standard input), kCliExportFailed when the output could not be
+/// written.
+int RunBatch(std::istream& in, const std::string& path, const BatchOptions& options,
              const std::string& startFolder, std::ostream& out, std::ostream& err);
-
-/// Splits a JSON Lines text into its lines (without the line ends; a CR before LF is dropped; no
-/// line after a final line end).
-std::vector<std::string> SplitLines(const std::string& text);
 
 /// The rows of --csv for a German spreadsheet: semicolons, decimal commas, w as the results table
 /// shows it, and a German header with units; led by a UTF-8 byte-order mark.

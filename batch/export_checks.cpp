@@ -6,27 +6,11 @@
 #include <system_error>
 
 #include "batch/cli_core.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
 namespace {
-
-// A file name for a message: control bytes would act on the terminal, so they are shown as \xNN.
-std::string Shown(const std::string& name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string shown;
-    for (const char ch : name) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7f) {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 15];
-        } else {
-            shown += ch;
-        }
-    }
-    return shown;
-}
 
 // Whether two names from the command line stand for one file (through ".", links and the like).
 bool SameFile(const std::string& a, const std::string& b) {
@@ -61,7 +45,7 @@ std::string RefuseExportNames(const std::vector<ExportName>& exports) {
         for (std::size_t b = a + 1; b < exports.size(); ++b) {
             if (SameFile(exports[a].file, exports[b].file)) {
                 return std::string(exports[a].option) + " und " + exports[b].option +
-                       " nennen dieselbe Datei \"" + Shown(exports[b].file) +
+                       " nennen dieselbe Datei \"" + ShownText(exports[b].file) +
                        "\"; die eine würde die andere überschreiben.";
             }
         }

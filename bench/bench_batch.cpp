@@ -4,7 +4,6 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "batch/cli_core.h"
 #include "batch/cli_positions.h"
@@ -12,16 +11,18 @@
 namespace {
 
 void BatchOfDefaultPositions(benchmark::State& state) {
-    const std::vector<std::string> lines(10000, "{}");
+    std::string lines;
+    for (int k = 0; k < 10000; ++k) lines += "{}\n";
     tavik::BatchOptions options;
     options.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        std::istringstream in(lines);
         std::ostringstream out, err;
-        const int status = tavik::RunBatch(lines, options, "/opt/tavik", out, err);
+        const int status = tavik::RunBatch(in, "-", options, "/opt/tavik", out, err);
         if (status != tavik::kCliOk) state.SkipWithError("a position failed");
         benchmark::DoNotOptimize(out.str().size());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+    state.SetItemsProcessed(state.iterations() * 10000);
 }
 // 0: one thread per hardware thread.
 BENCHMARK(BatchOfDefaultPositions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

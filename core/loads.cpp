@@ -238,7 +238,7 @@ void WriteLoadsArray(const std::vector<FurtherLoad>& loads, std::ostream& out) {
             out << ",\"along\":" << (load.Along == LineDirection::X ? "\"x\"" : "\"y\"");
         }
         for (const LoadValueDescription& value : LoadValues(load.Kind)) {
-            out << ",\"" << value.key << "\":" << ShortestFloat(load.*value.member);
+            out << ",\"" << value.key << "\":" << JsonFloat(load.*value.member);
         }
         out << '}';
     }

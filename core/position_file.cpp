@@ -22,6 +22,12 @@ Refusal BadValue(const std::string& key, RefusalCode expected) {
     return Refusal{expected, key, {key}};
 }
 
+/// A whole number, as a count or a version is: 5 and 5.0 alike.
+bool IsWholeJsonNumber(const Json& value) {
+    return value.is_number_integer() ||
+           (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+}
+
 // Applies one value by the input's reading rule; a refusal names the key.
 std::optional<Refusal> Apply(const InputDescription& input, const Json& value, PositionRead& out) {
     const std::string key = input.name;
@@ -46,10 +52,7 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
         }
         case InputKind::Count:
         case InputKind::OutputPoints: {
-            const bool whole =
-                value.is_number_integer() ||
-                (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-            if (!whole) return BadValue(key, RefusalCode::ExpectedWholeNumber);
+            if (!IsWholeJsonNumber(value)) return BadValue(key, RefusalCode::ExpectedWholeNumber);
             const double number = value.get<double>();
             if (number < std::numeric_limits<std::int16_t>::min() ||
                 number > std::numeric_limits<std::int16_t>::max()) {
@@ -111,8 +114,8 @@ std::optional<Refusal> ApplyLoads(const Json& array, PositionRead& out) {
             }
             const LoadValueDescription* described = FindLoadValue(load.Kind, key);
             if (!described) {
-                out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in \"" + where +
-                                       "\" wird übergangen.");
+                out.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) + "\" in \"" +
+                                       where + "\" wird übergangen.");
                 continue;
             }
             const double number = value.is_number() ? value.get<double>() : NAN;
@@ -147,14 +150,109 @@ std::optional<Refusal> ApplyObject(const Json& object, bool plotSettings, const 
             if (auto refusal = ApplyLoads(value, out)) return refusal;
         } else if (!(key == "FilePath" && !plotSettings)) {
             // FilePath is where the program was started; a file cannot set it.
-            out.warnings.push_back("Unbekannter Eintrag \"" + key + "\" in " + where +
+            out.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) + "\" in " + where +
                                    " wird übergangen.");
         }
     }
     return std::nullopt;
 }
 
-std::string Number(float value) { return ShortestFloat(value); }
+std::string Number(float value) { return JsonFloat(value); }
+
+/// Follows a document's keys and indices as a parser reads it, to tell where it gave up: a number
+/// too large for any double stops the parser itself, and the refusal still names its key.
+class ParsePlace final : public Json::json_sax_t {
+  public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        Value();
+        frames_.push_back(Frame{false, "", 0});
+        return true;
+    }
+    bool key(string_t& key) override {
+        frames_.back().key = key;
+        return true;
+    }
+    bool end_object() override {
+        frames_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Value();
+        frames_.push_back(Frame{true, "", 0});
+        return true;
+    }
+    bool end_array() override {
+        frames_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        numberTooLarge_ = error.id == 406;  // out_of_range.406: number overflow
+        return false;
+    }
+
+    bool numberTooLarge() const { return numberTooLarge_; }
+
+    /// The key being read, as refusals name it: "lx" (also in "input" or "plot"), "loads[0].P".
+    std::string Key() const {
+        std::string key;
+        for (std::size_t k = 0; k < frames_.size(); ++k) {
+            const Frame& frame = frames_[k];
+            if (frame.array) {
+                key += "[" + std::to_string(frame.values - 1) + "]";
+            } else if (!(k == 0 && frames_.size() > 1 &&
+                         (frame.key == "input" || frame.key == "plot"))) {
+                key += (key.empty() ? "" : ".") + frame.key;
+            }
+        }
+        return ShownText(key);
+    }
+    /// The innermost key: the input the number was meant for.
+    std::string LastKey() const {
+        for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+            if (!frame->array) return frame->key;
+        }
+        return "";
+    }
+
+  private:
+    struct Frame {
+        bool array;
+        std::string key;
+        std::size_t values;  // of an array, so far
+    };
+    bool Value() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().values;
+        return true;
+    }
+    std::vector<Frame> frames_;
+    bool numberTooLarge_ = false;
+};
+
+/// Why a document did not parse: where the parser stops at a number too large, naming its key;
+/// otherwise it is no JSON.
+Refusal WhyNotJson(std::string_view document) {
+    ParsePlace place;
+    Json::sax_parse(document.begin(), document.end(), &place);
+    const std::string key = place.Key();
+    if (!place.numberTooLarge() || key.empty() || key[0] == '[') {
+        return Refusal{RefusalCode::NotJson, "", {}};
+    }
+    if (key == "version") {
+        return Refusal{RefusalCode::UnreadableVersion, key, {std::to_string(kPositionVersion)}};
+    }
+    const InputDescription* input = FindInput(place.LastKey());
+    const bool count =
+        input && (input->kind == InputKind::Count || input->kind == InputKind::OutputPoints);
+    return BadValue(key, count ? RefusalCode::ExpectedCountRange : RefusalCode::ExpectedFloatRange);
+}
 
 }  // namespace
 
@@ -203,9 +301,15 @@ std::string PositionDocument(const PlateProblem& problem, const PlotSettings& pl
 
 PositionResult ReadPosition(std::string_view document, const std::string& startFolder) {
     PositionResult result;
+    // The parser takes a NUL byte for the end of its input and would pass over what follows; in a
+    // JSON document it can stand nowhere.
+    if (document.find('\0') != std::string_view::npos) {
+        result.refusal = Refusal{RefusalCode::NotJson, "", {}};
+        return result;
+    }
     const Json json = Json::parse(document.begin(), document.end(), nullptr, false);
     if (json.is_discarded()) {
-        result.refusal = Refusal{RefusalCode::NotJson, "", {}};
+        result.refusal = WhyNotJson(document);
         return result;
     }
     if (!json.is_object()) {
@@ -224,8 +328,8 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
             return result;
         }
         if (json.contains("version") &&
-            (!json["version"].is_number_integer() || json["version"].get<int>() < 1 ||
-             json["version"].get<int>() > kPositionVersion)) {
+            (!IsWholeJsonNumber(json["version"]) || json["version"].get<double>() < 1 ||
+             json["version"].get<double>() > kPositionVersion)) {
             result.refusal = Refusal{
                 RefusalCode::UnreadableVersion, "version", {std::to_string(kPositionVersion)}};
             return result;
@@ -240,7 +344,8 @@ PositionResult ReadPosition(std::string_view document, const std::string& startF
         }
         for (const auto& [key, value] : json.items()) {
             if (key != "format" && key != "version" && key != "input" && key != "plot") {
-                read.warnings.push_back("Unbekannter Eintrag \"" + key + "\" wird übergangen.");
+                read.warnings.push_back("Unbekannter Eintrag \"" + ShownText(key) +
+                                        "\" wird übergangen.");
             }
         }
         if (auto refusal = ApplyObject(json["input"], false, "\"input\"", read)) {

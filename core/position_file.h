@@ -2,6 +2,7 @@
 // document that the window saves and opens and the batch program reads.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace tavik {
 
 inline constexpr const char* kPositionFormat = "tavik-position";
 inline constexpr int kPositionVersion = 1;
+/// Larger than any position: a longer file, or a longer line of a batch, is no position, and is
+/// not read into memory.
+inline constexpr std::size_t kLargestPosition = std::size_t{1} << 20;
 
 /// Whether an input object names FilePath, the program's folder: the check report's stamp leaves
 /// it out, as it says nothing about the problem.

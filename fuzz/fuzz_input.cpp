@@ -14,8 +14,8 @@ namespace {
 // points or terms are dropped (the solver's own size checks are tested elsewhere), and so are
 // the options that read files.
 bool CheapEnough(const std::string& argument) {
-    // Files named by the bytes are out of bounds: one could be endless (/dev/zero), and a batch
-    // run rightly writes results beside its refusals.
+    // Files named by the bytes are out of bounds: a batch could be endless (/dev/zero), and it
+    // rightly writes results beside its refusals. fuzz_files reads their contents instead.
     if (argument.rfind("--input", 0) == 0 || argument.rfind("--batch", 0) == 0) return false;
     for (const char* name : {"nx=", "ny=", "nzx=", "nzy="}) {
         if (argument.rfind(name, 0) == 0) {

@@ -137,6 +137,10 @@ std::string ShortestFloat(float value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string JsonFloat(float value) {
+    return value == 0 && std::signbit(value) ? std::string("-0.0") : ShortestFloat(value);
+}
+
 std::string ShortestDouble(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -28,6 +28,9 @@ std::string PrintedForm(std::int16_t value);
 
 /// The shortest text that reads back to the same float; always a point as decimal separator.
 std::string ShortestFloat(float value);
+/// ShortestFloat for a JSON document: a negative zero as "-0.0", since JSON readers take "-0" for
+/// the integer 0 and lose its sign.
+std::string JsonFloat(float value);
 /// The shortest text that reads back to the same double; always a point as decimal separator.
 std::string ShortestDouble(double value);
 /// The shortest digits that read back to the same float, in positional form (never an exponent),

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "batch/cli_core.h"
+#include "platform/atomic_file.h"
 #include "qt/plot/plot_export.h"
 #include "qt/report/check_report_printing.h"
 #include "qt/report/report_printing.h"
@@ -30,6 +31,11 @@ std::string ProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ended by a signal, the program takes the temporary file it is writing with it.
+    tavik::RemoveTemporaryFilesOnSignals();
+    // The program speaks through the streams alone; unsynchronised with C's stdio, std::cin reads
+    // through a buffer of its own and tells how much input is at hand (a batch on stdin).
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
 

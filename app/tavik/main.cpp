@@ -15,6 +15,7 @@
 
 #include "app/tavik/application_controller.h"
 #include "core/records.h"
+#include "platform/atomic_file.h"
 #include "qt/main/solve_runner.h"
 
 namespace {
@@ -58,6 +59,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Ended by a signal, the program takes the temporary file it is writing with it.
+    tavik::RemoveTemporaryFilesOnSignals();
     if (NoDisplayGiven(argc, argv)) {
         std::fputs(kNoDisplay, stderr);
         return 1;

@@ -9,19 +9,16 @@
 
 namespace tavik {
 
-/// The file name `bytes`, as the system holds it, fit for a message: decoded as the system
-/// decodes names, with control characters shown as "?".
+/// The file name `bytes`, as the system holds it, fit for a message: control characters and bytes
+/// that are not UTF-8 as \xNN, as every message of the programs shows them.
 QString FileNameForMessage(const std::string& bytes);
 
 /// False, with a German reason in `error`, when no installed font can draw text in `family`
 /// (fontconfig found none): the export would show boxes for every letter.
 bool CheckUsableFont(const QString& family, QString* error);
 
-/// Writes `contents` to the file `target`, named by its bytes exactly as given. The contents go to
-/// a new temporary file in the target's folder, reach the disk, and only then replace the target
-/// by a rename; a target that is a device or a pipe rather than a file gets them written into it.
-/// On any failure the target is as it was, no temporary file is left, and `error` says in German
-/// what failed, naming the file.
+/// Writes `contents` to the file `target` as the plain WriteFileAtomically
+/// (`platform/atomic_file.h`) does: in full or not at all, links followed only as open() would.
 bool WriteFileAtomically(const std::string& target, const QByteArray& contents, QString* error);
 
 /// True when the PDF file is complete: a printer does not tell when its file could not be written

@@ -11,10 +11,12 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSettings>
+#include <cerrno>
 #include <memory>
 
 #include "core/messages.h"
 #include "core/position_file.h"
+#include "platform/file_read.h"
 #include "qt/common/export_file.h"
 #include "qt/common/refusal_texts.h"
 #include "views/main/main_window_texts.h"
@@ -24,8 +26,6 @@ namespace tavik {
 namespace {
 
 constexpr const char* kRecentKey = "positions/recent";
-// Larger than any position; a bigger file is no position, and is not read into memory.
-constexpr qint64 kLargestPosition = 1 << 20;
 
 QString Quoted(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
@@ -162,28 +162,30 @@ void PositionMenu::OpenRecent(const QString& path) {
 
 bool PositionMenu::Open(const QString& path) {
     const QString title = QString::fromUtf8(kMessageTitle);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages_.ShowMessage(
-            window_, QStringLiteral("Die Datei %1 lässt sich nicht öffnen.").arg(Quoted(path)),
-            title);
-        // A file that is gone has no place among the last files.
-        if (!file.exists()) Forget(path);
+    const auto refuse = [&](const QString& text) {
+        messages_.ShowMessage(window_, text.arg(Quoted(path)), title);
         return false;
+    };
+    const FileRead read = ReadRegularFile(QFile::encodeName(path).toStdString(), kLargestPosition);
+    switch (read.outcome) {
+        case FileReadOutcome::Read:
+            break;
+        case FileReadOutcome::CannotOpen:
+            // A file that is gone has no place among the last files.
+            if (read.error == ENOENT) Forget(path);
+            return refuse(QStringLiteral("Die Datei %1 lässt sich nicht öffnen."));
+        case FileReadOutcome::NotRegularFile:
+            // A pipe would hold the window until someone writes into it.
+            return refuse(QStringLiteral(
+                "%1 ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät); sie wird "
+                "nicht geöffnet."));
+        case FileReadOutcome::TooLarge:
+            return refuse(QStringLiteral(
+                "Die Datei %1 ist zu groß für eine Positionsdatei; sie wird nicht geöffnet."));
+        case FileReadOutcome::CannotRead:
+            return refuse(QStringLiteral("Die Datei %1 lässt sich nicht lesen."));
     }
-    const QByteArray bytes = file.read(kLargestPosition + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestPosition) {
-        messages_.ShowMessage(
-            window_,
-            bytes.size() > kLargestPosition
-                ? QStringLiteral("Die Datei %1 ist zu groß für eine Positionsdatei; sie wird "
-                                 "nicht geöffnet.")
-                      .arg(Quoted(path))
-                : QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(Quoted(path)),
-            title);
-        return false;
-    }
-    const PositionResult result = ReadPosition(bytes.toStdString(), startFolder_);
+    const PositionResult result = ReadPosition(read.bytes, startFolder_);
     if (result.refusal) {
         messages_.ShowMessage(window_,
                               QStringLiteral("Die Datei %1 wird nicht geöffnet: %2")
@@ -262,16 +264,35 @@ void PositionMenu::Forget(const QString& path) {
 }
 
 void PositionMenu::StoreRecentFiles(const QStringList& recent) {
-    const std::unique_ptr<QSettings> settings = Settings(settingsFile_);
+    std::unique_ptr<QSettings> settings = Settings(settingsFile_);
+    const QString fileName = settings->fileName();
     settings->setValue(QLatin1String(kRecentKey), recent);
     settings->sync();
-    // The position itself is saved; only the list of last files is lost, and the user is told.
-    if (settings->status() != QSettings::NoError) {
-        messages_.ShowMessage(window_,
-                              QStringLiteral("Die Liste der zuletzt geöffneten Dateien konnte "
-                                             "nicht gespeichert werden (%1).")
-                                  .arg(settings->fileName()),
-                              QString::fromUtf8(kMessageTitle));
+    QSettings::Status status = settings->status();
+    bool unreadable = false;
+    if (status == QSettings::FormatError) {
+        // A part of the old file could not be read (Qt reads its sections only when it writes
+        // them back); that says nothing of whether the new list reached the file. Another look
+        // does: it writes again what is still unwritten, and only that can fail.
+        unreadable = true;
+        settings.reset();
+        const std::unique_ptr<QSettings> again = Settings(settingsFile_);
+        again->sync();
+        status = again->status();
+    }
+    // The position itself is saved either way; the user is told what befell the list.
+    QString text;
+    if (status != QSettings::NoError) {
+        text = QStringLiteral(
+            "Die Liste der zuletzt geöffneten Dateien konnte nicht gespeichert "
+            "werden (%1).");
+    } else if (unreadable) {
+        text = QStringLiteral(
+            "Die Einstellungsdatei %1 war beschädigt; sie wurde mit der Liste "
+            "der zuletzt geöffneten Dateien neu geschrieben.");
+    }
+    if (!text.isEmpty()) {
+        messages_.ShowMessage(window_, text.arg(fileName), QString::fromUtf8(kMessageTitle));
     }
 }
 

@@ -15,9 +15,11 @@
 #include <functional>
 
 #include "core/messages.h"
+#include "platform/utf8_text.h"
 #include "qt/common/export_file.h"
 #include "qt/common/twips.h"
 #include "qt/report/printer_surface.h"
+#include "views/report/print_report.h"
 
 namespace tavik {
 
@@ -73,14 +75,6 @@ bool WritePdfAtomically(QPrinter& printer, const std::string& target, const Repo
         error);
 }
 
-QString UsableCheckReportFile(const QString& fileName) {
-    // Printing to a file may hand back the folder it offered rather than a file in it.
-    const QString name = QString(kDocumentName) + ".pdf";
-    if (fileName.isEmpty()) return QDir::current().filePath(name);
-    if (QFileInfo(fileName).isDir()) return QDir(fileName).filePath(name);
-    return fileName;
-}
-
 }  // namespace
 
 std::optional<ReportDate> CheckReportDateNow(std::string* error) {
@@ -93,7 +87,7 @@ std::optional<ReportDate> CheckReportDateNow(std::string* error) {
                 *error =
                     "SOURCE_DATE_EPOCH muss eine ganze Zahl von Sekunden seit 1970 sein, "
                     "nicht \"" +
-                    text.toStdString() + "\".";
+                    ShownText(std::string_view(text.constData(), text.size())) + "\".";
             }
             return std::nullopt;
         }
@@ -121,7 +115,8 @@ void PrintCheckReportOnPrinter(QPrinter& printer, const ProgramState& state, con
         return;
     }
     QString error;
-    const QString target = UsableCheckReportFile(printer.outputFileName());
+    const QString target =
+        PrintTargetFile(printer.outputFileName(), QString(kDocumentName) + QStringLiteral(".pdf"));
     if (!WritePdfAtomically(printer, QFile::encodeName(target).toStdString(), date, print,
                             &error) &&
         !told) {
@@ -160,32 +155,27 @@ bool WriteCheckReportPdf(const std::string& path, const ProgramState& state,
         if (error) *error = reason.toStdString();
         return false;
     };
-    const QString fileName = QString::fromStdString(path);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return fail(QStringLiteral("Der Prüfbericht braucht eine laufende Anwendung mit Grafik."));
     }
-    if (fileName.isEmpty()) return fail(QStringLiteral("Für den Prüfbericht fehlt der Dateiname."));
-    const QFileInfo info(fileName);
-    if (info.isDir()) {
-        return fail(QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileName));
-    }
-    if (!info.absoluteDir().exists()) {
-        return fail(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(info.absolutePath()));
-    }
+    if (path.empty()) return fail(QStringLiteral("Für den Prüfbericht fehlt der Dateiname."));
     if (!state.Results.HasSolution) {
         return fail(QStringLiteral("Für den Prüfbericht fehlt eine Berechnung."));
     }
+    QString reason;
+    if (!CheckUsableFont(QString::fromUtf8(kReportFontName), &reason)) return fail(reason);
 
-    const CheckReportContent content = ComputeCheckReportContent(state.Results, threads);
+    // The file writer checks the name and the folder as it does for every export, before the
+    // content is computed.
     QPrinter printer(QPrinter::HighResolution);
     NameDocument(printer);
     // The report keeps its own margins, measured from the edge of the sheet.
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QString reason;
     const bool written = WritePdfAtomically(
         printer, path, date,
         [&] {
+            const CheckReportContent content = ComputeCheckReportContent(state.Results, threads);
             PrinterSurface surface(printer);
             return PrintCheckReport(surface, state.Problem, state.Results, content, date,
                                     decimalSeparator);

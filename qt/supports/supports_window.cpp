@@ -448,7 +448,6 @@ bool SupportsWindow::PrintOnPrinter(QPrinter& printer) {
     // Into a file: written beside the target and renamed over it only when complete.
     const QString target = PrintTargetFile(
         printer.outputFileName(), QString::fromLatin1(kDocumentName) + QStringLiteral(".pdf"));
-    if (!QFileInfo(target).absoluteDir().exists()) return failed();
     QString reason;
     return PaintIntoFile(printer, target, &reason) || failed(reason);
 }
@@ -477,10 +476,7 @@ bool SupportsWindow::WritePdf(const QString& path, QString* error) {
         return false;
     };
     if (path.isEmpty()) return fail(QStringLiteral("Für die Seite fehlt der Dateiname."));
-    const QFileInfo info(path);
-    if (info.isDir()) return fail(QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(path));
-    if (!info.absoluteDir().exists())
-        return fail(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(info.absolutePath()));
+    // The file writer checks the name and its folder, as for every export.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(kDocumentName));
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -148,7 +148,9 @@ TEST_F(CliProgramTest, ABadSourceDateEpochIsRefusedAndTheFileStaysAsItWas) {
 
     const ProgramRun missing = Cli("SOURCE_DATE_EPOCH=0", "--check-report nowhere/x.pdf");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("Den Ordner"), std::string::npos) << missing.output;
+    EXPECT_EQ(missing.output,
+              "Die Datei „nowhere/x.pdf“ kann nicht geschrieben werden: den Ordner „nowhere“ gibt "
+              "es nicht.\n");
 }
 
 TEST_F(CliProgramTest, TheMachinesOpenSslConfigurationDoesNotTouchTheStamp) {

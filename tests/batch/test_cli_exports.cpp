@@ -140,7 +140,8 @@ TEST(CliOutput, FileNamesReachTheExportsAsTheBytesGiven) {
     Recorded refused;
     const CliRun same = Cli({"--plot", "2", report, "--report", report}, refused);
     EXPECT_EQ(same.status, kCliBadInput);
-    EXPECT_NE(same.err.find("Ordner\xfe/Bericht\\x1B[2J.pdf"), std::string::npos) << same.err;
+    // Invalid bytes too are shown, as every message shows them.
+    EXPECT_NE(same.err.find("Ordner\\xFE/Bericht\\x1B[2J.pdf"), std::string::npos) << same.err;
     EXPECT_EQ(same.err.find('\x1b'), std::string::npos);
 }
 

@@ -183,6 +183,90 @@ TEST(CliBatch, EveryLineRightGivesZeroWithOneThreadOrMany) {
     EXPECT_EQ(Cli({"--batch", folder.File("none.jsonl")}).status, kCliBadInput);
 }
 
+TEST(CliPositions, AKeyWithControlBytesIsWarnedAboutWithTheBytesShown) {
+    const std::string key = "\\u001b[31mRED";  // ESC in the file, as JSON writes it
+    const std::string position = "{\"" + key + "\":1}";
+    const CliRun input = CliWithInput({"--input", "-"}, position);
+    EXPECT_EQ(input.status, kCliOk) << input.err;
+    EXPECT_EQ(input.err,
+              "Standardeingabe: Unbekannter Eintrag \"\\x1B[31mRED\" in der Eingabe wird "
+              "übergangen.\n");
+    const CliRun batch = CliWithInput({"--batch", "-"}, position + "\n");
+    EXPECT_EQ(batch.status, kCliOk) << batch.err;
+    EXPECT_EQ(batch.err,
+              "Zeile 1: Unbekannter Eintrag \"\\x1B[31mRED\" in der Eingabe wird übergangen.\n");
+}
+
+// A position of exactly `length` bytes: the project's name fills up the frame.
+const std::string kFrame = R"({"nzx":2,"nzy":2,"Project":""})";
+std::string PositionOfLength(std::size_t length) {
+    std::string text = kFrame;
+    text.insert(kFrame.size() - 2, length - kFrame.size(), 'x');
+    return text;
+}
+
+TEST(CliBatch, ALineLongerThanAPositionIsRefusedAndTheLinesAroundItGoOn) {
+    struct Case {
+        const char* name;
+        std::string line;
+        bool read;
+    };
+    const Case cases[] = {
+        {"as long as a position may be", PositionOfLength(kLargestPosition), true},
+        {"as long, with a CR before the LF", PositionOfLength(kLargestPosition) + "\r", true},
+        {"one byte longer", PositionOfLength(kLargestPosition + 1), false},
+        {"far longer than the line buffer", std::string(3 * kLargestPosition + 7, ' '), false},
+    };
+    const std::string good = R"({"nzx":2,"nzy":2,"lx":8})";
+    const std::string answer = Cli({"--json", "nzx=2", "nzy=2", "lx=8"}).out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = CliWithInput({"--batch", "-"}, good + "\n" + c.line + "\n" + good);
+        std::istringstream outLines(run.out);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(outLines, line);) out.push_back(line + "\n");
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_EQ(out[0], answer);
+        EXPECT_EQ(out[2], answer);
+        const json second = json::parse(out[1]);
+        if (c.read) {
+            EXPECT_EQ(run.status, kCliOk) << run.err;
+            EXPECT_EQ(second["input"]["Project"].get<std::string>().size(),
+                      kLargestPosition - kFrame.size());
+        } else {
+            EXPECT_EQ(run.status, kCliBadInput);
+            EXPECT_EQ(second,
+                      json::parse(R"({"line":2,"error":"Die Zeile ist zu lang für eine )"
+                                  R"(Position (mehr als 1 MiB); sie wird nicht gelesen."})"));
+        }
+    }
+}
+
+TEST(CliInputFile, AFileLargerThanAPositionIsRefusedUnread) {
+    ScratchFolder folder;
+    ASSERT_TRUE(folder.valid());
+    const std::string exact = Write(folder, "exact.json", PositionOfLength(kLargestPosition));
+    const std::string over = Write(folder, "over.json", PositionOfLength(kLargestPosition + 1));
+    EXPECT_EQ(Cli({"--input", exact}).status, kCliOk);
+    const CliRun tooLarge = Cli({"--input", over});
+    EXPECT_EQ(tooLarge.status, kCliBadInput);
+    EXPECT_EQ(tooLarge.err, "Die Datei \"" + over +
+                                "\" ist zu groß für eine Positionsdatei (mehr als 1 MiB); sie wird "
+                                "nicht gelesen.\n");
+    // An endless file is read no further than that.
+    const CliRun endless = Cli({"--input", "/dev/zero"});
+    EXPECT_EQ(endless.status, kCliBadInput);
+    EXPECT_EQ(endless.err,
+              "Die Datei \"/dev/zero\" ist zu groß für eine Positionsdatei (mehr als 1 MiB); sie "
+              "wird nicht gelesen.\n");
+    const CliRun standardInput =
+        CliWithInput({"--input", "-"}, PositionOfLength(kLargestPosition + 1));
+    EXPECT_EQ(standardInput.status, kCliBadInput);
+    EXPECT_EQ(standardInput.err,
+              "Die Standardeingabe ist zu groß für eine Positionsdatei (mehr als 1 MiB); sie wird "
+              "nicht gelesen.\n");
+}
+
 // A German number as the program writes it: a decimal comma, nothing else changed.
 double GermanNumber(std::string text) {
     EXPECT_EQ(text.find('.'), std::string::npos) << text;

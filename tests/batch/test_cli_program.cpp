@@ -186,7 +186,7 @@ TEST_F(CliProgram, ADeviceAsTargetGetsTheFileWrittenIntoItAndStaysADevice) {
 }
 
 TEST_F(CliProgram, AFullDiskLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"w.png", "r.pdf"}) {
+    for (const char* name : {"w.png", "r.pdf", "p.pdf"}) {
         SCOPED_TRACE(name);
         SmallFileSystem disk(64);
         if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
@@ -194,8 +194,9 @@ TEST_F(CliProgram, AFullDiskLeavesTheOldFileAndNoTemporary) {
         { std::ofstream(target, std::ios::binary) << "the old file"; }
         disk.Fill("filler");
         const std::vector<std::string> arguments =
-            name == std::string("w.png") ? std::vector<std::string>{"--plot", "3", target}
-                                         : std::vector<std::string>{"--report", target};
+            name == std::string("w.png")   ? std::vector<std::string>{"--plot", "3", target}
+            : name == std::string("r.pdf") ? std::vector<std::string>{"--report", target}
+                                           : std::vector<std::string>{"--check-report", target};
         const ProgramRun run = RunProgram(arguments, folder);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Die Datei „" + target +
@@ -287,11 +288,11 @@ TEST_F(CliProgram, WithoutAnyFontNothingIsWritten) {
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                           << "<fontconfig><cachedir>" << folder.File("cache")
                           << "</cachedir></fontconfig>\n";
-    for (const char* option : {"--plot", "--report"}) {
+    for (const char* option : {"--plot", "--report", "--check-report"}) {
         SCOPED_TRACE(option);
         const std::vector<std::string> arguments =
             option == std::string("--plot") ? std::vector<std::string>{"--plot", "2", "w.png"}
-                                            : std::vector<std::string>{"--report", "r.pdf"};
+                                            : std::vector<std::string>{option, "r.pdf"};
         const ProgramRun run = RunProgram(arguments, folder, "/dev/null", config);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,

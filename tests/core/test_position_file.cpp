@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
+#include <iterator>
+#include <limits>
 #include <random>
 
 #include "core/position_file.h"
@@ -11,6 +12,8 @@
 
 namespace tavik {
 namespace {
+
+using namespace std::literals;
 
 // Every input differs from its default and from every other input.
 PlateProblem AllChanged() {
@@ -112,16 +115,28 @@ TEST(PositionFile, AnyFiniteFloatReadsBackToTheSameBits) {
     std::mt19937 random(7);
     PlateProblem p = AllChanged();
     PlotSettings plot;
-    for (int k = 0; k < 20000; ++k) {
-        float value;
-        do {
-            const std::uint32_t bits = random();
-            std::memcpy(&value, &bits, sizeof value);
-        } while (!std::isfinite(value));
+    // The edges first: a negative zero keeps its sign too.
+    const float edges[] = {-0.0f, 0.0f, std::numeric_limits<float>::denorm_min(),
+                           -std::numeric_limits<float>::max()};
+    for (std::size_t k = 0; k < 20000; ++k) {
+        float value = 0;
+        if (k < std::size(edges)) {
+            value = edges[k];
+        } else {
+            do {
+                value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+            } while (!std::isfinite(value));
+        }
         p.lx = value;
+        p.FurtherLoads = {FurtherLoad{}};
+        p.FurtherLoads[0].Kind = LoadKind::Point;
+        p.FurtherLoads[0].P = value;
         const PositionResult r = ReadPosition(PositionDocument(p, plot), "/s");
         ASSERT_TRUE(r.read);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(r.read->problem.lx),
+                  std::bit_cast<std::uint32_t>(value))
+            << value;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(r.read->problem.FurtherLoads.at(0).P),
                   std::bit_cast<std::uint32_t>(value))
             << value;
     }
@@ -140,6 +155,17 @@ TEST(PositionFile, BareInputObjectReadsWithMissingKeysAtTheirDefaults) {
     ExpectSameProblem(r.read->problem, expected);
     EXPECT_EQ(r.read->plot.DistortionX, plot.DistortionX);
     EXPECT_TRUE(r.read->warnings.empty());
+}
+
+TEST(PositionFile, BlanksAndLineEndsMayFollowAndAVersionMayBeWrittenAsAReal) {
+    for (const char* document :
+         {"{\"input\":{\"lx\":8}} \t\r\n\n", "{\"version\":1.0,\"input\":{\"lx\":8}}",
+          "{\"version\":1,\"input\":{\"lx\":8}}"}) {
+        SCOPED_TRACE(document);
+        const PositionResult r = ReadPosition(document, "/s");
+        ASSERT_TRUE(r.read);
+        EXPECT_EQ(r.read->problem.lx, 8.0f);
+    }
 }
 
 TEST(PositionFile, UnknownKeysArePassedOverWithAWarning) {
@@ -179,7 +205,7 @@ TEST(PositionFile, UnknownKeysOfALoadArePassedOverWithAWarningAndTheLoadIsRead) 
 
 struct BadDocument {
     const char* name;
-    const char* document;
+    std::string_view document;  // may hold a NUL byte
     const char* key;
     RefusalCode code;
 };
@@ -229,7 +255,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "loads[0]", RefusalCode::LoadValueMissing},
         BadDocument{"load_value_as_text", R"({"loads":[{"kind":"point","P":"1","u":2,"v":3}]})",
                     "loads[0].P", RefusalCode::ExpectedFloatRange},
-        BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "", RefusalCode::NotJson}),
+        BadDocument{"invalid_utf8", "{\"Project\":\"\xff\"}", "", RefusalCode::NotJson},
+        // Nothing but blanks and line ends may follow the document; the parser itself would
+        // stop at a NUL byte.
+        BadDocument{"text_after_the_document", "{\"input\":{\"lx\":8}}x", "", RefusalCode::NotJson},
+        BadDocument{"nul_and_text_after_the_document", "{\"input\":{\"lx\":8}}\0garbage"sv, "",
+                    RefusalCode::NotJson},
+        BadDocument{"nul_between_blanks_after_it", "{\"lx\":8}\n\0\n"sv, "", RefusalCode::NotJson},
+        // A number beyond any double stops the parser; its key is named all the same.
+        BadDocument{"real_beyond_double", R"({"input":{"lx":1e400}})", "lx",
+                    RefusalCode::ExpectedFloatRange},
+        BadDocument{"count_beyond_double", R"({"nzx":-1e400})", "nzx",
+                    RefusalCode::ExpectedCountRange},
+        BadDocument{"load_value_beyond_double",
+                    R"({"loads":[{"kind":"point","P":1,"u":2,"v":3},{"kind":"point","P":1e999}]})",
+                    "loads[1].P", RefusalCode::ExpectedFloatRange},
+        BadDocument{"version_beyond_double", R"({"version":1e400,"input":{}})", "version",
+                    RefusalCode::UnreadableVersion},
+        BadDocument{"version_with_fraction", R"({"version":1.5,"input":{}})", "version",
+                    RefusalCode::UnreadableVersion}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

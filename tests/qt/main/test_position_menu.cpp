@@ -1,7 +1,10 @@
 // The "Datei" menu: a position saved from the window gives the batch program the same fields bit
 // for bit, bad files change nothing, unsaved changes are marked and asked about, and the last
 // four files are kept.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
@@ -11,8 +14,11 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "batch/cli_core.h"
 #include "core/position_file.h"
@@ -20,11 +26,13 @@
 #include "platform/number_forms.h"
 #include "qt/common/twips.h"
 #include "qt/main/position_menu.h"
+#include "tests/common/small_filesystem.h"
 
 namespace tavik::testing {
 namespace {
 
 using Answer = PositionDialogs::Answer;
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 const QString kCaption = QStringLiteral("Programm Tavik, Version 5.0");
@@ -314,6 +322,75 @@ TEST_F(PositionMenuTest, ALastFilesListThatCannotBeKeptIsToldAndTheFileStillSave
     EXPECT_EQ(messages.texts[0],
               "Die Liste der zuletzt geöffneten Dateien konnte nicht "
               "gespeichert werden (/dev/null/tavik.conf).");
+}
+
+TEST_F(PositionMenuTest, WhatIsNoRegularFileIsRefusedWithoutWaitingForIt) {
+    const QString fifo = File("pipe.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the window wait on the pipe after all, a writer comes at last and ends the wait, so
+    // that the test fails rather than hangs.
+    std::atomic<bool> opened{false};
+    std::thread rescue([&] {
+        for (int k = 0; k < 3000 && !opened; ++k) std::this_thread::sleep_for(10ms);
+        if (!opened) ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    });
+    const QStringList before = Shown();
+    const bool read = Menu()->Open(fifo);
+    opened = true;
+    rescue.join();
+    EXPECT_FALSE(read);
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("„%1“ ist keine gewöhnliche Datei (ein Ordner, eine Pipe "
+                                         "oder ein Gerät); sie wird nicht geöffnet.")
+                              .arg(fifo)});
+    EXPECT_EQ(Shown(), before);
+    messages.texts.clear();
+    EXPECT_FALSE(Menu()->Open(QStringLiteral("/dev/zero")));
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(PositionMenuTest, ASaveOfTheLastFilesListSaysOnlyWhatFailed) {
+    struct Case {
+        const char* name;
+        QByteArray settings;  // the file as it was
+        bool fullDisk;
+        const char* told;  // "": nothing
+    };
+    const Case cases[] = {
+        {"a sound list", "[positions]\nrecent=/a.json\n", false, ""},
+        // Qt reads a section only when it is asked for, or written back.
+        {"a damaged file", "[positions]\nrecent=/a.json\n[Fenster]\nkaputt\n", false,
+         "Die Einstellungsdatei %1 war beschädigt; sie wurde mit der Liste der zuletzt "
+         "geöffneten Dateien neu geschrieben."},
+        {"a damaged file on a full disk", "[positions]\nrecent=/a.json\n[Fenster]\nkaputt\n", true,
+         "Die Liste der zuletzt geöffneten Dateien konnte nicht gespeichert werden (%1)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallFileSystem disk(16);
+        if (c.fullDisk && !disk.mounted()) continue;  // mounting a tmpfs needs root
+        QTemporaryDir folder;
+        const QString settings = c.fullDisk ? QString::fromStdString(disk.File("tavik.conf"))
+                                            : folder.filePath(QStringLiteral("tavik.conf"));
+        WriteFile(settings, c.settings);
+        if (c.fullDisk) disk.Fill("filler");
+        MainWindowEnvironment environment = Environment();
+        environment.settingsFile = settings;
+        window = MakeWindow(environment);
+        messages.texts.clear();
+        const QString path = File("p.json");
+        ASSERT_TRUE(Menu()->SaveTo(path));
+        EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(messages.texts,
+                  *c.told ? QStringList{QString::fromUtf8(c.told).arg(settings)} : QStringList{});
+        if (!c.fullDisk) {
+            QSettings written(settings, QSettings::IniFormat);
+            EXPECT_EQ(written.value(QStringLiteral("positions/recent")).toStringList().value(0),
+                      QFileInfo(path).absoluteFilePath());
+        }
+        window.reset();
+    }
 }
 
 TEST_F(PositionMenuTest, TheMenuComesFirstWithItsKeys) {

@@ -108,7 +108,9 @@ TEST(CheckReportPdf, AFolderThatIsNotThereIsToldAndNothingIsWritten) {
     std::string error;
     EXPECT_FALSE(WriteCheckReportPdf("/nonexistent-tavik/x.pdf", Solved(), ",",
                                      DateOfDay(2026, 1, 2), 1, &error));
-    EXPECT_EQ(error, "Den Ordner „/nonexistent-tavik“ gibt es nicht.");
+    EXPECT_EQ(error,
+              "Die Datei „/nonexistent-tavik/x.pdf“ kann nicht geschrieben werden: den Ordner "
+              "„/nonexistent-tavik“ gibt es nicht.");
 }
 
 }  // namespace

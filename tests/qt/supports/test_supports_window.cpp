@@ -522,7 +522,11 @@ TEST_F(SupportsWindowTest, PrintingToAFolderWritesTheNamedFileInItAndFailuresAre
 
     printer.setOutputFileName(folder.filePath("fehlt/seite.pdf"));
     EXPECT_FALSE(window->PrintOnPrinter(printer));
-    EXPECT_EQ(messages.texts, QStringList{"Die Ausgabe konnte nicht gedruckt werden."});
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("Die Ausgabe konnte nicht gedruckt werden.\n\nDie Datei "
+                                         "„%1“ kann nicht geschrieben werden: den Ordner „%2“ "
+                                         "gibt es nicht.")
+                              .arg(folder.filePath("fehlt/seite.pdf"), folder.filePath("fehlt"))});
 
     QString error;
     EXPECT_FALSE(window->WritePdf(folder.path(), &error));
