@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/loads.h"
+#include "platform/cpu_count.h"
 
 namespace tavik {
 
@@ -706,11 +707,12 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
 
 // The seven fields at every output point from the coefficients, on `options.threads`.
 void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOptions& options) {
-    int threads = options.threads > 0 ? options.threads
-                                      : static_cast<int>(std::thread::hardware_concurrency());
+    // The usable CPUs are only asked for where the work is large enough to share.
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
-    if (work < options.threadWorkThreshold) threads = 1;
-    threads = std::max(threads, 1);
+    int threads = 1;
+    if (!(work < options.threadWorkThreshold)) {
+        threads = options.threads > 0 ? options.threads : UsableCpus();
+    }
 
     const TermFactors factors = MakeTermFactors(pr, res);
     XTables xTables = AllocateXTables(res);

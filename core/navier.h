@@ -33,7 +33,8 @@ enum class VectorUnit { Best, Baseline, Avx2 };
 std::vector<VectorUnit> AvailableVectorUnits();
 
 struct SolveOptions {
-    /// Threads for the evaluation, the calling one among them; 0 takes one per hardware thread.
+    /// Threads for the evaluation, the calling one among them; 0 takes one per CPU the process may
+    /// run on (its affinity and cgroup quota, see UsableCpus).
     int threads = 1;
     /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
     /// alone: starting threads would cost more than it saves.

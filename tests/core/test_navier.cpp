@@ -1,11 +1,15 @@
 // The series solution: reference values of the defaults, the maxima rule, refusals, and the fast
 // evaluation against the literal one.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "core/navier.h"
 #include "defaults.h"
@@ -300,6 +304,49 @@ TEST(SolveNavier, LargestTableFits) {
     PlateResults results;
     QuantityNames names;
     EXPECT_FALSE(SolveNavier(p, results, names));
+}
+
+// The threads that report progress while a solution that may use every usable CPU runs on a
+// thread whose affinity is narrowed to `cpus` of the allowed CPUs.
+std::set<std::thread::id> ThreadsOfSolutionOn(int cpus) {
+    std::set<std::thread::id> ids;
+    std::thread([&] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &narrowed);
+                ++taken;
+            }
+        }
+        if (::sched_setaffinity(0, sizeof narrowed, &narrowed) != 0) return;
+        PlateProblem p = DefaultProblem();
+        p.nx = p.ny = 40;
+        p.nzx = p.nzy = 120;
+        std::mutex mutex;
+        SolveOptions options;
+        options.threads = 0;
+        options.threadWorkThreshold = 0;
+        options.progress = [&](double) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ids.insert(std::this_thread::get_id());
+        };
+        PlateResults results;
+        QuantityNames names;
+        EXPECT_FALSE(SolveNavier(p, results, names, options));
+    }).join();
+    return ids;
+}
+
+TEST(SolveNavier, TakesNoMoreThreadsThanTheCpusItMayRunOn) {
+    EXPECT_EQ(ThreadsOfSolutionOn(1).size(), 1u);
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "too few CPUs to tell";
+    const std::size_t two = ThreadsOfSolutionOn(2).size();
+    EXPECT_GE(two, 1u);
+    EXPECT_LE(two, 2u);
 }
 
 struct Case {
