@@ -683,13 +683,20 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
     // Further loads add their coefficients in double before the sum is rounded; without them the
     // coefficient is the field patch's alone, exactly.
     const std::vector<SeparableLoad> further = SeparateLoads(pr, res.nx, res.ny, false);
+    // The sines of y depend on n alone; taken once per n they are the same values.
+    std::vector<double> sinesNv(static_cast<std::size_t>(res.ny));
+    std::vector<double> sinesNd(sinesNv.size());
+    for (int n = 1; n <= res.ny; ++n) {
+        sinesNv[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.v / ly);
+        sinesNd[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.d / ly);
+    }
     for (int m = 1; m <= res.nx; ++m) {
         const float sinMu = static_cast<float>(std::sin(m * kPi * pr.u / lx));
         const float sinMc = static_cast<float>(std::sin(m * kPi * pr.c / lx));
         const std::int16_t m2 = static_cast<std::int16_t>(m * m);
         for (int n = 1; n <= res.ny; ++n) {
-            const double sinNv = std::sin(n * kPi * pr.v / ly);
-            const double sinNd = std::sin(n * kPi * pr.d / ly);
+            const double sinNv = sinesNv[static_cast<std::size_t>(n - 1)];
+            const double sinNd = sinesNd[static_cast<std::size_t>(n - 1)];
             const std::int16_t n2 = static_cast<std::int16_t>(n * n);
             double load = 16.0 * pr.pz / kPi2 / m / n * sinMu * sinMc * sinNv * sinNd;
             if (!further.empty()) load += LoadCoefficient(further, m, n);
