@@ -179,10 +179,16 @@ void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
 // - The sum of a term p to a float sum s is 0 or at least max(|s|, |p|) * 2^-54 (if it is
 //   smaller than half the larger, both lie in the larger's binade or the one below, and the sum is
 //   a multiple of their last digits). Adding a term of 0 changes nothing, and either rounding
-//   keeps a float. So no sum falls below 2^-126 where no term of the span is below 2^-72 but
+//   keeps a float. So no sum falls below 2^-126 where no term of the pass is below 2^-72 but
 //   not 0; or else where every sum of the block stays at least 2^-72, which holds when each
 //   starts the pass at least 1.01 times the magnitudes its terms can take away (its reach) plus
 //   2^-71 (the roundings take at most a little more), or has only terms of 0.
+// - The first is checked for each k and quantity over the whole problem at once, from the
+//   smallest sine or cosine of x and of y that is not 0: that costs next to nothing, and in most
+//   problems it clears all seven for every k. Only where it does not are the passes checked one
+//   by one (the terms of each span, the reach of each block), and only in problems large enough
+//   for splitting to win back that bookkeeping (SolveOptions::blockCheckWorkThreshold); smaller
+//   ones round those sums by conversion.
 // - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
 //   1.01), checked once for the problem against 2^100.
 // Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
@@ -199,6 +205,62 @@ bool SumsStayInRange(const TermFactors& f) {
         if (!(total < kLargestTermSum)) return false;  // also when not finite
     }
     return true;
+}
+
+constexpr unsigned kAllSums = (1u << kSums) - 1;
+
+// The smallest |value| of each row of a table that is not 0 (+inf where all are), over its first
+// `points` columns; rows [r*stride, r*stride + points).
+std::vector<double> SmallestPerRow(const std::vector<double>& table, std::size_t rows,
+                                   std::size_t stride, std::size_t points) {
+    std::vector<double> smallest(rows, HUGE_VAL);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const double* row = table.data() + r * stride;
+        for (std::size_t j = 0; j < points; ++j) {
+            const double a = std::fabs(row[j]);
+            if (a != 0 && a < smallest[r]) smallest[r] = a;
+        }
+    }
+    return smallest;
+}
+
+// For each k (bit q): the quantities none of whose terms on any line and at any point lies below
+// 2^-72 but is not 0. A term is round(round(c * x) * y); with the smallest |x| and |y| that are
+// not 0 in place of x and y the same products cannot come out larger.
+std::vector<unsigned> QuantitiesClearOfSmallTerms(const TermFactors& f, const XTables& x,
+                                                  const YTables& y, int nzx, int nzy) {
+    const std::size_t nx = static_cast<std::size_t>(f.nx), ny = static_cast<std::size_t>(f.ny);
+    // x tables are [(i-1)*nx + (k-1)]: the smallest per k over the lines.
+    std::vector<double> smallestX[2] = {std::vector<double>(nx, HUGE_VAL),
+                                        std::vector<double>(nx, HUGE_VAL)};
+    for (const Trig trig : {kSin, kCos}) {
+        const std::vector<double>& table = trig == kSin ? x.sinX : x.cosX;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(nzx); ++i) {
+            for (std::size_t k = 0; k < nx; ++k) {
+                const double a = std::fabs(table[i * nx + k]);
+                if (a != 0 && a < smallestX[trig][k]) smallestX[trig][k] = a;
+            }
+        }
+    }
+    const std::size_t points = static_cast<std::size_t>(nzy);
+    const std::size_t stride = static_cast<std::size_t>(y.stride);
+    const std::vector<double> smallestY[2] = {SmallestPerRow(y.sinY, ny, stride, points),
+                                              SmallestPerRow(y.cosY, ny, stride, points)};
+    std::vector<unsigned> clear(nx, 0);
+    for (int k = 1; k <= f.nx; ++k) {
+        for (int q = 0; q < kSums; ++q) {
+            const double xLeast = smallestX[kXTrig[q]][static_cast<std::size_t>(k - 1)];
+            bool small = false;
+            for (int l = 1; l <= f.ny && !small; ++l) {
+                const double c = std::fabs(f.at(k, l)[q]);
+                const double least =
+                    c * xLeast * smallestY[kYTrig[q]][static_cast<std::size_t>(l - 1)];
+                small = c != 0 && !(least >= kSmallTerm);
+            }
+            if (!small) clear[static_cast<std::size_t>(k - 1)] |= 1u << q;
+        }
+    }
+    return clear;
 }
 
 // Where one call of a kernel works: the fronts of one k for all l ([(l-1)*8 + q]), the y
@@ -429,8 +491,13 @@ struct Evaluation {
     const XTables& x;
     const YTables& y;
     const KernelChoice& kernel;
-    const Reach* reach;  // null where a sum could exceed float's range: no splitting
-    int spanPoints;      // whole blocks
+    // Per k, the quantities whose sums every pass may split (none where a sum could exceed
+    // float's range), and the reach for checking the others pass by pass (empty: no such checks,
+    // their sums are converted).
+    const std::vector<unsigned>& clear;
+    const Reach& reach;
+    int spanPoints;  // whole blocks
+    bool checksPasses() const { return !reach.values.empty(); }
 };
 
 // What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
@@ -471,10 +538,12 @@ void RunSteps(int threads, const std::vector<Step>& steps) {
 
 // The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
 // 0, so that the pass may split their sums (see above).
-unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch) {
+// 0, so that the pass may split their sums (see above); only those not in `known` are checked.
+unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch, unsigned known) {
     const int ny = e.res.ny;
-    unsigned split = 0;
+    unsigned split = known;
     for (int q = 0; q < kSums; ++q) {
+        if ((known >> q) & 1) continue;
         const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
         bool small = false;
         for (int l = 0; l < ny && !small; ++l) {
@@ -493,6 +562,7 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
     scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
     scratch.sums.assign(static_cast<std::size_t>(kSums) * e.spanPoints, 0.0);
     for (const Trig trig : {kSin, kCos}) {
+        if (!e.checksPasses()) break;
         const std::vector<double>& table = trig == kSin ? e.y.sinY : e.y.cosY;
         std::vector<double>& smallest = scratch.smallestY[trig];
         smallest.assign(static_cast<std::size_t>(res.ny), HUGE_VAL);
@@ -527,11 +597,16 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
         }
-        if (e.reach) {
-            args.split = QuantitiesWithoutSmallTerms(e, scratch);
-            args.reach = e.reach->at(k) + first;
-            for (int q = 0; q < kSums; ++q)
-                args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
+        args.split = e.clear[static_cast<std::size_t>(k - 1)];
+        args.reach = nullptr;
+        if (e.checksPasses() && args.split != kAllSums) {
+            args.split = QuantitiesWithoutSmallTerms(e, scratch, args.split);
+            if (args.split != kAllSums) {
+                args.reach = e.reach.at(k) + first;
+                for (int q = 0; q < kSums; ++q) {
+                    args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
+                }
+            }
         }
         e.kernel.kernel(args);
     }
@@ -740,30 +815,45 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    Reach reach = split ? AllocateReach(factors, yTables) : Reach{};
-    const Evaluation evaluation{
-        res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
+    std::vector<unsigned> clear(static_cast<std::size_t>(res.nx), 0);
+    Reach reach;
+    bool checkBlocks = false;
+    const Evaluation evaluation{res, factors, xTables, yTables, *kernel, clear, reach, spanPoints};
 
-    // The tables, the reach (from the y tables), then the spans in line order.
+    // The tables; which quantities every pass may split, and the reach (from the y tables) where
+    // passes are checked one by one; then the spans in line order.
     std::atomic<int> unitsDone{0};
-    RunSteps(threads,
-             {{res.nzx + res.nzy,
-               [&](int index, Scratch&) {
-                   if (index < res.nzx) {
-                       FillXTables(pr, res, index + 1, xTables);
-                   } else {
-                       FillYTables(pr, res, index - res.nzx + 1, yTables);
-                   }
-               }},
-              {split ? res.nx : 0,
-               [&](int index, Scratch&) { FillReach(factors, yTables, index + 1, reach); }},
-              {units, [&](int unit, Scratch& scratch) {
-                   const int first = unit % spansPerLine * spanPoints;
-                   EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
-                                std::min(spanPoints, res.nzy - first), res, scratch);
-                   const int done = ++unitsDone;
-                   if (options.progress) options.progress(static_cast<double>(done) / units);
-               }}});
+    RunSteps(threads, {{res.nzx + res.nzy,
+                        [&](int index, Scratch&) {
+                            if (index < res.nzx) {
+                                FillXTables(pr, res, index + 1, xTables);
+                            } else {
+                                FillYTables(pr, res, index - res.nzx + 1, yTables);
+                            }
+                        }},
+                       {split ? 1 : 0,
+                        [&](int, Scratch&) {
+                            clear = QuantitiesClearOfSmallTerms(factors, xTables, yTables, res.nzx,
+                                                                res.nzy);
+                            checkBlocks = !(work < options.blockCheckWorkThreshold) &&
+                                          std::any_of(clear.begin(), clear.end(),
+                                                      [](unsigned c) { return c != kAllSums; });
+                            if (checkBlocks) reach = AllocateReach(factors, yTables);
+                        }},
+                       {split ? res.nx : 0,
+                        [&](int index, Scratch&) {
+                            if (checkBlocks && clear[static_cast<std::size_t>(index)] != kAllSums) {
+                                FillReach(factors, yTables, index + 1, reach);
+                            }
+                        }},
+                       {units, [&](int unit, Scratch& scratch) {
+                            const int first = unit % spansPerLine * spanPoints;
+                            EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                                         std::min(spanPoints, res.nzy - first), res, scratch);
+                            const int done = ++unitsDone;
+                            if (options.progress)
+                                options.progress(static_cast<double>(done) / units);
+                        }}});
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ struct SolveOptions {
     /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
     /// alone: starting threads would cost more than it saves.
     double threadWorkThreshold = 2.0e6;
+    /// Where a bound for the whole problem does not let every sum be rounded the fast way (see
+    /// roundByConversion), problems with at least this many point-terms check the other sums pass
+    /// by pass so as to round most of them the fast way too; smaller ones convert them, as the
+    /// checks would cost more than they save.
+    double blockCheckWorkThreshold = 1.0e6;
     /// The kernel to run; one the machine cannot run falls back to Baseline.
     VectorUnit vectorUnit = VectorUnit::Best;
     /// Rounds every running sum by converting it to float and back, the way taken where a sum

@@ -369,8 +369,23 @@ const char* UnitName(VectorUnit unit) {
 
 class MatchesReference : public ::testing::TestWithParam<Case> {};
 
-// Every kernel the machine can run, on one thread and on several (lines cut into spans), with
-// the rounding chosen per pass and with conversion throughout.
+// The ways of rounding the sums: as the size of the problem chooses, with the sums that the bound
+// of the whole problem leaves over checked pass by pass at every size or at none, and by
+// conversion throughout.
+struct RoundingPath {
+    const char* name;
+    bool conversion;
+    double blockCheckWorkThreshold;
+};
+const RoundingPath kRoundingPaths[] = {
+    {"chosen by size", false, SolveOptions{}.blockCheckWorkThreshold},
+    {"every pass checked", false, 0},
+    {"no pass checked", false, HUGE_VAL},
+    {"conversion", true, SolveOptions{}.blockCheckWorkThreshold},
+};
+
+// Every kernel the machine can run, on one thread and on several (lines cut into spans), on every
+// way of rounding.
 TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     PlateProblem p = DefaultProblem();
     p.nx = GetParam().nx;
@@ -382,14 +397,15 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     reference::Solve(p, expected);
     for (VectorUnit unit : AvailableVectorUnits()) {
         for (int threads : {1, 3, 7}) {
-            for (bool conversion : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << UnitName(unit) << ", " << threads << " threads"
-                                                  << (conversion ? ", conversion" : ""));
+            for (const RoundingPath& path : kRoundingPaths) {
+                SCOPED_TRACE(::testing::Message()
+                             << UnitName(unit) << ", " << threads << " threads, " << path.name);
                 SolveOptions options;
                 options.threads = threads;
                 options.threadWorkThreshold = 0;
                 options.vectorUnit = unit;
-                options.roundByConversion = conversion;
+                options.roundByConversion = path.conversion;
+                options.blockCheckWorkThreshold = path.blockCheckWorkThreshold;
                 PlateResults r;
                 QuantityNames names;
                 ASSERT_FALSE(SolveNavier(p, r, names, options));
@@ -409,15 +425,23 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
 }
 
 // Grids with whole and partly filled blocks of 8 points, lines cut into spans, and loads whose
-// sums fall into float's subnormal range.
+// sums fall into float's subnormal range, on a problem smaller than the size from which passes
+// are checked one by one and on one larger.
 INSTANTIATE_TEST_SUITE_P(
     Grids, MatchesReference,
     ::testing::Values(Case{"defaults", 20, 20, 10, 10}, Case{"odd", 7, 13, 9, 11},
                       Case{"unequal", 31, 5, 12, 7}, Case{"corners", 20, 20, 2, 2},
                       Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
                       Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
-                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}),
+                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f},
+                      Case{"subnormalSumsOfALargerProblem", 60, 60, 21, 19, 1e-33f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The larger problem with subnormal sums is one whose passes the chosen path checks one by one.
+TEST(MatchesReference, TheLargerSubnormalCaseLiesAboveTheCheckSize) {
+    EXPECT_GE(60.0 * 60 * 21 * 19, SolveOptions{}.blockCheckWorkThreshold);
+    EXPECT_LT(60.0 * 60 * 6 * 9, SolveOptions{}.blockCheckWorkThreshold);
+}
 
 }  // namespace
 }  // namespace tavik
