@@ -38,13 +38,17 @@ constexpr Trig kXTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kCos, kSin};
 // And which of y (mxy and qy take cos).
 constexpr Trig kYTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kSin, kCos};
 
+// Per-term values are kept eight to a term, the last 0, so that the seven quantities of a term
+// fill two vector registers.
+constexpr int kSlots = 8;
+
 // The point-independent front part of each term, per (k, l), in double.
 struct TermFactors {
     int nx = 0, ny = 0;
-    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity], kSlots to a term
     std::vector<double> magnitudes;  // [(k-1)][quantity]: the sum over l of |value|
     const double* at(int k, int l) const {
-        return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSums;
+        return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSlots;
     }
 };
 
@@ -52,7 +56,7 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     TermFactors f;
     f.nx = res.nx;
     f.ny = res.ny;
-    f.values.resize(static_cast<std::size_t>(f.nx) * f.ny * kSums);
+    f.values.assign(static_cast<std::size_t>(f.nx) * f.ny * kSlots, 0.0);
     const double D = res.D;
     const double mue = pr.mue;
     const double lx = pr.lx, ly = pr.ly;
@@ -64,7 +68,7 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
             const double p = res.LoadCoefficients(k, l);
             const double W = res.DeflectionCoefficients(k, l);
             double* out =
-                f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSums;
+                f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSlots;
             const double bendX = k2 / lx2 + mue * l2 / ly2;
             const double bendY = l2 / ly2 + mue * k2 / lx2;
             const double sum = k2 / lx2 + l2 / ly2;
@@ -183,12 +187,12 @@ void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
 //   not 0; or else where every sum of the block stays at least 2^-72, which holds when each
 //   starts the pass at least 1.01 times the magnitudes its terms can take away (its reach) plus
 //   2^-71 (the roundings take at most a little more), or has only terms of 0.
-// - The first is checked for each k and quantity over the whole problem at once, from the
-//   smallest sine or cosine of x and of y that is not 0: that costs next to nothing, and in most
-//   problems it clears all seven for every k. Only where it does not are the passes checked one
-//   by one (the terms of each span, the reach of each block), and only in problems large enough
-//   for splitting to win back that bookkeeping (SolveOptions::blockCheckWorkThreshold); smaller
-//   ones round those sums by conversion.
+// - The first is checked for every pass: per k, block and quantity the least |c| * |y| over l
+//   (|y| the block's smallest that is not 0) is formed once, so that a pass multiplies it by its
+//   |x| only (1.01 covers that the products are rounded in another order). It clears nearly all
+//   passes; where it does not, the second needs the reach of every point, which pays only in
+//   problems large enough (SolveOptions::blockCheckWorkThreshold); smaller ones convert those
+//   sums.
 // - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
 //   1.01), checked once for the problem against 2^100.
 // Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
@@ -209,56 +213,82 @@ bool SumsStayInRange(const TermFactors& f) {
 
 constexpr unsigned kAllSums = (1u << kSums) - 1;
 
-// The smallest |value| of each row of a table that is not 0 (+inf where all are), over its first
-// `points` columns; rows [r*stride, r*stride + points).
-std::vector<double> SmallestPerRow(const std::vector<double>& table, std::size_t rows,
-                                   std::size_t stride, std::size_t points) {
-    std::vector<double> smallest(rows, HUGE_VAL);
-    for (std::size_t r = 0; r < rows; ++r) {
-        const double* row = table.data() + r * stride;
-        for (std::size_t j = 0; j < points; ++j) {
-            const double a = std::fabs(row[j]);
-            if (a != 0 && a < smallest[r]) smallest[r] = a;
-        }
-    }
-    return smallest;
+// Per l, block of points and quantity, the smallest |y| of the block that is not 0 (+inf where all
+// are): [((l-1)*blocks + block)*kSlots + q].
+struct YFloors {
+    int blocks = 0;
+    std::vector<double> values;
+};
+
+YFloors AllocateYFloors(const YTables& y, int ny) {
+    YFloors t;
+    t.blocks = y.stride / kBlock;
+    t.values.assign(static_cast<std::size_t>(ny) * t.blocks * kSlots, HUGE_VAL);
+    return t;
 }
 
-// For each k (bit q): the quantities none of whose terms on any line and at any point lies below
-// 2^-72 but is not 0. A term is round(round(c * x) * y); with the smallest |x| and |y| that are
-// not 0 in place of x and y the same products cannot come out larger.
-std::vector<unsigned> QuantitiesClearOfSmallTerms(const TermFactors& f, const XTables& x,
-                                                  const YTables& y, int nzx, int nzy) {
-    const std::size_t nx = static_cast<std::size_t>(f.nx), ny = static_cast<std::size_t>(f.ny);
-    // x tables are [(i-1)*nx + (k-1)]: the smallest per k over the lines.
-    std::vector<double> smallestX[2] = {std::vector<double>(nx, HUGE_VAL),
-                                        std::vector<double>(nx, HUGE_VAL)};
-    for (const Trig trig : {kSin, kCos}) {
-        const std::vector<double>& table = trig == kSin ? x.sinX : x.cosX;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(nzx); ++i) {
-            for (std::size_t k = 0; k < nx; ++k) {
-                const double a = std::fabs(table[i * nx + k]);
-                if (a != 0 && a < smallestX[trig][k]) smallestX[trig][k] = a;
+void FillYFloors(const YTables& y, int l, YFloors& t) {
+    for (int block = 0; block < t.blocks; ++block) {
+        double least[2] = {HUGE_VAL, HUGE_VAL};
+        for (const Trig trig : {kSin, kCos}) {
+            const double* row = (trig == kSin ? y.sinY : y.cosY).data() +
+                                static_cast<std::size_t>(l - 1) * y.stride + block * kBlock;
+            for (int j = 0; j < kBlock; ++j) {  // the points beyond the line have y 0
+                const double a = std::fabs(row[j]);
+                if (a != 0 && a < least[trig]) least[trig] = a;
             }
         }
+        double* out =
+            t.values.data() + (static_cast<std::size_t>(l - 1) * t.blocks + block) * kSlots;
+        for (int q = 0; q < kSums; ++q) out[q] = least[kYTrig[q]];
     }
-    const std::size_t points = static_cast<std::size_t>(nzy);
-    const std::size_t stride = static_cast<std::size_t>(y.stride);
-    const std::vector<double> smallestY[2] = {SmallestPerRow(y.sinY, ny, stride, points),
-                                              SmallestPerRow(y.cosY, ny, stride, points)};
-    std::vector<unsigned> clear(nx, 0);
-    for (int k = 1; k <= f.nx; ++k) {
-        for (int q = 0; q < kSums; ++q) {
-            const double xLeast = smallestX[kXTrig[q]][static_cast<std::size_t>(k - 1)];
-            bool small = false;
-            for (int l = 1; l <= f.ny && !small; ++l) {
-                const double c = std::fabs(f.at(k, l)[q]);
-                const double least =
-                    c * xLeast * smallestY[kYTrig[q]][static_cast<std::size_t>(l - 1)];
-                small = c != 0 && !(least >= kSmallTerm);
+}
+
+// Per k, block and quantity, the least magnitude of a term of the pass per unit of |x|: the least
+// |c| * (smallest |y|) over the l whose c is not 0 (+inf where there is none):
+// [((k-1)*blocks + block)*kSlots + q].
+struct TermFloors {
+    int blocks = 0;
+    std::vector<double> values;
+    const double* at(int k) const {
+        return values.data() + static_cast<std::size_t>(k - 1) * blocks * kSlots;
+    }
+};
+
+TermFloors AllocateTermFloors(const YFloors& y, int nx) {
+    TermFloors t;
+    t.blocks = y.blocks;
+    t.values.assign(static_cast<std::size_t>(nx) * t.blocks * kSlots, HUGE_VAL);
+    return t;
+}
+
+void FillTermFloors(const TermFactors& f, const YFloors& y, int k, TermFloors& t) {
+    for (int block = 0; block < t.blocks; ++block) {
+        double least[kSlots];
+        for (double& v : least) v = HUGE_VAL;
+        for (int l = 1; l <= f.ny; ++l) {
+            const double* c = f.at(k, l);
+            const double* floor =
+                y.values.data() + (static_cast<std::size_t>(l - 1) * y.blocks + block) * kSlots;
+            for (int q = 0; q < kSlots; ++q) {
+                const double v = c[q] == 0 ? HUGE_VAL : std::fabs(c[q]) * floor[q];
+                least[q] = std::min(least[q], v);
             }
-            if (!small) clear[static_cast<std::size_t>(k - 1)] |= 1u << q;
         }
+        std::copy(
+            std::begin(least), std::end(least),
+            t.values.begin() + static_cast<std::ptrdiff_t>(
+                                   (static_cast<std::size_t>(k - 1) * t.blocks + block) * kSlots));
+    }
+}
+
+// The quantities none of whose terms in a pass lies below 2^-72 but is not 0, from the pass's
+// floors and its sine and cosine of x.
+unsigned QuantitiesWithoutSmallTerms(const double* floors, const double (&trigX)[2]) {
+    unsigned clear = 0;
+    for (int q = 0; q < kSums; ++q) {
+        const double x = std::fabs(trigX[kXTrig[q]]);
+        if (x == 0 || x * floors[q] >= kSplitMargin * kSmallTerm) clear |= 1u << q;
     }
     return clear;
 }
@@ -267,25 +297,36 @@ std::vector<unsigned> QuantitiesClearOfSmallTerms(const TermFactors& f, const XT
 // tables from the span's first point, and the span's running sums ([q*sumStride + j]).
 struct KernelArgs {
     int ny = 0;
-    int count = 0;  // points, whole blocks
+    int count = 0;  // points, whole blocks but for a last half block
     std::size_t yStride = 0;
     std::size_t sumStride = 0;
     const double* fronts = nullptr;
     const double* sinY = nullptr;
     const double* cosY = nullptr;
     double* sums = nullptr;
-    // The quantities that may be split in every block (no small terms), and for the others the
-    // reach of each point's terms ([q*yStride + j], null: split none) and its scale per quantity.
-    unsigned split = 0;
+    // Per block, the quantities that may be split (no small terms), and for the others the reach
+    // of each point's terms ([q*yStride + j], null: split none of them) and its scale per quantity.
+    const unsigned* split = nullptr;
     const double* reach = nullptr;
     double scale[kSums] = {};
 };
 
 // The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
-// sums held in registers over all l. A sum is rounded to a float after every addition and kept
-// as the double that float widens to. Each kernel runs the same IEEE double operations in the
-// same order as the term-by-term loop (no fused multiply-add), so every one gives its bits.
+// sums held in registers over all l. A line whose last block would hold 4 points or fewer ends
+// in a half block, which takes half the work of a whole one. A sum is rounded to a float after
+// every addition and kept as the double that float widens to. Each kernel runs the same IEEE
+// double operations in the same order as the term-by-term loop (no fused multiply-add), so every
+// one gives its bits.
 using SpanKernel = void (*)(const KernelArgs& args);
+
+constexpr int kHalfBlock = kBlock / 2;
+
+// The points a kernel works on: whole blocks, the last one a half block where that holds them.
+int KernelPoints(int count) {
+    return count % kBlock != 0 && count % kBlock <= kHalfBlock
+               ? count / kBlock * kBlock + kHalfBlock
+               : RoundUpToBlock(count);
+}
 
 // The sets of quantities (bit q) whose sums a block may round by splitting, in the order of
 // preference, the last one empty. In the largest problem 99 % of the blocks split all seven; most
@@ -305,14 +346,14 @@ inline bool FarFromZero(double s, double reach, double scale) {
     return reach == 0 || std::fabs(s) >= scale * reach + kSplitFloor;
 }
 
-// The portable kernel, for machines without the vector units below.
-template <unsigned Split>
+// The portable kernel, for machines without the vector units below; Width points at a time.
+template <unsigned Split, int Width>
 void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, int b) {
     const double* f = a.fronts;
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        for (int j = 0; j < kBlock; ++j) {
+        for (int j = 0; j < Width; ++j) {
             const double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
                                      s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
                                      s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
@@ -329,34 +370,40 @@ void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, in
     }
 }
 
-template <std::size_t... Set>
+template <int Width, std::size_t... Set>
 void AddTermsToBlockPortable(int set, double (&s)[kSums][kBlock], const KernelArgs& a, int b,
                              std::index_sequence<Set...>) {
-    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set]>(s, a, b) : void()),
+    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set], Width>(s, a, b)
+                                   : void()),
      ...);
 }
 
-void AddTermsPortable(const KernelArgs& a) {
-    for (int b = 0; b < a.count; b += kBlock) {
-        double s[kSums][kBlock];
-        for (int q = 0; q < kSums; ++q) {
-            for (int j = 0; j < kBlock; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
-        }
-        unsigned allowed = a.split;
-        for (int q = 0; q < kSums && a.reach; ++q) {
-            if ((allowed >> q) & 1) continue;
-            bool far = true;
-            for (int j = 0; j < kBlock; ++j) {
-                far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
-            }
-            if (far) allowed |= 1u << q;
-        }
-        AddTermsToBlockPortable(SplitSetWithin(allowed), s, a, b,
-                                std::make_index_sequence<kSplitSets>());
-        for (int q = 0; q < kSums; ++q) {
-            for (int j = 0; j < kBlock; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
-        }
+template <int Width>
+void AddTermsToBlockPortable(const KernelArgs& a, int b) {
+    double s[kSums][kBlock];
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
     }
+    unsigned allowed = a.split[b / kBlock];
+    for (int q = 0; q < kSums && a.reach; ++q) {
+        if ((allowed >> q) & 1) continue;
+        bool far = true;
+        for (int j = 0; j < Width; ++j) {
+            far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
+        }
+        if (far) allowed |= 1u << q;
+    }
+    AddTermsToBlockPortable<Width>(SplitSetWithin(allowed), s, a, b,
+                                   std::make_index_sequence<kSplitSets>());
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
+    }
+}
+
+void AddTermsPortable(const KernelArgs& a) {
+    int b = 0;
+    for (; b + kBlock <= a.count; b += kBlock) AddTermsToBlockPortable<kBlock>(a, b);
+    if (b < a.count) AddTermsToBlockPortable<kHalfBlock>(a, b);
 }
 
 #if defined(__x86_64__)
@@ -370,19 +417,19 @@ template <bool Split>
     }
 }
 
-// Two registers of four points per quantity: the additions of the two halves of a block do not
-// wait for each other.
+// Registers of four points per quantity: two for a block, so that the additions of its halves do
+// not wait for each other, and one for a half block.
 constexpr int kAvx2Registers = kBlock / 4;
 constexpr std::ptrdiff_t kAvx2Lanes = 4;  // doubles in one register
 
-// One quantity's term for both registers of a block: the front broadcast once, so that only the
+// One quantity's term for the registers of a block: the front broadcast once, so that only the
 // sums need stay in registers.
-template <int Q, unsigned Split>
+template <int Q, unsigned Split, int Registers>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
     __m256d (&s)[kSums][kAvx2Registers], const double* f, const double* sinY, const double* cosY) {
     const __m256d front = _mm256_broadcast_sd(f + Q);
     const double* y = kYTrig[Q] == kSin ? sinY : cosY;
-    for (int r = 0; r < kAvx2Registers; ++r) {
+    for (int r = 0; r < Registers; ++r) {
         const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
         // mxy subtracts its terms.
         s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
@@ -390,7 +437,7 @@ template <int Q, unsigned Split>
     }
 }
 
-template <unsigned Split, int... Q>
+template <unsigned Split, int Registers, int... Q>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
     __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
     std::integer_sequence<int, Q...>) {
@@ -398,71 +445,65 @@ template <unsigned Split, int... Q>
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        (AddTermAvx2<Q, Split>(s, f, sinY, cosY), ...);
+        (AddTermAvx2<Q, Split, Registers>(s, f, sinY, cosY), ...);
     }
 }
 
-template <unsigned Split>
+template <int Registers, std::size_t... Set>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
-    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
-    AddTermsToBlockAvx2<Split>(s, a, b, std::make_integer_sequence<int, kSums>());
+    int set, __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
+    std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddTermsToBlockAvx2<kSplitSet[Set], Registers>(
+                                         s, a, b, std::make_integer_sequence<int, kSums>())
+                                   : void()),
+     ...);
 }
 
-[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+template <int Registers>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(const KernelArgs& a,
+                                                                            int b) {
     const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m256d floor = _mm256_set1_pd(kSplitFloor);
     const __m256d zero = _mm256_setzero_pd();
-    for (int b = 0; b < a.count; b += kBlock) {
-        __m256d s[kSums][kAvx2Registers];
-        for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride +
-                                          b + kAvx2Lanes * r);
-            }
-        }
-        unsigned allowed = a.split;
-        for (int q = 0; q < kSums && a.reach; ++q) {
-            if ((allowed >> q) & 1) continue;
-            const __m256d scale = _mm256_set1_pd(a.scale[q]);
-            int far = 0xF;
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                const __m256d reach = _mm256_loadu_pd(
-                    a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
-                const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
-                const __m256d size = _mm256_and_pd(s[q][r], signless);
-                far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
-                                                       _mm256_cmp_pd(size, least, _CMP_GE_OQ)));
-            }
-            if (far == 0xF) allowed |= 1u << q;
-        }
-        switch (SplitSetWithin(allowed)) {
-            case 0:
-                AddTermsToBlockAvx2<kSplitSet[0]>(s, a, b);
-                break;
-            case 1:
-                AddTermsToBlockAvx2<kSplitSet[1]>(s, a, b);
-                break;
-            case 2:
-                AddTermsToBlockAvx2<kSplitSet[2]>(s, a, b);
-                break;
-            case 3:
-                AddTermsToBlockAvx2<kSplitSet[3]>(s, a, b);
-                break;
-            case 4:
-                AddTermsToBlockAvx2<kSplitSet[4]>(s, a, b);
-                break;
-            default:
-                AddTermsToBlockAvx2<kSplitSet[5]>(s, a, b);
-                break;
-        }
-        for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                _mm256_storeu_pd(
-                    a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
-                    s[q][r]);
-            }
+    __m256d s[kSums][kAvx2Registers];
+    for (int q = 0; q < kSums; ++q) {
+        for (int r = 0; r < Registers; ++r) {
+            s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b +
+                                      kAvx2Lanes * r);
         }
     }
+    unsigned allowed = a.split[b / kBlock];
+    for (int q = 0; q < kSums && a.reach; ++q) {
+        if ((allowed >> q) & 1) continue;
+        const __m256d scale = _mm256_set1_pd(a.scale[q]);
+        constexpr int kAllLanes = (1 << (4 * Registers)) - 1;
+        int far = kAllLanes;
+        for (int r = 0; r < Registers; ++r) {
+            const __m256d reach = _mm256_loadu_pd(
+                a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
+            const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
+            const __m256d size = _mm256_and_pd(s[q][r], signless);
+            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                   _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
+                   << (4 * r);
+        }
+        if (far == kAllLanes) allowed |= 1u << q;
+    }
+    AddTermsToBlockAvx2<Registers>(SplitSetWithin(allowed), s, a, b,
+                                   std::make_index_sequence<kSplitSets>());
+    for (int q = 0; q < kSums; ++q) {
+        for (int r = 0; r < Registers; ++r) {
+            _mm256_storeu_pd(
+                a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
+                s[q][r]);
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+    int b = 0;
+    for (; b + kBlock <= a.count; b += kBlock) AddTermsToBlockAvx2<kAvx2Registers>(a, b);
+    if (b < a.count) AddTermsToBlockAvx2<1>(a, b);
 }
 #endif
 
@@ -491,22 +532,23 @@ struct Evaluation {
     const XTables& x;
     const YTables& y;
     const KernelChoice& kernel;
-    // Per k, the quantities whose sums every pass may split (none where a sum could exceed
-    // float's range), and the reach for checking the others pass by pass (empty: no such checks,
+    // Whether any sum may be split (none where one could exceed float's range); the floors that
+    // clear passes of small terms, and the reach for checking the others (empty: no such checks,
     // their sums are converted).
-    const std::vector<unsigned>& clear;
+    bool splits;
+    const TermFloors& floors;
     const Reach& reach;
     int spanPoints;  // whole blocks
-    bool checksPasses() const { return !reach.values.empty(); }
+    bool checksReach() const { return !reach.values.empty(); }
 };
 
 // What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
-// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per l the smallest y factor
-// of the span that is not 0 ([trig][l-1], +inf when all are 0).
+// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per block the quantities
+// whose sums the pass may split.
 struct Scratch {
     std::vector<double> fronts;
     std::vector<double> sums;
-    std::vector<double> smallestY[2];
+    std::vector<unsigned> split;
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
@@ -536,56 +578,26 @@ void RunSteps(int threads, const std::vector<Step>& steps) {
     for (auto& th : pool) th.join();
 }
 
-// The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
-// 0, so that the pass may split their sums (see above).
-// 0, so that the pass may split their sums (see above); only those not in `known` are checked.
-unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch, unsigned known) {
-    const int ny = e.res.ny;
-    unsigned split = known;
-    for (int q = 0; q < kSums; ++q) {
-        if ((known >> q) & 1) continue;
-        const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
-        bool small = false;
-        for (int l = 0; l < ny && !small; ++l) {
-            const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
-            small = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
-        }
-        if (!small) split |= 1u << q;
-    }
-    return split;
-}
-
 // Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
 void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults& out,
                   Scratch& scratch) {
     const PlateResults& res = e.res;
     scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
     scratch.sums.assign(static_cast<std::size_t>(kSums) * e.spanPoints, 0.0);
-    for (const Trig trig : {kSin, kCos}) {
-        if (!e.checksPasses()) break;
-        const std::vector<double>& table = trig == kSin ? e.y.sinY : e.y.cosY;
-        std::vector<double>& smallest = scratch.smallestY[trig];
-        smallest.assign(static_cast<std::size_t>(res.ny), HUGE_VAL);
-        for (int l = 0; l < res.ny; ++l) {
-            const double* y = table.data() + static_cast<std::size_t>(l) * e.y.stride + first;
-            for (int j = 0; j < count; ++j) {
-                const double a = std::fabs(y[j]);
-                if (a != 0 && a < smallest[static_cast<std::size_t>(l)]) {
-                    smallest[static_cast<std::size_t>(l)] = a;
-                }
-            }
-        }
-    }
+    const int firstBlock = first / kBlock;
+    const int blocks = RoundUpToBlock(count) / kBlock;
+    scratch.split.assign(static_cast<std::size_t>(blocks), 0);
 
     KernelArgs args;
     args.ny = res.ny;
-    args.count = RoundUpToBlock(count);
+    args.count = KernelPoints(count);
     args.yStride = static_cast<std::size_t>(e.y.stride);
     args.sumStride = static_cast<std::size_t>(e.spanPoints);
     args.fronts = scratch.fronts.data();
     args.sinY = e.y.sinY.data() + first;
     args.cosY = e.y.cosY.data() + first;
     args.sums = scratch.sums.data();
+    args.split = scratch.split.data();
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
         const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
@@ -597,15 +609,18 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
         }
-        args.split = e.clear[static_cast<std::size_t>(k - 1)];
+        if (e.splits) {
+            const double* floors = e.floors.at(k) + static_cast<std::size_t>(firstBlock) * kSlots;
+            for (int b = 0; b < blocks; ++b) {
+                scratch.split[static_cast<std::size_t>(b)] = QuantitiesWithoutSmallTerms(
+                    floors + static_cast<std::size_t>(b) * kSlots, trigX);
+            }
+        }
         args.reach = nullptr;
-        if (e.checksPasses() && args.split != kAllSums) {
-            args.split = QuantitiesWithoutSmallTerms(e, scratch, args.split);
-            if (args.split != kAllSums) {
-                args.reach = e.reach.at(k) + first;
-                for (int q = 0; q < kSums; ++q) {
-                    args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
-                }
+        if (e.checksReach()) {
+            args.reach = e.reach.at(k) + first;
+            for (int q = 0; q < kSums; ++q) {
+                args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
             }
         }
         e.kernel.kernel(args);
@@ -815,13 +830,15 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    std::vector<unsigned> clear(static_cast<std::size_t>(res.nx), 0);
-    Reach reach;
-    bool checkBlocks = false;
-    const Evaluation evaluation{res, factors, xTables, yTables, *kernel, clear, reach, spanPoints};
+    YFloors yFloors = split ? AllocateYFloors(yTables, res.ny) : YFloors{};
+    TermFloors floors = split ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
+    const bool checkReach = split && !(work < options.blockCheckWorkThreshold);
+    Reach reach = checkReach ? AllocateReach(factors, yTables) : Reach{};
+    const Evaluation evaluation{res,   factors, xTables, yTables,   *kernel,
+                                split, floors,  reach,   spanPoints};
 
-    // The tables; which quantities every pass may split, and the reach (from the y tables) where
-    // passes are checked one by one; then the spans in line order.
+    // The tables; the floors of y; per k the floors of its terms and the reach (both from the y
+    // tables); then the spans in line order.
     std::atomic<int> unitsDone{0};
     RunSteps(threads, {{res.nzx + res.nzy,
                         [&](int index, Scratch&) {
@@ -831,20 +848,12 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                 FillYTables(pr, res, index - res.nzx + 1, yTables);
                             }
                         }},
-                       {split ? 1 : 0,
-                        [&](int, Scratch&) {
-                            clear = QuantitiesClearOfSmallTerms(factors, xTables, yTables, res.nzx,
-                                                                res.nzy);
-                            checkBlocks = !(work < options.blockCheckWorkThreshold) &&
-                                          std::any_of(clear.begin(), clear.end(),
-                                                      [](unsigned c) { return c != kAllSums; });
-                            if (checkBlocks) reach = AllocateReach(factors, yTables);
-                        }},
+                       {split ? res.ny : 0,
+                        [&](int index, Scratch&) { FillYFloors(yTables, index + 1, yFloors); }},
                        {split ? res.nx : 0,
                         [&](int index, Scratch&) {
-                            if (checkBlocks && clear[static_cast<std::size_t>(index)] != kAllSums) {
-                                FillReach(factors, yTables, index + 1, reach);
-                            }
+                            FillTermFloors(factors, yFloors, index + 1, floors);
+                            if (checkReach) FillReach(factors, yTables, index + 1, reach);
                         }},
                        {units, [&](int unit, Scratch& scratch) {
                             const int first = unit % spansPerLine * spanPoints;

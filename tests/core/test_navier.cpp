@@ -424,7 +424,8 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     }
 }
 
-// Grids with whole and partly filled blocks of 8 points, lines cut into spans, and loads whose
+// Grids with whole and partly filled blocks of 8 points and half blocks (lines of 2, 9, 10, 11
+// and 19 points), lines cut into spans, and loads whose
 // sums fall into float's subnormal range, on a problem smaller than the size from which passes
 // are checked one by one and on one larger.
 INSTANTIATE_TEST_SUITE_P(
