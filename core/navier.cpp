@@ -283,12 +283,12 @@ void FillTermFloors(const TermFactors& f, const YFloors& y, int k, TermFloors& t
 }
 
 // The quantities none of whose terms in a pass lies below 2^-72 but is not 0, from the pass's
-// floors and its sine and cosine of x.
-unsigned QuantitiesWithoutSmallTerms(const double* floors, const double (&trigX)[2]) {
+// floors and the least |sin| and |cos| of x of its points that is not 0 (+inf where all are).
+unsigned QuantitiesWithoutSmallTerms(const double* floors, const double (&leastX)[2]) {
     unsigned clear = 0;
     for (int q = 0; q < kSums; ++q) {
-        const double x = std::fabs(trigX[kXTrig[q]]);
-        if (x == 0 || x * floors[q] >= kSplitMargin * kSmallTerm) clear |= 1u << q;
+        const double x = leastX[kXTrig[q]];
+        if (x == HUGE_VAL || x * floors[q] >= kSplitMargin * kSmallTerm) clear |= 1u << q;
     }
     return clear;
 }
@@ -507,17 +507,167 @@ template <int Registers>
 }
 #endif
 
+// Problems that check no reach are run flat: the points of all lines one after another, in blocks
+// of 8 that may straddle two lines, so that short lines leave no block part-empty (a grid of
+// 10 x 10 points takes 13 blocks instead of 10 blocks and 10 half blocks). Each point of a block
+// has its own x, so the front c * x is formed per point in the kernel (the same product as
+// above).
+struct FlatArgs {
+    int nx = 0, ny = 0;
+    int count = 0;                    // points of the block, 1 to 8
+    const double* factors = nullptr;  // TermFactors::values
+    const double* x = nullptr;        // [((k-1)*2 + trig)*8 + point]
+    const double* y = nullptr;        // [((l-1)*2 + trig)*8 + point]
+    const unsigned* split = nullptr;  // per k, the quantities whose sums may be split
+    double* sums = nullptr;           // [q*8 + point], 0 at the start
+};
+
+using FlatKernel = void (*)(const FlatArgs& args);
+
+template <unsigned Split, int Width>
+void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const double* x,
+                         const double* y, int ny) {
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * kBlock) {
+        for (int j = 0; j < Width; ++j) {
+            for (int q = 0; q < kSums; ++q) {
+                const double front = c[q] * x[kXTrig[q] * kBlock + j];
+                const double term = front * y[kYTrig[q] * kBlock + j];
+                const double t = q == 4 ? s[q][j] - term : s[q][j] + term;  // mxy subtracts
+                if ((Split >> q) & 1) {
+                    const double split = t * 536870913.0;  // 2^29 + 1
+                    s[q][j] = split - (split - t);
+                } else {
+                    s[q][j] = static_cast<float>(t);
+                }
+            }
+        }
+    }
+}
+
+template <int Width, std::size_t... Set>
+void AddFlatPassPortable(int set, double (&s)[kSums][kBlock], const double* c, const double* x,
+                         const double* y, int ny, std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny)
+                                   : void()),
+     ...);
+}
+
+template <int Width>
+void AddFlatTermsPortable(const FlatArgs& a) {
+    double s[kSums][kBlock] = {};
+    for (int k = 1; k <= a.nx; ++k) {
+        AddFlatPassPortable<Width>(SplitSetWithin(a.split[k - 1]), s,
+                                   a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
+                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   std::make_index_sequence<kSplitSets>());
+    }
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) a.sums[q * kBlock + j] = s[q][j];
+    }
+}
+
+void AddFlatTermsPortable(const FlatArgs& a) {
+    if (a.count <= kHalfBlock) {
+        AddFlatTermsPortable<kHalfBlock>(a);
+    } else {
+        AddFlatTermsPortable<kBlock>(a);
+    }
+}
+
+#if defined(__x86_64__)
+// Every index into a block's sums is a constant (a fold, not a loop), so that the compiler keeps
+// them in registers rather than in memory.
+template <int Q, unsigned Split, int R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(__m256d& sum,
+                                                                        __m256d factor,
+                                                                        const double* x,
+                                                                        const double* y) {
+    const __m256d front =
+        _mm256_mul_pd(factor, _mm256_loadu_pd(x + kXTrig[Q] * kBlock + kAvx2Lanes * R));
+    const __m256d term =
+        _mm256_mul_pd(front, _mm256_loadu_pd(y + kYTrig[Q] * kBlock + kAvx2Lanes * R));
+    sum = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(sum, term)  // mxy
+                                                       : _mm256_add_pd(sum, term));
+}
+
+template <int Q, unsigned Split, int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(
+    __m256d (&s)[kAvx2Registers], const double* c, const double* x, const double* y,
+    std::integer_sequence<int, R...>) {
+    const __m256d factor = _mm256_broadcast_sd(c + Q);
+    (AddFlatTermAvx2<Q, Split, R>(s[R], factor, x, y), ...);
+}
+
+template <int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadSumsAvx2(
+    __m256d (&s)[kAvx2Registers], const double* sums, std::integer_sequence<int, R...>) {
+    ((s[R] = _mm256_loadu_pd(sums + kAvx2Lanes * R)), ...);
+}
+
+template <int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void StoreSumsAvx2(
+    const __m256d (&s)[kAvx2Registers], double* sums, std::integer_sequence<int, R...>) {
+    (_mm256_storeu_pd(sums + kAvx2Lanes * R, s[R]), ...);
+}
+
+// One pass over the l-terms of one k, the sums loaded into registers and stored back: kept in
+// memory between the passes, they stay in registers within one.
+template <unsigned Split, int Registers, int... Q>
+[[gnu::target("avx2"), gnu::noinline]] void AddFlatPassAvx2(double* sums, const double* c,
+                                                            const double* x, const double* y,
+                                                            int ny,
+                                                            std::integer_sequence<int, Q...>) {
+    constexpr auto registers = std::make_integer_sequence<int, Registers>();
+    __m256d s[kSums][kAvx2Registers];
+    (LoadSumsAvx2(s[Q], sums + Q * kBlock, registers), ...);
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * kBlock) {
+        (AddFlatTermAvx2<Q, Split>(s[Q], c, x, y, registers), ...);
+    }
+    (StoreSumsAvx2(s[Q], sums + Q * kBlock, registers), ...);
+}
+
+template <int Registers, std::size_t... Set>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatPassAvx2(
+    int set, double* sums, const double* c, const double* x, const double* y, int ny,
+    std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set)
+          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny,
+                                                       std::make_integer_sequence<int, kSums>())
+          : void()),
+     ...);
+}
+
+template <int Registers>
+[[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
+    for (int k = 1; k <= a.nx; ++k) {
+        AddFlatPassAvx2<Registers>(SplitSetWithin(a.split[k - 1]), a.sums,
+                                   a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
+                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   std::make_index_sequence<kSplitSets>());
+    }
+}
+
+[[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
+    if (a.count <= kHalfBlock) {
+        AddFlatTermsAvx2<1>(a);
+    } else {
+        AddFlatTermsAvx2<kAvx2Registers>(a);
+    }
+}
+#endif
+
 struct KernelChoice {
     VectorUnit unit;
     SpanKernel kernel;
+    FlatKernel flat;
 };
 
 const KernelChoice* FindKernel(VectorUnit unit) {
     static const KernelChoice kernels[] = {
 #if defined(__x86_64__)
-        {VectorUnit::Avx2, AddTermsAvx2},
+        {VectorUnit::Avx2, AddTermsAvx2, AddFlatTermsAvx2},
 #endif
-        {VectorUnit::Baseline, AddTermsPortable},
+        {VectorUnit::Baseline, AddTermsPortable, AddFlatTermsPortable},
     };
     for (const KernelChoice& k : kernels) {
         if (unit == k.unit) return &k;
@@ -549,6 +699,8 @@ struct Scratch {
     std::vector<double> fronts;
     std::vector<double> sums;
     std::vector<unsigned> split;
+    // A flat block's sines and cosines of x and y, per point ([(k-1)*2 + trig][8]).
+    std::vector<double> flatX, flatY;
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
@@ -611,9 +763,13 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
         }
         if (e.splits) {
             const double* floors = e.floors.at(k) + static_cast<std::size_t>(firstBlock) * kSlots;
+            double leastX[2];
+            for (const Trig trig : {kSin, kCos}) {
+                leastX[trig] = trigX[trig] == 0 ? HUGE_VAL : std::fabs(trigX[trig]);
+            }
             for (int b = 0; b < blocks; ++b) {
                 scratch.split[static_cast<std::size_t>(b)] = QuantitiesWithoutSmallTerms(
-                    floors + static_cast<std::size_t>(b) * kSlots, trigX);
+                    floors + static_cast<std::size_t>(b) * kSlots, leastX);
             }
         }
         args.reach = nullptr;
@@ -629,6 +785,83 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
         float* row = out.Fields[static_cast<std::size_t>(q) + 1].row(i) + first;
         const double* sums = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
         for (int j = 0; j < count; ++j) row[j] = static_cast<float>(sums[j]);
+    }
+}
+
+// Evaluates the seven fields at the points first..first+count-1 of all lines taken one after
+// another (from 0), count at most 8.
+void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& out,
+                       Scratch& scratch) {
+    const PlateResults& res = e.res;
+    const std::size_t nx = static_cast<std::size_t>(res.nx), ny = static_cast<std::size_t>(res.ny);
+    scratch.flatX.assign(nx * 2 * kBlock, 0.0);
+    scratch.flatY.assign(ny * 2 * kBlock, 0.0);
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
+    scratch.split.assign(nx, 0);
+    int lines[kBlock], points[kBlock];  // from 0
+    for (int p = 0; p < count; ++p) {
+        lines[p] = (first + p) / res.nzy;
+        points[p] = (first + p) % res.nzy;
+        const std::size_t line = static_cast<std::size_t>(lines[p]) * nx;
+        for (std::size_t k = 0; k < nx; ++k) {
+            scratch.flatX[(k * 2 + kSin) * kBlock + static_cast<std::size_t>(p)] =
+                e.x.sinX[line + k];
+            scratch.flatX[(k * 2 + kCos) * kBlock + static_cast<std::size_t>(p)] =
+                e.x.cosX[line + k];
+        }
+        for (std::size_t l = 0; l < ny; ++l) {
+            const std::size_t at =
+                l * static_cast<std::size_t>(e.y.stride) + static_cast<std::size_t>(points[p]);
+            scratch.flatY[(l * 2 + kSin) * kBlock + static_cast<std::size_t>(p)] = e.y.sinY[at];
+            scratch.flatY[(l * 2 + kCos) * kBlock + static_cast<std::size_t>(p)] = e.y.cosY[at];
+        }
+    }
+    if (e.splits) {
+        // The blocks of 8 points of a line (those of the floors) that the block's points lie in.
+        int yBlocks[kBlock];
+        int yBlockCount = 0;
+        for (int p = 0; p < count; ++p) {
+            const int block = points[p] / kBlock;
+            if (std::find(yBlocks, yBlocks + yBlockCount, block) == yBlocks + yBlockCount) {
+                yBlocks[yBlockCount++] = block;
+            }
+        }
+        for (std::size_t k = 0; k < nx; ++k) {
+            double floors[kSlots];
+            std::fill(std::begin(floors), std::end(floors), HUGE_VAL);
+            for (int b = 0; b < yBlockCount; ++b) {
+                const double* f = e.floors.at(static_cast<int>(k) + 1) +
+                                  static_cast<std::size_t>(yBlocks[b]) * kSlots;
+                for (int q = 0; q < kSums; ++q) floors[q] = std::min(floors[q], f[q]);
+            }
+            double leastX[2] = {HUGE_VAL, HUGE_VAL};
+            for (const Trig trig : {kSin, kCos}) {
+                const double* x = scratch.flatX.data() + (k * 2 + trig) * kBlock;
+                for (int p = 0; p < count; ++p) {
+                    const double a = std::fabs(x[p]);
+                    if (a != 0 && a < leastX[trig]) leastX[trig] = a;
+                }
+            }
+            scratch.split[k] = QuantitiesWithoutSmallTerms(floors, leastX);
+        }
+    }
+
+    FlatArgs args;
+    args.nx = res.nx;
+    args.ny = res.ny;
+    args.count = count;
+    args.factors = e.factors.values.data();
+    args.x = scratch.flatX.data();
+    args.y = scratch.flatY.data();
+    args.split = scratch.split.data();
+    args.sums = scratch.sums.data();
+    e.kernel.flat(args);
+    for (int p = 0; p < count; ++p) {
+        for (int q = 0; q < kSums; ++q) {
+            out.Fields[static_cast<std::size_t>(q) + 1]
+                .row(lines[p] + 1)[points[p]] = static_cast<float>(
+                scratch.sums[static_cast<std::size_t>(q) * kBlock + static_cast<std::size_t>(p)]);
+        }
     }
 }
 
@@ -815,30 +1048,37 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
     XTables xTables = AllocateXTables(res);
     YTables yTables = AllocateYTables(res);
 
-    // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
-    // that all finish at nearly the same time; a span of a line shares the line's set-up.
-    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
-    const int parts =
-        threads == 1 ? 1 : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
-    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
-    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
-    const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
-    threads = std::min(threads, std::max(units, 1));
-
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
+    const bool checkReach = split && !(work < options.blockCheckWorkThreshold);
+
+    // Where the reach is checked, one thread takes whole lines and several cut the lines into
+    // spans, about 32 per thread, so that all finish at nearly the same time; a span of a line
+    // shares the line's set-up. Otherwise the points run flat, a block of 8 at a time.
+    const bool flat = !checkReach;
+    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
+    const int parts = threads == 1 || flat
+                          ? 1
+                          : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
+    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
+    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
+    const int points = res.nzx * res.nzy;
+    const int units = res.nx == 0 || res.ny == 0 ? 0  // all fields 0
+                      : flat                     ? (points + kBlock - 1) / kBlock
+                                                 : spansPerLine * res.nzx;
+    threads = std::min(threads, std::max(units, 1));
+
     YFloors yFloors = split ? AllocateYFloors(yTables, res.ny) : YFloors{};
     TermFloors floors = split ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
-    const bool checkReach = split && !(work < options.blockCheckWorkThreshold);
     Reach reach = checkReach ? AllocateReach(factors, yTables) : Reach{};
     const Evaluation evaluation{res,   factors, xTables, yTables,   *kernel,
                                 split, floors,  reach,   spanPoints};
 
     // The tables; the floors of y; per k the floors of its terms and the reach (both from the y
-    // tables); then the spans in line order.
+    // tables); then the spans or flat blocks in order.
     std::atomic<int> unitsDone{0};
     RunSteps(threads, {{res.nzx + res.nzy,
                         [&](int index, Scratch&) {
@@ -856,9 +1096,15 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                             if (checkReach) FillReach(factors, yTables, index + 1, reach);
                         }},
                        {units, [&](int unit, Scratch& scratch) {
-                            const int first = unit % spansPerLine * spanPoints;
-                            EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
-                                         std::min(spanPoints, res.nzy - first), res, scratch);
+                            if (flat) {
+                                const int first = unit * kBlock;
+                                EvaluateFlatBlock(evaluation, first,
+                                                  std::min(kBlock, points - first), res, scratch);
+                            } else {
+                                const int first = unit % spansPerLine * spanPoints;
+                                EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                                             std::min(spanPoints, res.nzy - first), res, scratch);
+                            }
                             const int done = ++unitsDone;
                             if (options.progress)
                                 options.progress(static_cast<double>(done) / units);
