@@ -61,24 +61,34 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     const double mue = pr.mue;
     const double lx = pr.lx, ly = pr.ly;
     const double lx2 = lx * lx, ly2 = ly * ly;
+    // The quotients that depend on one of k and l, and the leading products, are taken once: the
+    // same operations on the same operands.
+    std::vector<double> quotientsL(static_cast<std::size_t>(f.ny)), mueQuotientsL(quotientsL);
+    for (int l = 1; l <= f.ny; ++l) {
+        const double l2 = static_cast<double>(l) * l;
+        quotientsL[static_cast<std::size_t>(l - 1)] = l2 / ly2;
+        mueQuotientsL[static_cast<std::size_t>(l - 1)] = mue * l2 / ly2;
+    }
+    const double pi2D = kPi2 * D, pi3D = kPi3 * D;
     for (int k = 1; k <= f.nx; ++k) {
         const double k2 = static_cast<double>(k) * k;
+        const double quotientK = k2 / lx2, mueQuotientK = mue * k2 / lx2;
         for (int l = 1; l <= f.ny; ++l) {
-            const double l2 = static_cast<double>(l) * l;
+            const double quotientL = quotientsL[static_cast<std::size_t>(l - 1)];
             const double p = res.LoadCoefficients(k, l);
             const double W = res.DeflectionCoefficients(k, l);
             double* out =
                 f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSlots;
-            const double bendX = k2 / lx2 + mue * l2 / ly2;
-            const double bendY = l2 / ly2 + mue * k2 / lx2;
-            const double sum = k2 / lx2 + l2 / ly2;
+            const double bendX = quotientK + mueQuotientsL[static_cast<std::size_t>(l - 1)];
+            const double bendY = quotientL + mueQuotientK;
+            const double sum = quotientK + quotientL;
             out[0] = p;
             out[1] = W;
-            out[2] = kPi2 * D * W * bendX;
-            out[3] = kPi2 * D * W * bendY;
-            out[4] = kPi2 * D * W * (1.0 - mue) * k * l / lx / ly;
-            out[5] = kPi3 * D * W * sum * k / lx;
-            out[6] = kPi3 * D * W * sum * l / ly;
+            out[2] = pi2D * W * bendX;
+            out[3] = pi2D * W * bendY;
+            out[4] = pi2D * W * (1.0 - mue) * k * l / lx / ly;
+            out[5] = pi3D * W * sum * k / lx;
+            out[6] = pi3D * W * sum * l / ly;
         }
     }
     f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
@@ -263,22 +273,19 @@ TermFloors AllocateTermFloors(const YFloors& y, int nx) {
 }
 
 void FillTermFloors(const TermFactors& f, const YFloors& y, int k, TermFloors& t) {
-    for (int block = 0; block < t.blocks; ++block) {
-        double least[kSlots];
-        for (double& v : least) v = HUGE_VAL;
-        for (int l = 1; l <= f.ny; ++l) {
-            const double* c = f.at(k, l);
-            const double* floor =
-                y.values.data() + (static_cast<std::size_t>(l - 1) * y.blocks + block) * kSlots;
-            for (int q = 0; q < kSlots; ++q) {
-                const double v = c[q] == 0 ? HUGE_VAL : std::fabs(c[q]) * floor[q];
-                least[q] = std::min(least[q], v);
+    double* least = t.values.data() + static_cast<std::size_t>(k - 1) * t.blocks * kSlots;
+    const std::size_t count = static_cast<std::size_t>(t.blocks) * kSlots;
+    for (int l = 1; l <= f.ny; ++l) {
+        const double* c = f.at(k, l);
+        double size[kSlots];  // a c of 0 gives terms of 0, which are never small
+        for (int q = 0; q < kSlots; ++q) size[q] = c[q] == 0 ? HUGE_VAL : std::fabs(c[q]);
+        const double* floor = y.values.data() + static_cast<std::size_t>(l - 1) * count;
+        for (std::size_t at = 0; at < count; at += kSlots) {
+            for (std::size_t q = 0; q < kSlots; ++q) {
+                const double v = size[q] * floor[at + q];
+                least[at + q] = v < least[at + q] ? v : least[at + q];
             }
         }
-        std::copy(
-            std::begin(least), std::end(least),
-            t.values.begin() + static_cast<std::ptrdiff_t>(
-                                   (static_cast<std::size_t>(k - 1) * t.blocks + block) * kSlots));
     }
 }
 
@@ -794,36 +801,56 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
                        Scratch& scratch) {
     const PlateResults& res = e.res;
     const std::size_t nx = static_cast<std::size_t>(res.nx), ny = static_cast<std::size_t>(res.ny);
-    scratch.flatX.assign(nx * 2 * kBlock, 0.0);
-    scratch.flatY.assign(ny * 2 * kBlock, 0.0);
+    // The block's runs of points on one line: line and first point (from 0), first lane, length.
+    struct Run {
+        int line, point, lane, length;
+    };
+    Run runs[kBlock];
+    int runCount = 0;
+    for (int lane = 0; lane < count;) {
+        const int line = (first + lane) / res.nzy, point = (first + lane) % res.nzy;
+        const int length = std::min(count - lane, res.nzy - point);
+        runs[runCount++] = {line, point, lane, length};
+        lane += length;
+    }
+    // Lanes beyond the block's points keep x and y 0, so that their terms are 0.
+    scratch.flatX.resize(nx * 2 * kBlock);
+    scratch.flatY.resize(ny * 2 * kBlock);
+    if (count < kBlock) {
+        std::fill(scratch.flatX.begin(), scratch.flatX.end(), 0.0);
+        std::fill(scratch.flatY.begin(), scratch.flatY.end(), 0.0);
+    }
     scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
     scratch.split.assign(nx, 0);
-    int lines[kBlock], points[kBlock];  // from 0
-    for (int p = 0; p < count; ++p) {
-        lines[p] = (first + p) / res.nzy;
-        points[p] = (first + p) % res.nzy;
-        const std::size_t line = static_cast<std::size_t>(lines[p]) * nx;
+    for (int r = 0; r < runCount; ++r) {
+        const Run& run = runs[r];
+        const double* sinX = e.x.sinX.data() + static_cast<std::size_t>(run.line) * nx;
+        const double* cosX = e.x.cosX.data() + static_cast<std::size_t>(run.line) * nx;
         for (std::size_t k = 0; k < nx; ++k) {
-            scratch.flatX[(k * 2 + kSin) * kBlock + static_cast<std::size_t>(p)] =
-                e.x.sinX[line + k];
-            scratch.flatX[(k * 2 + kCos) * kBlock + static_cast<std::size_t>(p)] =
-                e.x.cosX[line + k];
+            double* x = scratch.flatX.data() + k * 2 * kBlock + run.lane;
+            std::fill(x, x + run.length, sinX[k]);
+            std::fill(x + kBlock, x + kBlock + run.length, cosX[k]);
         }
         for (std::size_t l = 0; l < ny; ++l) {
-            const std::size_t at =
-                l * static_cast<std::size_t>(e.y.stride) + static_cast<std::size_t>(points[p]);
-            scratch.flatY[(l * 2 + kSin) * kBlock + static_cast<std::size_t>(p)] = e.y.sinY[at];
-            scratch.flatY[(l * 2 + kCos) * kBlock + static_cast<std::size_t>(p)] = e.y.cosY[at];
+            const double* sinY =
+                e.y.sinY.data() + l * static_cast<std::size_t>(e.y.stride) + run.point;
+            const double* cosY =
+                e.y.cosY.data() + l * static_cast<std::size_t>(e.y.stride) + run.point;
+            double* y = scratch.flatY.data() + l * 2 * kBlock + run.lane;
+            std::copy(sinY, sinY + run.length, y);
+            std::copy(cosY, cosY + run.length, y + kBlock);
         }
     }
     if (e.splits) {
         // The blocks of 8 points of a line (those of the floors) that the block's points lie in.
         int yBlocks[kBlock];
         int yBlockCount = 0;
-        for (int p = 0; p < count; ++p) {
-            const int block = points[p] / kBlock;
-            if (std::find(yBlocks, yBlocks + yBlockCount, block) == yBlocks + yBlockCount) {
-                yBlocks[yBlockCount++] = block;
+        for (int r = 0; r < runCount; ++r) {
+            const int last = (runs[r].point + runs[r].length - 1) / kBlock;
+            for (int block = runs[r].point / kBlock; block <= last; ++block) {
+                if (std::find(yBlocks, yBlocks + yBlockCount, block) == yBlocks + yBlockCount) {
+                    yBlocks[yBlockCount++] = block;
+                }
             }
         }
         for (std::size_t k = 0; k < nx; ++k) {
@@ -832,14 +859,14 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
             for (int b = 0; b < yBlockCount; ++b) {
                 const double* f = e.floors.at(static_cast<int>(k) + 1) +
                                   static_cast<std::size_t>(yBlocks[b]) * kSlots;
-                for (int q = 0; q < kSums; ++q) floors[q] = std::min(floors[q], f[q]);
+                for (int q = 0; q < kSlots; ++q) floors[q] = std::min(floors[q], f[q]);
             }
             double leastX[2] = {HUGE_VAL, HUGE_VAL};
-            for (const Trig trig : {kSin, kCos}) {
-                const double* x = scratch.flatX.data() + (k * 2 + trig) * kBlock;
-                for (int p = 0; p < count; ++p) {
-                    const double a = std::fabs(x[p]);
-                    if (a != 0 && a < leastX[trig]) leastX[trig] = a;
+            for (int r = 0; r < runCount; ++r) {
+                const std::size_t at = static_cast<std::size_t>(runs[r].line) * nx + k;
+                const double x[2] = {std::fabs(e.x.sinX[at]), std::fabs(e.x.cosX[at])};
+                for (const Trig trig : {kSin, kCos}) {
+                    if (x[trig] != 0 && x[trig] < leastX[trig]) leastX[trig] = x[trig];
                 }
             }
             scratch.split[k] = QuantitiesWithoutSmallTerms(floors, leastX);
@@ -856,11 +883,12 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
     args.split = scratch.split.data();
     args.sums = scratch.sums.data();
     e.kernel.flat(args);
-    for (int p = 0; p < count; ++p) {
+    for (int r = 0; r < runCount; ++r) {
         for (int q = 0; q < kSums; ++q) {
-            out.Fields[static_cast<std::size_t>(q) + 1]
-                .row(lines[p] + 1)[points[p]] = static_cast<float>(
-                scratch.sums[static_cast<std::size_t>(q) * kBlock + static_cast<std::size_t>(p)]);
+            float* row =
+                out.Fields[static_cast<std::size_t>(q) + 1].row(runs[r].line + 1) + runs[r].point;
+            const double* sums = scratch.sums.data() + q * kBlock + runs[r].lane;
+            for (int p = 0; p < runs[r].length; ++p) row[p] = static_cast<float>(sums[p]);
         }
     }
 }
@@ -1013,19 +1041,28 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
         sinesNv[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.v / ly);
         sinesNd[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.d / ly);
     }
+    // So are the leading quotients that depend on one of m and n: the same operations on the
+    // same operands, taken once.
+    std::vector<double> bracketsN(sinesNv.size());
+    for (int n = 1; n <= res.ny; ++n) {
+        const std::int16_t n2 = static_cast<std::int16_t>(n * n);
+        bracketsN[static_cast<std::size_t>(n - 1)] = n2 / ly2;
+    }
     for (int m = 1; m <= res.nx; ++m) {
         const float sinMu = static_cast<float>(std::sin(m * kPi * pr.u / lx));
         const float sinMc = static_cast<float>(std::sin(m * kPi * pr.c / lx));
         const std::int16_t m2 = static_cast<std::int16_t>(m * m);
+        const double loadM = 16.0 * pr.pz / kPi2 / m;
+        const double bracketM = m2 / lx2;
         for (int n = 1; n <= res.ny; ++n) {
             const double sinNv = sinesNv[static_cast<std::size_t>(n - 1)];
             const double sinNd = sinesNd[static_cast<std::size_t>(n - 1)];
-            const std::int16_t n2 = static_cast<std::int16_t>(n * n);
-            double load = 16.0 * pr.pz / kPi2 / m / n * sinMu * sinMc * sinNv * sinNd;
+            // 16 * pz / pi^2 / m / n * sin * sin * sin * sin, left to right
+            double load = loadM / n * sinMu * sinMc * sinNv * sinNd;
             if (!further.empty()) load += LoadCoefficient(further, m, n);
             const float p = static_cast<float>(load);
             res.LoadCoefficients(m, n) = p;
-            const double bracket = m2 / lx2 + n2 / ly2;
+            const double bracket = bracketM + bracketsN[static_cast<std::size_t>(n - 1)];
             res.DeflectionCoefficients(m, n) =
                 static_cast<float>(p / static_cast<double>(res.D) / kPi4 / (bracket * bracket));
         }
