@@ -813,34 +813,38 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
         runs[runCount++] = {line, point, lane, length};
         lane += length;
     }
-    // Lanes beyond the block's points keep x and y 0, so that their terms are 0.
+    // Where each lane takes its x and y from; lanes beyond the block's points keep 0, so that
+    // their terms are 0.
+    std::size_t xAt[kBlock], yAt[kBlock];
+    for (int lane = 0; lane < count; ++lane) {
+        const int line = (first + lane) / res.nzy;
+        xAt[lane] = static_cast<std::size_t>(line) * nx;
+        yAt[lane] = static_cast<std::size_t>(first + lane - line * res.nzy);
+    }
     scratch.flatX.resize(nx * 2 * kBlock);
     scratch.flatY.resize(ny * 2 * kBlock);
     if (count < kBlock) {
         std::fill(scratch.flatX.begin(), scratch.flatX.end(), 0.0);
         std::fill(scratch.flatY.begin(), scratch.flatY.end(), 0.0);
     }
-    scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
-    scratch.split.assign(nx, 0);
-    for (int r = 0; r < runCount; ++r) {
-        const Run& run = runs[r];
-        const double* sinX = e.x.sinX.data() + static_cast<std::size_t>(run.line) * nx;
-        const double* cosX = e.x.cosX.data() + static_cast<std::size_t>(run.line) * nx;
-        for (std::size_t k = 0; k < nx; ++k) {
-            double* x = scratch.flatX.data() + k * 2 * kBlock + run.lane;
-            std::fill(x, x + run.length, sinX[k]);
-            std::fill(x + kBlock, x + kBlock + run.length, cosX[k]);
-        }
-        for (std::size_t l = 0; l < ny; ++l) {
-            const double* sinY =
-                e.y.sinY.data() + l * static_cast<std::size_t>(e.y.stride) + run.point;
-            const double* cosY =
-                e.y.cosY.data() + l * static_cast<std::size_t>(e.y.stride) + run.point;
-            double* y = scratch.flatY.data() + l * 2 * kBlock + run.lane;
-            std::copy(sinY, sinY + run.length, y);
-            std::copy(cosY, cosY + run.length, y + kBlock);
+    for (std::size_t k = 0; k < nx; ++k) {
+        double* x = scratch.flatX.data() + k * 2 * kBlock;
+        for (int lane = 0; lane < count; ++lane) {
+            x[lane] = e.x.sinX[xAt[lane] + k];
+            x[kBlock + lane] = e.x.cosX[xAt[lane] + k];
         }
     }
+    for (std::size_t l = 0; l < ny; ++l) {
+        const double* sinY = e.y.sinY.data() + l * static_cast<std::size_t>(e.y.stride);
+        const double* cosY = e.y.cosY.data() + l * static_cast<std::size_t>(e.y.stride);
+        double* y = scratch.flatY.data() + l * 2 * kBlock;
+        for (int lane = 0; lane < count; ++lane) {
+            y[lane] = sinY[yAt[lane]];
+            y[kBlock + lane] = cosY[yAt[lane]];
+        }
+    }
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
+    scratch.split.assign(nx, 0);
     if (e.splits) {
         // The blocks of 8 points of a line (those of the floors) that the block's points lie in.
         int yBlocks[kBlock];
