@@ -2,11 +2,10 @@
 // series on two grids) and the support forces, for the largest admissible problem.
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "core/check_values.h"
 #include "core/navier.h"
 #include "core/supports.h"
+#include "platform/cpu_count.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void SupportForcesLargest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tavik::ComputeSupportForces(r));
 }
 
-const int kAllCores = static_cast<int>(std::thread::hardware_concurrency());
+const int kAllCores = tavik::UsableCpus();
 
 }  // namespace
 

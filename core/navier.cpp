@@ -199,10 +199,10 @@ void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
 //   2^-71 (the roundings take at most a little more), or has only terms of 0.
 // - The first is checked for every pass: per k, block and quantity the least |c| * |y| over l
 //   (|y| the block's smallest that is not 0) is formed once, so that a pass multiplies it by its
-//   |x| only (1.01 covers that the products are rounded in another order). It clears nearly all
-//   passes; where it does not, the second needs the reach of every point, which pays only in
-//   problems large enough (SolveOptions::blockCheckWorkThreshold); smaller ones convert those
-//   sums.
+//   |x| only (1.01 covers that the products are rounded in another order). It clears most
+//   passes; where it does not, the second needs the reach of every point, which is kept only
+//   where the grid is evaluated line by line (SolveOptions::lineByLinePoints); flat grids
+//   convert those sums.
 // - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
 //   1.01), checked once for the problem against 2^100.
 // Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
@@ -514,11 +514,11 @@ template <int Registers>
 }
 #endif
 
-// Problems that check no reach are run flat: the points of all lines one after another, in blocks
-// of 8 that may straddle two lines, so that short lines leave no block part-empty (a grid of
-// 10 x 10 points takes 13 blocks instead of 10 blocks and 10 half blocks). Each point of a block
-// has its own x, so the front c * x is formed per point in the kernel (the same product as
-// above).
+// Grids of fewer than SolveOptions::lineByLinePoints points are run flat: the points of all lines
+// one after another, in blocks of 8 that may straddle two lines, so that short lines leave no block
+// part-empty (a grid of 10 x 10 points takes 13 blocks instead of 10 blocks and 10 half blocks).
+// Each point of a block has its own x, so the front c * x is formed per point in the kernel (the
+// same product as above).
 struct FlatArgs {
     int nx = 0, ny = 0;
     int count = 0;                    // points of the block, 1 to 8
@@ -1094,19 +1094,19 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    const bool checkReach = split && !(work < options.blockCheckWorkThreshold);
+    const int points = res.nzx * res.nzy;
+    const bool flat = points < options.lineByLinePoints;
+    const bool checkReach = split && !flat;
 
-    // Where the reach is checked, one thread takes whole lines and several cut the lines into
-    // spans, about 32 per thread, so that all finish at nearly the same time; a span of a line
-    // shares the line's set-up. Otherwise the points run flat, a block of 8 at a time.
-    const bool flat = !checkReach;
+    // Line by line, one thread takes whole lines and several cut the lines into spans, about 32
+    // per thread, so that all finish at nearly the same time; a span of a line shares the line's
+    // set-up. Flat, the points run a block of 8 at a time.
     const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
     const int parts = threads == 1 || flat
                           ? 1
                           : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
     const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
     const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
-    const int points = res.nzx * res.nzy;
     const int units = res.nx == 0 || res.ny == 0 ? 0  // all fields 0
                       : flat                     ? (points + kBlock - 1) / kBlock
                                                  : spansPerLine * res.nzx;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cmath>
@@ -369,19 +370,20 @@ const char* UnitName(VectorUnit unit) {
 
 class MatchesReference : public ::testing::TestWithParam<Case> {};
 
-// The ways of rounding the sums: as the size of the problem chooses, with the sums that the bound
-// of the whole problem leaves over checked pass by pass at every size or at none, and by
-// conversion throughout.
+// The ways of evaluating and rounding: as the size of the grid chooses, line by line (the sums
+// that the floors leave over checked block by block) or flat at every size, and by conversion
+// throughout, line by line and flat.
 struct RoundingPath {
     const char* name;
     bool conversion;
-    double blockCheckWorkThreshold;
+    int lineByLinePoints;
 };
 const RoundingPath kRoundingPaths[] = {
-    {"chosen by size", false, SolveOptions{}.blockCheckWorkThreshold},
-    {"every pass checked", false, 0},
-    {"no pass checked", false, HUGE_VAL},
-    {"conversion", true, SolveOptions{}.blockCheckWorkThreshold},
+    {"chosen by size", false, SolveOptions{}.lineByLinePoints},
+    {"line by line", false, 0},
+    {"flat", false, kMaxOutputPoints + 1},
+    {"conversion, line by line", true, 0},
+    {"conversion, flat", true, kMaxOutputPoints + 1},
 };
 
 // Every kernel the machine can run, on one thread and on several (lines cut into spans), on every
@@ -405,7 +407,7 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
                 options.threadWorkThreshold = 0;
                 options.vectorUnit = unit;
                 options.roundByConversion = path.conversion;
-                options.blockCheckWorkThreshold = path.blockCheckWorkThreshold;
+                options.lineByLinePoints = path.lineByLinePoints;
                 PlateResults r;
                 QuantityNames names;
                 ASSERT_FALSE(SolveNavier(p, r, names, options));
@@ -425,9 +427,9 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
 }
 
 // Grids with whole and partly filled blocks of 8 points and half blocks (lines of 2, 9, 10, 11
-// and 19 points), lines cut into spans, and loads whose
-// sums fall into float's subnormal range, on a problem smaller than the size from which passes
-// are checked one by one and on one larger.
+// and 19 points), flat blocks across the ends of one line or of several, lines cut into spans,
+// and loads whose sums fall into float's subnormal range, on a grid that the chosen path runs
+// flat and on one it evaluates line by line.
 INSTANTIATE_TEST_SUITE_P(
     Grids, MatchesReference,
     ::testing::Values(Case{"defaults", 20, 20, 10, 10}, Case{"odd", 7, 13, 9, 11},
@@ -435,13 +437,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
                       Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
                       Case{"subnormalSums", 60, 60, 6, 9, 1e-33f},
-                      Case{"subnormalSumsOfALargerProblem", 60, 60, 21, 19, 1e-33f}),
+                      Case{"subnormalSumsOfALargerGrid", 30, 30, 33, 32, 1e-33f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The larger problem with subnormal sums is one whose passes the chosen path checks one by one.
-TEST(MatchesReference, TheLargerSubnormalCaseLiesAboveTheCheckSize) {
-    EXPECT_GE(60.0 * 60 * 21 * 19, SolveOptions{}.blockCheckWorkThreshold);
-    EXPECT_LT(60.0 * 60 * 6 * 9, SolveOptions{}.blockCheckWorkThreshold);
+// A load whose partial sums pass float's largest at one point on the way back to below it: the
+// literal loop keeps the overflow there, so the solution has no finite value and is refused on
+// every kernel, thread count and way of rounding (rounding the fast way beyond the range would
+// come back with a finite one).
+TEST(MatchesReference, SumsPassingFloatsLargestOnTheWayAreRefused) {
+    PlateProblem p = DefaultProblem();
+    p.pz = 2.8e38f;
+    PlateResults expected;
+    reference::Solve(p, expected);
+    const auto& pT = expected.field(quantity::pT).values();
+    ASSERT_EQ(std::count_if(pT.begin(), pT.end(), [](float v) { return !std::isfinite(v); }), 1);
+    for (VectorUnit unit : AvailableVectorUnits()) {
+        for (int threads : {1, 3}) {
+            for (const RoundingPath& path : kRoundingPaths) {
+                SCOPED_TRACE(::testing::Message()
+                             << UnitName(unit) << ", " << threads << " threads, " << path.name);
+                SolveOptions options;
+                options.threads = threads;
+                options.threadWorkThreshold = 0;
+                options.vectorUnit = unit;
+                options.roundByConversion = path.conversion;
+                options.lineByLinePoints = path.lineByLinePoints;
+                PlateResults r;
+                QuantityNames names;
+                const auto refusal = SolveNavier(p, r, names, options);
+                ASSERT_TRUE(refusal);
+                EXPECT_EQ(refusal->Code, RefusalCode::NoFiniteSolution);
+            }
+        }
+    }
+}
+
+// The larger grid with subnormal sums is one that the chosen path evaluates line by line.
+TEST(MatchesReference, TheLargerSubnormalCaseIsEvaluatedLineByLine) {
+    EXPECT_GE(33 * 32, SolveOptions{}.lineByLinePoints);
+    EXPECT_LT(6 * 9, SolveOptions{}.lineByLinePoints);
 }
 
 }  // namespace
