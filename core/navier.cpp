@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <new>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -103,6 +104,26 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     return f;
 }
 
+// Tables the kernels load whole registers from start on a cache line, so that no load of a block
+// straddles two (which alone made a solution a quarter slower, by where the heap put a table).
+template <class T>
+struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+    CacheLineAllocator() = default;
+    template <class U>
+    CacheLineAllocator(const CacheLineAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(::operator new(n * sizeof(T), kAlignment));
+    }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+    template <class U>
+    bool operator==(const CacheLineAllocator<U>&) const {
+        return true;
+    }
+};
+using AlignedDoubles = std::vector<double, CacheLineAllocator<double>>;
+
 // Blocks of points whose sums a kernel holds in registers; spans are whole blocks.
 constexpr int kBlock = 8;
 
@@ -132,8 +153,8 @@ void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
-    std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
+    int stride = 0;             // nzy rounded up to whole blocks; the extra points have y terms 0
+    AlignedDoubles sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
 YTables AllocateYTables(const PlateResults& res) {
@@ -158,7 +179,7 @@ void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables
 // quantity and point; the line's |sin| or |cos| of x scales it.
 struct Reach {
     std::size_t stride = 0;
-    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
+    AlignedDoubles values;  // [((k-1)*kSums + q)*stride + (j-1)]
     const double* at(int k) const {
         return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
     }
@@ -174,7 +195,7 @@ Reach AllocateReach(const TermFactors& f, const YTables& y) {
 void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
     for (int q = 0; q < kSums; ++q) {
         double* reach = r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
-        const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
+        const AlignedDoubles& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
         for (int l = 1; l <= f.ny; ++l) {
             const double c = std::fabs(f.at(k, l)[q]);
             const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
@@ -704,10 +725,10 @@ struct Evaluation {
 // whose sums the pass may split.
 struct Scratch {
     std::vector<double> fronts;
-    std::vector<double> sums;
+    AlignedDoubles sums;
     std::vector<unsigned> split;
     // A flat block's sines and cosines of x and y, per point ([(k-1)*2 + trig][8]).
-    std::vector<double> flatX, flatY;
+    AlignedDoubles flatX, flatY;
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
