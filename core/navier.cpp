@@ -242,8 +242,6 @@ bool SumsStayInRange(const TermFactors& f) {
     return true;
 }
 
-constexpr unsigned kAllSums = (1u << kSums) - 1;
-
 // Per l, block of points and quantity, the smallest |y| of the block that is not 0 (+inf where all
 // are): [((l-1)*blocks + block)*kSlots + q].
 struct YFloors {
@@ -263,7 +261,8 @@ void FillYFloors(const YTables& y, int l, YFloors& t) {
         double least[2] = {HUGE_VAL, HUGE_VAL};
         for (const Trig trig : {kSin, kCos}) {
             const double* row = (trig == kSin ? y.sinY : y.cosY).data() +
-                                static_cast<std::size_t>(l - 1) * y.stride + block * kBlock;
+                                static_cast<std::size_t>(l - 1) * y.stride +
+                                static_cast<std::size_t>(block) * kBlock;
             for (int j = 0; j < kBlock; ++j) {  // the points beyond the line have y 0
                 const double a = std::fabs(row[j]);
                 if (a != 0 && a < least[trig]) least[trig] = a;
@@ -552,10 +551,14 @@ struct FlatArgs {
 
 using FlatKernel = void (*)(const FlatArgs& args);
 
+// The lanes of a flat block and a row of its tables (sin and cos), as pointer offsets.
+constexpr std::ptrdiff_t kFlatLanes = kBlock;
+constexpr std::ptrdiff_t kFlatRow = 2 * kFlatLanes;
+
 template <unsigned Split, int Width>
 void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const double* x,
                          const double* y, int ny) {
-    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * kBlock) {
+    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
         for (int j = 0; j < Width; ++j) {
             for (int q = 0; q < kSums; ++q) {
                 const double front = c[q] * x[kXTrig[q] * kBlock + j];
@@ -611,9 +614,9 @@ template <int Q, unsigned Split, int R>
                                                                         const double* x,
                                                                         const double* y) {
     const __m256d front =
-        _mm256_mul_pd(factor, _mm256_loadu_pd(x + kXTrig[Q] * kBlock + kAvx2Lanes * R));
+        _mm256_mul_pd(factor, _mm256_loadu_pd(x + kXTrig[Q] * kFlatLanes + kAvx2Lanes * R));
     const __m256d term =
-        _mm256_mul_pd(front, _mm256_loadu_pd(y + kYTrig[Q] * kBlock + kAvx2Lanes * R));
+        _mm256_mul_pd(front, _mm256_loadu_pd(y + kYTrig[Q] * kFlatLanes + kAvx2Lanes * R));
     sum = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(sum, term)  // mxy
                                                        : _mm256_add_pd(sum, term));
 }
@@ -647,11 +650,11 @@ template <unsigned Split, int Registers, int... Q>
                                                             std::integer_sequence<int, Q...>) {
     constexpr auto registers = std::make_integer_sequence<int, Registers>();
     __m256d s[kSums][kAvx2Registers];
-    (LoadSumsAvx2(s[Q], sums + Q * kBlock, registers), ...);
-    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * kBlock) {
+    (LoadSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
+    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
         (AddFlatTermAvx2<Q, Split>(s[Q], c, x, y, registers), ...);
     }
-    (StoreSumsAvx2(s[Q], sums + Q * kBlock, registers), ...);
+    (StoreSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
 }
 
 template <int Registers, std::size_t... Set>
@@ -912,7 +915,7 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
         for (int q = 0; q < kSums; ++q) {
             float* row =
                 out.Fields[static_cast<std::size_t>(q) + 1].row(runs[r].line + 1) + runs[r].point;
-            const double* sums = scratch.sums.data() + q * kBlock + runs[r].lane;
+            const double* sums = scratch.sums.data() + q * kFlatLanes + runs[r].lane;
             for (int p = 0; p < runs[r].length; ++p) row[p] = static_cast<float>(sums[p]);
         }
     }
