@@ -732,6 +732,7 @@ struct Scratch {
     std::vector<unsigned> split;
     // A flat block's sines and cosines of x and y, per point ([(k-1)*2 + trig][8]).
     AlignedDoubles flatX, flatY;
+    std::vector<double> zeros;  // the x and y of lanes beyond a flat block's points
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
@@ -837,34 +838,39 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
         runs[runCount++] = {line, point, lane, length};
         lane += length;
     }
-    // Where each lane takes its x and y from; lanes beyond the block's points keep 0, so that
-    // their terms are 0.
-    std::size_t xAt[kBlock], yAt[kBlock];
-    for (int lane = 0; lane < count; ++lane) {
+    // Where each lane takes its x (indexed by k) and y (l steps on) from; lanes beyond the
+    // block's points take 0, so that their terms are 0.
+    scratch.zeros.assign(std::max<std::size_t>(nx, 1), 0.0);
+    const double* sinX[kBlock];
+    const double* cosX[kBlock];
+    const double* sinY[kBlock];
+    const double* cosY[kBlock];
+    std::size_t yStep[kBlock];
+    for (int lane = 0; lane < kBlock; ++lane) {
         const int line = (first + lane) / res.nzy;
-        xAt[lane] = static_cast<std::size_t>(line) * nx;
-        yAt[lane] = static_cast<std::size_t>(first + lane - line * res.nzy);
+        const std::size_t xAt = static_cast<std::size_t>(line) * nx;
+        const std::size_t yAt = static_cast<std::size_t>(first + lane - line * res.nzy);
+        const bool point = lane < count;
+        sinX[lane] = point ? e.x.sinX.data() + xAt : scratch.zeros.data();
+        cosX[lane] = point ? e.x.cosX.data() + xAt : scratch.zeros.data();
+        sinY[lane] = point ? e.y.sinY.data() + yAt : scratch.zeros.data();
+        cosY[lane] = point ? e.y.cosY.data() + yAt : scratch.zeros.data();
+        yStep[lane] = point ? static_cast<std::size_t>(e.y.stride) : 0;
     }
     scratch.flatX.resize(nx * 2 * kBlock);
     scratch.flatY.resize(ny * 2 * kBlock);
-    if (count < kBlock) {
-        std::fill(scratch.flatX.begin(), scratch.flatX.end(), 0.0);
-        std::fill(scratch.flatY.begin(), scratch.flatY.end(), 0.0);
-    }
     for (std::size_t k = 0; k < nx; ++k) {
         double* x = scratch.flatX.data() + k * 2 * kBlock;
-        for (int lane = 0; lane < count; ++lane) {
-            x[lane] = e.x.sinX[xAt[lane] + k];
-            x[kBlock + lane] = e.x.cosX[xAt[lane] + k];
+        for (int lane = 0; lane < kBlock; ++lane) {
+            x[lane] = sinX[lane][k];
+            x[kBlock + lane] = cosX[lane][k];
         }
     }
     for (std::size_t l = 0; l < ny; ++l) {
-        const double* sinY = e.y.sinY.data() + l * static_cast<std::size_t>(e.y.stride);
-        const double* cosY = e.y.cosY.data() + l * static_cast<std::size_t>(e.y.stride);
         double* y = scratch.flatY.data() + l * 2 * kBlock;
-        for (int lane = 0; lane < count; ++lane) {
-            y[lane] = sinY[yAt[lane]];
-            y[kBlock + lane] = cosY[yAt[lane]];
+        for (int lane = 0; lane < kBlock; ++lane) {
+            y[lane] = sinY[lane][l * yStep[lane]];
+            y[kBlock + lane] = cosY[lane][l * yStep[lane]];
         }
     }
     scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
