@@ -2,8 +2,9 @@
 //
 // Every stored value and every running sum is rounded to a float exactly where the formulas say;
 // the evaluation only hoists factors that do not depend on the output point and runs many points
-// of one x-line side by side. Each point still adds its terms one by one in the order k outer,
-// l inner, so the sums are the same as a term-by-term evaluation, bit for bit.
+// side by side (of one x-line, or of a small grid's lines one after another). Each point still
+// adds its terms one by one in the order k outer, l inner, so the sums are the same as a
+// term-by-term evaluation, bit for bit.
 #include "core/navier.h"
 
 #include <algorithm>
@@ -340,7 +341,8 @@ struct KernelArgs {
 
 // The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
 // sums held in registers over all l. A line whose last block would hold 4 points or fewer ends
-// in a half block, which takes half the work of a whole one. A sum is rounded to a float after
+// in a half block (one register per quantity), which takes a little over half the time of a
+// whole one. A sum is rounded to a float after
 // every addition and kept as the double that float widens to. Each kernel runs the same IEEE
 // double operations in the same order as the term-by-term loop (no fused multiply-add), so every
 // one gives its bits.
