@@ -40,12 +40,16 @@ void SupportForcesLargest(benchmark::State& state) {
 
 const int kAllCores = tavik::UsableCpus();
 
+// One thread, two and every usable CPU, each once (under taskset the usable may be 1 or 2).
+void OneTwoAndAllCores(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(2);
+    if (kAllCores > 2) b->Arg(kAllCores);
+}
+
 }  // namespace
 
 BENCHMARK(CheckValuesLargest)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(kAllCores)
+    ->Apply(OneTwoAndAllCores)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
