@@ -27,6 +27,7 @@
 #include "core/navier.h"
 #include "core/position_file.h"
 #include "core/result_table.h"
+#include "platform/cpu_count.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
 
@@ -517,9 +518,8 @@ bool ReadInputPosition(const std::string& path, std::istream* standardInput,
 
 int RunBatch(std::istream& in, const std::string& path, const BatchOptions& options,
              const std::string& startFolder, std::ostream& out, std::ostream& err) {
-    const unsigned threads = options.threads > 0
-                                 ? static_cast<unsigned>(options.threads)
-                                 : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = options.threads > 0 ? static_cast<unsigned>(options.threads)
+                                                 : static_cast<unsigned>(UsableCpus());
     BatchPipeline pipeline(threads, options, startFolder, out, err);
     // The reading thread must not flush `out` through a tie while the writing thread writes it.
     std::ostream* const tied = in.tie(nullptr);

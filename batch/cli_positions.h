@@ -29,7 +29,7 @@ struct BatchOptions {
     bool fields = false;
     bool supports = false;
     bool check = false;
-    /// Worker threads across the positions; 0 takes one per hardware thread.
+    /// Worker threads across the positions; 0 takes one per CPU the process may run on.
     int threads = 0;
     /// Shows how far the run has come on `err` (for a terminal).
     bool progress = false;

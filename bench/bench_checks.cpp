@@ -2,11 +2,10 @@
 // series on two grids) and the support forces, for the largest admissible problem.
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "core/check_values.h"
 #include "core/navier.h"
 #include "core/supports.h"
+#include "platform/cpu_count.h"
 
 namespace {
 
@@ -39,14 +38,18 @@ void SupportForcesLargest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tavik::ComputeSupportForces(r));
 }
 
-const int kAllCores = static_cast<int>(std::thread::hardware_concurrency());
+const int kAllCores = tavik::UsableCpus();
+
+// One thread, two and every usable CPU, each once (under taskset the usable may be 1 or 2).
+void OneTwoAndAllCores(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(2);
+    if (kAllCores > 2) b->Arg(kAllCores);
+}
 
 }  // namespace
 
 BENCHMARK(CheckValuesLargest)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(kAllCores)
+    ->Apply(OneTwoAndAllCores)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -17,6 +17,7 @@
 
 #include "core/loads.h"
 #include "core/navier.h"
+#include "platform/cpu_count.h"
 
 namespace tavik {
 
@@ -281,7 +282,7 @@ int ReferenceTerms(int terms) { return std::max(4 * terms, 200); }
 int FinePoints(int points) { return std::min(4 * (points - 1) + 1, 401); }
 
 CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = UsableCpus();
     CheckValues out;
     out.ReferenceTermsX = ReferenceTerms(res.nx);
     out.ReferenceTermsY = ReferenceTerms(res.ny);

@@ -47,7 +47,7 @@ int FinePoints(int points);
 
 /// The check values of a solution (`results.HasSolution`). The reference series is summed in
 /// double with the solution's stiffness and formulas; `threads` share the work (0: one per
-/// hardware thread) and never change the result.
+/// CPU the process may run on) and never change the result.
 CheckValues ComputeCheckValues(const PlateResults& results, int threads = 1);
 
 }  // namespace tavik

@@ -2,8 +2,9 @@
 //
 // Every stored value and every running sum is rounded to a float exactly where the formulas say;
 // the evaluation only hoists factors that do not depend on the output point and runs many points
-// of one x-line side by side. Each point still adds its terms one by one in the order k outer,
-// l inner, so the sums are the same as a term-by-term evaluation, bit for bit.
+// side by side (of one x-line, or of a small grid's lines one after another). Each point still
+// adds its terms one by one in the order k outer, l inner, so the sums are the same as a
+// term-by-term evaluation, bit for bit.
 #include "core/navier.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <new>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "core/loads.h"
+#include "platform/cpu_count.h"
 
 namespace tavik {
 
@@ -37,13 +40,17 @@ constexpr Trig kXTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kCos, kSin};
 // And which of y (mxy and qy take cos).
 constexpr Trig kYTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kSin, kCos};
 
+// Per-term values are kept eight to a term, the last 0, so that the seven quantities of a term
+// fill two vector registers.
+constexpr int kSlots = 8;
+
 // The point-independent front part of each term, per (k, l), in double.
 struct TermFactors {
     int nx = 0, ny = 0;
-    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity]
+    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity], kSlots to a term
     std::vector<double> magnitudes;  // [(k-1)][quantity]: the sum over l of |value|
     const double* at(int k, int l) const {
-        return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSums;
+        return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSlots;
     }
 };
 
@@ -51,29 +58,39 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     TermFactors f;
     f.nx = res.nx;
     f.ny = res.ny;
-    f.values.resize(static_cast<std::size_t>(f.nx) * f.ny * kSums);
+    f.values.assign(static_cast<std::size_t>(f.nx) * f.ny * kSlots, 0.0);
     const double D = res.D;
     const double mue = pr.mue;
     const double lx = pr.lx, ly = pr.ly;
     const double lx2 = lx * lx, ly2 = ly * ly;
+    // The quotients that depend on one of k and l, and the leading products, are taken once: the
+    // same operations on the same operands.
+    std::vector<double> quotientsL(static_cast<std::size_t>(f.ny)), mueQuotientsL(quotientsL);
+    for (int l = 1; l <= f.ny; ++l) {
+        const double l2 = static_cast<double>(l) * l;
+        quotientsL[static_cast<std::size_t>(l - 1)] = l2 / ly2;
+        mueQuotientsL[static_cast<std::size_t>(l - 1)] = mue * l2 / ly2;
+    }
+    const double pi2D = kPi2 * D, pi3D = kPi3 * D;
     for (int k = 1; k <= f.nx; ++k) {
         const double k2 = static_cast<double>(k) * k;
+        const double quotientK = k2 / lx2, mueQuotientK = mue * k2 / lx2;
         for (int l = 1; l <= f.ny; ++l) {
-            const double l2 = static_cast<double>(l) * l;
+            const double quotientL = quotientsL[static_cast<std::size_t>(l - 1)];
             const double p = res.LoadCoefficients(k, l);
             const double W = res.DeflectionCoefficients(k, l);
             double* out =
-                f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSums;
-            const double bendX = k2 / lx2 + mue * l2 / ly2;
-            const double bendY = l2 / ly2 + mue * k2 / lx2;
-            const double sum = k2 / lx2 + l2 / ly2;
+                f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSlots;
+            const double bendX = quotientK + mueQuotientsL[static_cast<std::size_t>(l - 1)];
+            const double bendY = quotientL + mueQuotientK;
+            const double sum = quotientK + quotientL;
             out[0] = p;
             out[1] = W;
-            out[2] = kPi2 * D * W * bendX;
-            out[3] = kPi2 * D * W * bendY;
-            out[4] = kPi2 * D * W * (1.0 - mue) * k * l / lx / ly;
-            out[5] = kPi3 * D * W * sum * k / lx;
-            out[6] = kPi3 * D * W * sum * l / ly;
+            out[2] = pi2D * W * bendX;
+            out[3] = pi2D * W * bendY;
+            out[4] = pi2D * W * (1.0 - mue) * k * l / lx / ly;
+            out[5] = pi3D * W * sum * k / lx;
+            out[6] = pi3D * W * sum * l / ly;
         }
     }
     f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
@@ -87,6 +104,26 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     }
     return f;
 }
+
+// Tables the kernels load whole registers from start on a cache line, so that no load of a block
+// straddles two (which alone made a solution a quarter slower, by where the heap put a table).
+template <class T>
+struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+    CacheLineAllocator() = default;
+    template <class U>
+    CacheLineAllocator(const CacheLineAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(::operator new(n * sizeof(T), kAlignment));
+    }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+    template <class U>
+    bool operator==(const CacheLineAllocator<U>&) const {
+        return true;
+    }
+};
+using AlignedDoubles = std::vector<double, CacheLineAllocator<double>>;
 
 // Blocks of points whose sums a kernel holds in registers; spans are whole blocks.
 constexpr int kBlock = 8;
@@ -117,8 +154,8 @@ void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables
 
 // sin and cos of l*pi*y/ly for every l and output point j, as floats widened to double.
 struct YTables {
-    int stride = 0;  // nzy rounded up to whole blocks; the extra points have y terms 0
-    std::vector<double> sinY, cosY;  // [(l-1)*stride + (j-1)]
+    int stride = 0;             // nzy rounded up to whole blocks; the extra points have y terms 0
+    AlignedDoubles sinY, cosY;  // [(l-1)*stride + (j-1)]
 };
 
 YTables AllocateYTables(const PlateResults& res) {
@@ -143,7 +180,7 @@ void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables
 // quantity and point; the line's |sin| or |cos| of x scales it.
 struct Reach {
     std::size_t stride = 0;
-    std::vector<double> values;  // [((k-1)*kSums + q)*stride + (j-1)]
+    AlignedDoubles values;  // [((k-1)*kSums + q)*stride + (j-1)]
     const double* at(int k) const {
         return values.data() + static_cast<std::size_t>(k - 1) * kSums * stride;
     }
@@ -159,7 +196,7 @@ Reach AllocateReach(const TermFactors& f, const YTables& y) {
 void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
     for (int q = 0; q < kSums; ++q) {
         double* reach = r.values.data() + (static_cast<std::size_t>(k - 1) * kSums + q) * r.stride;
-        const std::vector<double>& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
+        const AlignedDoubles& table = kYTrig[q] == kSin ? y.sinY : y.cosY;
         for (int l = 1; l <= f.ny; ++l) {
             const double c = std::fabs(f.at(k, l)[q]);
             const double* row = table.data() + static_cast<std::size_t>(l - 1) * r.stride;
@@ -178,10 +215,16 @@ void FillReach(const TermFactors& f, const YTables& y, int k, Reach& r) {
 // - The sum of a term p to a float sum s is 0 or at least max(|s|, |p|) * 2^-54 (if it is
 //   smaller than half the larger, both lie in the larger's binade or the one below, and the sum is
 //   a multiple of their last digits). Adding a term of 0 changes nothing, and either rounding
-//   keeps a float. So no sum falls below 2^-126 where no term of the span is below 2^-72 but
+//   keeps a float. So no sum falls below 2^-126 where no term of the pass is below 2^-72 but
 //   not 0; or else where every sum of the block stays at least 2^-72, which holds when each
 //   starts the pass at least 1.01 times the magnitudes its terms can take away (its reach) plus
 //   2^-71 (the roundings take at most a little more), or has only terms of 0.
+// - The first is checked for every pass: per k, block and quantity the least |c| * |y| over l
+//   (|y| the block's smallest that is not 0) is formed once, so that a pass multiplies it by its
+//   |x| only (1.01 covers that the products are rounded in another order). It clears most
+//   passes; where it does not, the second needs the reach of every point, which is kept only
+//   where the grid is evaluated line by line (SolveOptions::lineByLinePoints); flat grids
+//   convert those sums.
 // - No sum exceeds the magnitudes of all its terms added up (raised by the roundings by at most
 //   1.01), checked once for the problem against 2^100.
 // Each bound is formed from factors the rounded products cannot undercut (rounding is monotone).
@@ -200,29 +243,119 @@ bool SumsStayInRange(const TermFactors& f) {
     });
 }
 
+// Per l, block of points and quantity, the smallest |y| of the block that is not 0 (+inf where all
+// are): [((l-1)*blocks + block)*kSlots + q].
+struct YFloors {
+    int blocks = 0;
+    std::vector<double> values;
+};
+
+YFloors AllocateYFloors(const YTables& y, int ny) {
+    YFloors t;
+    t.blocks = y.stride / kBlock;
+    t.values.assign(static_cast<std::size_t>(ny) * t.blocks * kSlots, HUGE_VAL);
+    return t;
+}
+
+void FillYFloors(const YTables& y, int l, YFloors& t) {
+    for (int block = 0; block < t.blocks; ++block) {
+        double least[2] = {HUGE_VAL, HUGE_VAL};
+        for (const Trig trig : {kSin, kCos}) {
+            const double* row = (trig == kSin ? y.sinY : y.cosY).data() +
+                                static_cast<std::size_t>(l - 1) * y.stride +
+                                static_cast<std::size_t>(block) * kBlock;
+            for (int j = 0; j < kBlock; ++j) {  // the points beyond the line have y 0
+                const double a = std::fabs(row[j]);
+                if (a != 0 && a < least[trig]) least[trig] = a;
+            }
+        }
+        double* out =
+            t.values.data() + (static_cast<std::size_t>(l - 1) * t.blocks + block) * kSlots;
+        for (int q = 0; q < kSums; ++q) out[q] = least[kYTrig[q]];
+    }
+}
+
+// Per k, block and quantity, the least magnitude of a term of the pass per unit of |x|: the least
+// |c| * (smallest |y|) over the l whose c is not 0 (+inf where there is none):
+// [((k-1)*blocks + block)*kSlots + q].
+struct TermFloors {
+    int blocks = 0;
+    std::vector<double> values;
+    const double* at(int k) const {
+        return values.data() + static_cast<std::size_t>(k - 1) * blocks * kSlots;
+    }
+};
+
+TermFloors AllocateTermFloors(const YFloors& y, int nx) {
+    TermFloors t;
+    t.blocks = y.blocks;
+    t.values.assign(static_cast<std::size_t>(nx) * t.blocks * kSlots, HUGE_VAL);
+    return t;
+}
+
+void FillTermFloors(const TermFactors& f, const YFloors& y, int k, TermFloors& t) {
+    double* least = t.values.data() + static_cast<std::size_t>(k - 1) * t.blocks * kSlots;
+    const std::size_t count = static_cast<std::size_t>(t.blocks) * kSlots;
+    for (int l = 1; l <= f.ny; ++l) {
+        const double* c = f.at(k, l);
+        double size[kSlots];  // a c of 0 gives terms of 0, which are never small
+        for (int q = 0; q < kSlots; ++q) size[q] = c[q] == 0 ? HUGE_VAL : std::fabs(c[q]);
+        const double* floor = y.values.data() + static_cast<std::size_t>(l - 1) * count;
+        for (std::size_t at = 0; at < count; at += kSlots) {
+            for (std::size_t q = 0; q < kSlots; ++q) {
+                const double v = size[q] * floor[at + q];
+                least[at + q] = v < least[at + q] ? v : least[at + q];
+            }
+        }
+    }
+}
+
+// The quantities none of whose terms in a pass lies below 2^-72 but is not 0, from the pass's
+// floors and the least |sin| and |cos| of x of its points that is not 0 (+inf where all are).
+unsigned QuantitiesWithoutSmallTerms(const double* floors, const double (&leastX)[2]) {
+    unsigned clear = 0;
+    for (int q = 0; q < kSums; ++q) {
+        const double x = leastX[kXTrig[q]];
+        if (x == HUGE_VAL || x * floors[q] >= kSplitMargin * kSmallTerm) clear |= 1u << q;
+    }
+    return clear;
+}
+
 // Where one call of a kernel works: the fronts of one k for all l ([(l-1)*8 + q]), the y
 // tables from the span's first point, and the span's running sums ([q*sumStride + j]).
 struct KernelArgs {
     int ny = 0;
-    int count = 0;  // points, whole blocks
+    int count = 0;  // points, whole blocks but for a last half block
     std::size_t yStride = 0;
     std::size_t sumStride = 0;
     const double* fronts = nullptr;
     const double* sinY = nullptr;
     const double* cosY = nullptr;
     double* sums = nullptr;
-    // The quantities that may be split in every block (no small terms), and for the others the
-    // reach of each point's terms ([q*yStride + j], null: split none) and its scale per quantity.
-    unsigned split = 0;
+    // Per block, the quantities that may be split (no small terms), and for the others the reach
+    // of each point's terms ([q*yStride + j], null: split none of them) and its scale per quantity.
+    const unsigned* split = nullptr;
     const double* reach = nullptr;
     double scale[kSums] = {};
 };
 
 // The kernels add all l-terms of one k to a span, a block of points at a time, the block's seven
-// sums held in registers over all l. A sum is rounded to a float after every addition and kept
-// as the double that float widens to. Each kernel runs the same IEEE double operations in the
-// same order as the term-by-term loop (no fused multiply-add), so every one gives its bits.
+// sums held in registers over all l. A line whose last block would hold 4 points or fewer ends
+// in a half block (one register per quantity), which takes a little over half the time of a
+// whole one. A sum is rounded to a float after
+// every addition and kept as the double that float widens to. Each kernel runs the same IEEE
+// double operations in the same order as the term-by-term loop (no fused multiply-add), so every
+// one gives its bits.
 using SpanKernel = void (*)(const KernelArgs& args);
+
+constexpr int kHalfBlock = kBlock / 2;
+
+// The points a kernel works on: whole blocks, the last one a half block where that holds them.
+int KernelPoints(int count) {
+    return count % kBlock != 0 && count % kBlock <= kHalfBlock
+               ? count / kBlock * kBlock + kHalfBlock
+               : RoundUpToBlock(count);
+}
 
 // The sets of quantities (bit q) whose sums a block may round by splitting, in the order of
 // preference, the last one empty. In the largest problem 99 % of the blocks split all seven; most
@@ -242,14 +375,14 @@ inline bool FarFromZero(double s, double reach, double scale) {
     return reach == 0 || std::fabs(s) >= scale * reach + kSplitFloor;
 }
 
-// The portable kernel, for machines without the vector units below.
-template <unsigned Split>
+// The portable kernel, for machines without the vector units below; Width points at a time.
+template <unsigned Split, int Width>
 void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, int b) {
     const double* f = a.fronts;
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        for (int j = 0; j < kBlock; ++j) {
+        for (int j = 0; j < Width; ++j) {
             const double t[kSums] = {s[0][j] + f[0] * sinY[j], s[1][j] + f[1] * sinY[j],
                                      s[2][j] + f[2] * sinY[j], s[3][j] + f[3] * sinY[j],
                                      s[4][j] - f[4] * cosY[j], s[5][j] + f[5] * sinY[j],
@@ -266,34 +399,40 @@ void AddTermsToBlockPortable(double (&s)[kSums][kBlock], const KernelArgs& a, in
     }
 }
 
-template <std::size_t... Set>
+template <int Width, std::size_t... Set>
 void AddTermsToBlockPortable(int set, double (&s)[kSums][kBlock], const KernelArgs& a, int b,
                              std::index_sequence<Set...>) {
-    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set]>(s, a, b) : void()),
+    ((set == static_cast<int>(Set) ? AddTermsToBlockPortable<kSplitSet[Set], Width>(s, a, b)
+                                   : void()),
      ...);
 }
 
-void AddTermsPortable(const KernelArgs& a) {
-    for (int b = 0; b < a.count; b += kBlock) {
-        double s[kSums][kBlock];
-        for (int q = 0; q < kSums; ++q) {
-            for (int j = 0; j < kBlock; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
-        }
-        unsigned allowed = a.split;
-        for (int q = 0; q < kSums && a.reach; ++q) {
-            if ((allowed >> q) & 1) continue;
-            bool far = true;
-            for (int j = 0; j < kBlock; ++j) {
-                far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
-            }
-            if (far) allowed |= 1u << q;
-        }
-        AddTermsToBlockPortable(SplitSetWithin(allowed), s, a, b,
-                                std::make_index_sequence<kSplitSets>());
-        for (int q = 0; q < kSums; ++q) {
-            for (int j = 0; j < kBlock; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
-        }
+template <int Width>
+void AddTermsToBlockPortable(const KernelArgs& a, int b) {
+    double s[kSums][kBlock];
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) s[q][j] = a.sums[q * a.sumStride + b + j];
     }
+    unsigned allowed = a.split[b / kBlock];
+    for (int q = 0; q < kSums && a.reach; ++q) {
+        if ((allowed >> q) & 1) continue;
+        bool far = true;
+        for (int j = 0; j < Width; ++j) {
+            far = far && FarFromZero(s[q][j], a.reach[q * a.yStride + b + j], a.scale[q]);
+        }
+        if (far) allowed |= 1u << q;
+    }
+    AddTermsToBlockPortable<Width>(SplitSetWithin(allowed), s, a, b,
+                                   std::make_index_sequence<kSplitSets>());
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) a.sums[q * a.sumStride + b + j] = s[q][j];
+    }
+}
+
+void AddTermsPortable(const KernelArgs& a) {
+    int b = 0;
+    for (; b + kBlock <= a.count; b += kBlock) AddTermsToBlockPortable<kBlock>(a, b);
+    if (b < a.count) AddTermsToBlockPortable<kHalfBlock>(a, b);
 }
 
 #if defined(__x86_64__)
@@ -307,19 +446,19 @@ template <bool Split>
     }
 }
 
-// Two registers of four points per quantity: the additions of the two halves of a block do not
-// wait for each other.
+// Registers of four points per quantity: two for a block, so that the additions of its halves do
+// not wait for each other, and one for a half block.
 constexpr int kAvx2Registers = kBlock / 4;
 constexpr std::ptrdiff_t kAvx2Lanes = 4;  // doubles in one register
 
-// One quantity's term for both registers of a block: the front broadcast once, so that only the
+// One quantity's term for the registers of a block: the front broadcast once, so that only the
 // sums need stay in registers.
-template <int Q, unsigned Split>
+template <int Q, unsigned Split, int Registers>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
     __m256d (&s)[kSums][kAvx2Registers], const double* f, const double* sinY, const double* cosY) {
     const __m256d front = _mm256_broadcast_sd(f + Q);
     const double* y = kYTrig[Q] == kSin ? sinY : cosY;
-    for (int r = 0; r < kAvx2Registers; ++r) {
+    for (int r = 0; r < Registers; ++r) {
         const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
         // mxy subtracts its terms.
         s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
@@ -327,7 +466,7 @@ template <int Q, unsigned Split>
     }
 }
 
-template <unsigned Split, int... Q>
+template <unsigned Split, int Registers, int... Q>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
     __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
     std::integer_sequence<int, Q...>) {
@@ -335,70 +474,217 @@ template <unsigned Split, int... Q>
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        (AddTermAvx2<Q, Split>(s, f, sinY, cosY), ...);
+        (AddTermAvx2<Q, Split, Registers>(s, f, sinY, cosY), ...);
     }
 }
 
-template <unsigned Split>
+template <int Registers, std::size_t... Set>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
-    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b) {
-    AddTermsToBlockAvx2<Split>(s, a, b, std::make_integer_sequence<int, kSums>());
+    int set, __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
+    std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddTermsToBlockAvx2<kSplitSet[Set], Registers>(
+                                         s, a, b, std::make_integer_sequence<int, kSums>())
+                                   : void()),
+     ...);
 }
 
-[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+template <int Registers>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(const KernelArgs& a,
+                                                                            int b) {
     const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m256d floor = _mm256_set1_pd(kSplitFloor);
     const __m256d zero = _mm256_setzero_pd();
-    for (int b = 0; b < a.count; b += kBlock) {
-        __m256d s[kSums][kAvx2Registers];
-        for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride +
-                                          b + kAvx2Lanes * r);
+    __m256d s[kSums][kAvx2Registers];
+    for (int q = 0; q < kSums; ++q) {
+        for (int r = 0; r < Registers; ++r) {
+            s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b +
+                                      kAvx2Lanes * r);
+        }
+    }
+    unsigned allowed = a.split[b / kBlock];
+    for (int q = 0; q < kSums && a.reach; ++q) {
+        if ((allowed >> q) & 1) continue;
+        const __m256d scale = _mm256_set1_pd(a.scale[q]);
+        constexpr int kAllLanes = (1 << (4 * Registers)) - 1;
+        int far = kAllLanes;
+        for (int r = 0; r < Registers; ++r) {
+            const __m256d reach = _mm256_loadu_pd(
+                a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
+            const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
+            const __m256d size = _mm256_and_pd(s[q][r], signless);
+            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                   _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
+                   << (4 * r);
+        }
+        if (far == kAllLanes) allowed |= 1u << q;
+    }
+    AddTermsToBlockAvx2<Registers>(SplitSetWithin(allowed), s, a, b,
+                                   std::make_index_sequence<kSplitSets>());
+    for (int q = 0; q < kSums; ++q) {
+        for (int r = 0; r < Registers; ++r) {
+            _mm256_storeu_pd(
+                a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
+                s[q][r]);
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
+    int b = 0;
+    for (; b + kBlock <= a.count; b += kBlock) AddTermsToBlockAvx2<kAvx2Registers>(a, b);
+    if (b < a.count) AddTermsToBlockAvx2<1>(a, b);
+}
+#endif
+
+// Grids of fewer than SolveOptions::lineByLinePoints points are run flat: the points of all lines
+// one after another, in blocks of 8 that may straddle two lines, so that short lines leave no block
+// part-empty (a grid of 10 x 10 points takes 13 blocks instead of 10 blocks and 10 half blocks).
+// Each point of a block has its own x, so the front c * x is formed per point in the kernel (the
+// same product as above).
+struct FlatArgs {
+    int nx = 0, ny = 0;
+    int count = 0;                    // points of the block, 1 to 8
+    const double* factors = nullptr;  // TermFactors::values
+    const double* x = nullptr;        // [((k-1)*2 + trig)*8 + point]
+    const double* y = nullptr;        // [((l-1)*2 + trig)*8 + point]
+    const unsigned* split = nullptr;  // per k, the quantities whose sums may be split
+    double* sums = nullptr;           // [q*8 + point], 0 at the start
+};
+
+using FlatKernel = void (*)(const FlatArgs& args);
+
+// The lanes of a flat block and a row of its tables (sin and cos), as pointer offsets.
+constexpr std::ptrdiff_t kFlatLanes = kBlock;
+constexpr std::ptrdiff_t kFlatRow = 2 * kFlatLanes;
+
+template <unsigned Split, int Width>
+void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const double* x,
+                         const double* y, int ny) {
+    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
+        for (int j = 0; j < Width; ++j) {
+            for (int q = 0; q < kSums; ++q) {
+                const double front = c[q] * x[kXTrig[q] * kBlock + j];
+                const double term = front * y[kYTrig[q] * kBlock + j];
+                const double t = q == 4 ? s[q][j] - term : s[q][j] + term;  // mxy subtracts
+                if ((Split >> q) & 1) {
+                    const double split = t * 536870913.0;  // 2^29 + 1
+                    s[q][j] = split - (split - t);
+                } else {
+                    s[q][j] = static_cast<float>(t);
+                }
             }
         }
-        unsigned allowed = a.split;
-        for (int q = 0; q < kSums && a.reach; ++q) {
-            if ((allowed >> q) & 1) continue;
-            const __m256d scale = _mm256_set1_pd(a.scale[q]);
-            int far = 0xF;
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                const __m256d reach = _mm256_loadu_pd(
-                    a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
-                const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
-                const __m256d size = _mm256_and_pd(s[q][r], signless);
-                far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
-                                                       _mm256_cmp_pd(size, least, _CMP_GE_OQ)));
-            }
-            if (far == 0xF) allowed |= 1u << q;
-        }
-        switch (SplitSetWithin(allowed)) {
-            case 0:
-                AddTermsToBlockAvx2<kSplitSet[0]>(s, a, b);
-                break;
-            case 1:
-                AddTermsToBlockAvx2<kSplitSet[1]>(s, a, b);
-                break;
-            case 2:
-                AddTermsToBlockAvx2<kSplitSet[2]>(s, a, b);
-                break;
-            case 3:
-                AddTermsToBlockAvx2<kSplitSet[3]>(s, a, b);
-                break;
-            case 4:
-                AddTermsToBlockAvx2<kSplitSet[4]>(s, a, b);
-                break;
-            default:
-                AddTermsToBlockAvx2<kSplitSet[5]>(s, a, b);
-                break;
-        }
-        for (int q = 0; q < kSums; ++q) {
-            for (int r = 0; r < kAvx2Registers; ++r) {
-                _mm256_storeu_pd(
-                    a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
-                    s[q][r]);
-            }
-        }
+    }
+}
+
+template <int Width, std::size_t... Set>
+void AddFlatPassPortable(int set, double (&s)[kSums][kBlock], const double* c, const double* x,
+                         const double* y, int ny, std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set) ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny)
+                                   : void()),
+     ...);
+}
+
+template <int Width>
+void AddFlatTermsPortable(const FlatArgs& a) {
+    double s[kSums][kBlock] = {};
+    for (int k = 1; k <= a.nx; ++k) {
+        AddFlatPassPortable<Width>(SplitSetWithin(a.split[k - 1]), s,
+                                   a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
+                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   std::make_index_sequence<kSplitSets>());
+    }
+    for (int q = 0; q < kSums; ++q) {
+        for (int j = 0; j < Width; ++j) a.sums[q * kBlock + j] = s[q][j];
+    }
+}
+
+void AddFlatTermsPortable(const FlatArgs& a) {
+    if (a.count <= kHalfBlock) {
+        AddFlatTermsPortable<kHalfBlock>(a);
+    } else {
+        AddFlatTermsPortable<kBlock>(a);
+    }
+}
+
+#if defined(__x86_64__)
+// Every index into a block's sums is a constant (a fold, not a loop), so that the compiler keeps
+// them in registers rather than in memory.
+template <int Q, unsigned Split, int R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(__m256d& sum,
+                                                                        __m256d factor,
+                                                                        const double* x,
+                                                                        const double* y) {
+    const __m256d front =
+        _mm256_mul_pd(factor, _mm256_loadu_pd(x + kXTrig[Q] * kFlatLanes + kAvx2Lanes * R));
+    const __m256d term =
+        _mm256_mul_pd(front, _mm256_loadu_pd(y + kYTrig[Q] * kFlatLanes + kAvx2Lanes * R));
+    sum = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(sum, term)  // mxy
+                                                       : _mm256_add_pd(sum, term));
+}
+
+template <int Q, unsigned Split, int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(
+    __m256d (&s)[kAvx2Registers], const double* c, const double* x, const double* y,
+    std::integer_sequence<int, R...>) {
+    const __m256d factor = _mm256_broadcast_sd(c + Q);
+    (AddFlatTermAvx2<Q, Split, R>(s[R], factor, x, y), ...);
+}
+
+template <int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadSumsAvx2(
+    __m256d (&s)[kAvx2Registers], const double* sums, std::integer_sequence<int, R...>) {
+    ((s[R] = _mm256_loadu_pd(sums + kAvx2Lanes * R)), ...);
+}
+
+template <int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void StoreSumsAvx2(
+    const __m256d (&s)[kAvx2Registers], double* sums, std::integer_sequence<int, R...>) {
+    (_mm256_storeu_pd(sums + kAvx2Lanes * R, s[R]), ...);
+}
+
+// One pass over the l-terms of one k, the sums loaded into registers and stored back: kept in
+// memory between the passes, they stay in registers within one.
+template <unsigned Split, int Registers, int... Q>
+[[gnu::target("avx2"), gnu::noinline]] void AddFlatPassAvx2(double* sums, const double* c,
+                                                            const double* x, const double* y,
+                                                            int ny,
+                                                            std::integer_sequence<int, Q...>) {
+    constexpr auto registers = std::make_integer_sequence<int, Registers>();
+    __m256d s[kSums][kAvx2Registers];
+    (LoadSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
+    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
+        (AddFlatTermAvx2<Q, Split>(s[Q], c, x, y, registers), ...);
+    }
+    (StoreSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
+}
+
+template <int Registers, std::size_t... Set>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatPassAvx2(
+    int set, double* sums, const double* c, const double* x, const double* y, int ny,
+    std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set)
+          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny,
+                                                       std::make_integer_sequence<int, kSums>())
+          : void()),
+     ...);
+}
+
+template <int Registers>
+[[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
+    for (int k = 1; k <= a.nx; ++k) {
+        AddFlatPassAvx2<Registers>(SplitSetWithin(a.split[k - 1]), a.sums,
+                                   a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
+                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   std::make_index_sequence<kSplitSets>());
+    }
+}
+
+[[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
+    if (a.count <= kHalfBlock) {
+        AddFlatTermsAvx2<1>(a);
+    } else {
+        AddFlatTermsAvx2<kAvx2Registers>(a);
     }
 }
 #endif
@@ -406,14 +692,15 @@ template <unsigned Split>
 struct KernelChoice {
     VectorUnit unit;
     SpanKernel kernel;
+    FlatKernel flat;
 };
 
 const KernelChoice* FindKernel(VectorUnit unit) {
     static const KernelChoice kernels[] = {
 #if defined(__x86_64__)
-        {VectorUnit::Avx2, AddTermsAvx2},
+        {VectorUnit::Avx2, AddTermsAvx2, AddFlatTermsAvx2},
 #endif
-        {VectorUnit::Baseline, AddTermsPortable},
+        {VectorUnit::Baseline, AddTermsPortable, AddFlatTermsPortable},
     };
     for (const KernelChoice& k : kernels) {
         if (unit == k.unit) return &k;
@@ -428,17 +715,26 @@ struct Evaluation {
     const XTables& x;
     const YTables& y;
     const KernelChoice& kernel;
-    const Reach* reach;  // null where a sum could exceed float's range: no splitting
-    int spanPoints;      // whole blocks
+    // Whether any sum may be split (none where one could exceed float's range); the floors that
+    // clear passes of small terms, and the reach for checking the others (empty: no such checks,
+    // their sums are converted).
+    bool splits;
+    const TermFloors& floors;
+    const Reach& reach;
+    int spanPoints;  // whole blocks
+    bool checksReach() const { return !reach.values.empty(); }
 };
 
 // What one worker needs besides the shared tables, for the span at hand: the fronts of one k for
-// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per l the smallest y factor
-// of the span that is not 0 ([trig][l-1], +inf when all are 0).
+// all l ([(l-1)*8 + q]), the running sums ([q*spanPoints + j]), and per block the quantities
+// whose sums the pass may split.
 struct Scratch {
     std::vector<double> fronts;
-    std::vector<double> sums;
-    std::vector<double> smallestY[2];
+    AlignedDoubles sums;
+    std::vector<unsigned> split;
+    // A flat block's sines and cosines of x and y, per point ([(k-1)*2 + trig][8]).
+    AlignedDoubles flatX, flatY;
+    std::vector<double> zeros;  // the x and y of lanes beyond a flat block's points
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
@@ -468,53 +764,26 @@ void RunSteps(int threads, const std::vector<Step>& steps) {
     for (auto& th : pool) th.join();
 }
 
-// The quantities none of whose terms in the pass over the l-terms of k lies below 2^-72 but is not
-// 0, so that the pass may split their sums (see above).
-unsigned QuantitiesWithoutSmallTerms(const Evaluation& e, const Scratch& scratch) {
-    const int ny = e.res.ny;
-    unsigned split = 0;
-    for (int q = 0; q < kSums; ++q) {
-        const std::vector<double>& smallestY = scratch.smallestY[kYTrig[q]];
-        bool small = false;
-        for (int l = 0; l < ny && !small; ++l) {
-            const double front = std::fabs(scratch.fronts[static_cast<std::size_t>(l) * 8 + q]);
-            small = front != 0 && front * smallestY[static_cast<std::size_t>(l)] < kSmallTerm;
-        }
-        if (!small) split |= 1u << q;
-    }
-    return split;
-}
-
 // Evaluates the seven fields on the x-line i at the points first..first+count-1 (from 0).
 void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults& out,
                   Scratch& scratch) {
     const PlateResults& res = e.res;
     scratch.fronts.resize(static_cast<std::size_t>(res.ny) * 8);
     scratch.sums.assign(static_cast<std::size_t>(kSums) * e.spanPoints, 0.0);
-    for (const Trig trig : {kSin, kCos}) {
-        const std::vector<double>& table = trig == kSin ? e.y.sinY : e.y.cosY;
-        std::vector<double>& smallest = scratch.smallestY[trig];
-        smallest.assign(static_cast<std::size_t>(res.ny), HUGE_VAL);
-        for (int l = 0; l < res.ny; ++l) {
-            const double* y = table.data() + static_cast<std::size_t>(l) * e.y.stride + first;
-            for (int j = 0; j < count; ++j) {
-                const double a = std::fabs(y[j]);
-                if (a != 0 && a < smallest[static_cast<std::size_t>(l)]) {
-                    smallest[static_cast<std::size_t>(l)] = a;
-                }
-            }
-        }
-    }
+    const int firstBlock = first / kBlock;
+    const int blocks = RoundUpToBlock(count) / kBlock;
+    scratch.split.assign(static_cast<std::size_t>(blocks), 0);
 
     KernelArgs args;
     args.ny = res.ny;
-    args.count = RoundUpToBlock(count);
+    args.count = KernelPoints(count);
     args.yStride = static_cast<std::size_t>(e.y.stride);
     args.sumStride = static_cast<std::size_t>(e.spanPoints);
     args.fronts = scratch.fronts.data();
     args.sinY = e.y.sinY.data() + first;
     args.cosY = e.y.cosY.data() + first;
     args.sums = scratch.sums.data();
+    args.split = scratch.split.data();
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
         const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
@@ -526,11 +795,23 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
             front[1] = trigX[kSin] * c[1];
             for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
         }
-        if (e.reach) {
-            args.split = QuantitiesWithoutSmallTerms(e, scratch);
-            args.reach = e.reach->at(k) + first;
-            for (int q = 0; q < kSums; ++q)
+        if (e.splits) {
+            const double* floors = e.floors.at(k) + static_cast<std::size_t>(firstBlock) * kSlots;
+            double leastX[2];
+            for (const Trig trig : {kSin, kCos}) {
+                leastX[trig] = trigX[trig] == 0 ? HUGE_VAL : std::fabs(trigX[trig]);
+            }
+            for (int b = 0; b < blocks; ++b) {
+                scratch.split[static_cast<std::size_t>(b)] = QuantitiesWithoutSmallTerms(
+                    floors + static_cast<std::size_t>(b) * kSlots, leastX);
+            }
+        }
+        args.reach = nullptr;
+        if (e.checksReach()) {
+            args.reach = e.reach.at(k) + first;
+            for (int q = 0; q < kSums; ++q) {
                 args.scale[q] = kSplitMargin * std::fabs(trigX[kXTrig[q]]);
+            }
         }
         e.kernel.kernel(args);
     }
@@ -538,6 +819,113 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
         float* row = out.Fields[static_cast<std::size_t>(q) + 1].row(i) + first;
         const double* sums = scratch.sums.data() + static_cast<std::size_t>(q) * e.spanPoints;
         for (int j = 0; j < count; ++j) row[j] = static_cast<float>(sums[j]);
+    }
+}
+
+// Evaluates the seven fields at the points first..first+count-1 of all lines taken one after
+// another (from 0), count at most 8.
+void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& out,
+                       Scratch& scratch) {
+    const PlateResults& res = e.res;
+    const std::size_t nx = static_cast<std::size_t>(res.nx), ny = static_cast<std::size_t>(res.ny);
+    // The block's runs of points on one line: line and first point (from 0), first lane, length.
+    struct Run {
+        int line, point, lane, length;
+    };
+    Run runs[kBlock];
+    int runCount = 0;
+    for (int lane = 0; lane < count;) {
+        const int line = (first + lane) / res.nzy, point = (first + lane) % res.nzy;
+        const int length = std::min(count - lane, res.nzy - point);
+        runs[runCount++] = {line, point, lane, length};
+        lane += length;
+    }
+    // Where each lane takes its x (indexed by k) and y (l steps on) from; lanes beyond the
+    // block's points take 0, so that their terms are 0.
+    scratch.zeros.assign(std::max<std::size_t>(nx, 1), 0.0);
+    const double* sinX[kBlock];
+    const double* cosX[kBlock];
+    const double* sinY[kBlock];
+    const double* cosY[kBlock];
+    std::size_t yStep[kBlock];
+    for (int lane = 0; lane < kBlock; ++lane) {
+        const int line = (first + lane) / res.nzy;
+        const std::size_t xAt = static_cast<std::size_t>(line) * nx;
+        const std::size_t yAt = static_cast<std::size_t>(first + lane - line * res.nzy);
+        const bool point = lane < count;
+        sinX[lane] = point ? e.x.sinX.data() + xAt : scratch.zeros.data();
+        cosX[lane] = point ? e.x.cosX.data() + xAt : scratch.zeros.data();
+        sinY[lane] = point ? e.y.sinY.data() + yAt : scratch.zeros.data();
+        cosY[lane] = point ? e.y.cosY.data() + yAt : scratch.zeros.data();
+        yStep[lane] = point ? static_cast<std::size_t>(e.y.stride) : 0;
+    }
+    scratch.flatX.resize(nx * 2 * kBlock);
+    scratch.flatY.resize(ny * 2 * kBlock);
+    for (std::size_t k = 0; k < nx; ++k) {
+        double* x = scratch.flatX.data() + k * 2 * kBlock;
+        for (int lane = 0; lane < kBlock; ++lane) {
+            x[lane] = sinX[lane][k];
+            x[kBlock + lane] = cosX[lane][k];
+        }
+    }
+    for (std::size_t l = 0; l < ny; ++l) {
+        double* y = scratch.flatY.data() + l * 2 * kBlock;
+        for (int lane = 0; lane < kBlock; ++lane) {
+            y[lane] = sinY[lane][l * yStep[lane]];
+            y[kBlock + lane] = cosY[lane][l * yStep[lane]];
+        }
+    }
+    scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
+    scratch.split.assign(nx, 0);
+    if (e.splits) {
+        // The blocks of 8 points of a line (those of the floors) that the block's points lie in.
+        int yBlocks[kBlock];
+        int yBlockCount = 0;
+        for (int r = 0; r < runCount; ++r) {
+            const int last = (runs[r].point + runs[r].length - 1) / kBlock;
+            for (int block = runs[r].point / kBlock; block <= last; ++block) {
+                if (std::find(yBlocks, yBlocks + yBlockCount, block) == yBlocks + yBlockCount) {
+                    yBlocks[yBlockCount++] = block;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < nx; ++k) {
+            double floors[kSlots];
+            std::fill(std::begin(floors), std::end(floors), HUGE_VAL);
+            for (int b = 0; b < yBlockCount; ++b) {
+                const double* f = e.floors.at(static_cast<int>(k) + 1) +
+                                  static_cast<std::size_t>(yBlocks[b]) * kSlots;
+                for (int q = 0; q < kSlots; ++q) floors[q] = std::min(floors[q], f[q]);
+            }
+            double leastX[2] = {HUGE_VAL, HUGE_VAL};
+            for (int r = 0; r < runCount; ++r) {
+                const std::size_t at = static_cast<std::size_t>(runs[r].line) * nx + k;
+                const double x[2] = {std::fabs(e.x.sinX[at]), std::fabs(e.x.cosX[at])};
+                for (const Trig trig : {kSin, kCos}) {
+                    if (x[trig] != 0 && x[trig] < leastX[trig]) leastX[trig] = x[trig];
+                }
+            }
+            scratch.split[k] = QuantitiesWithoutSmallTerms(floors, leastX);
+        }
+    }
+
+    FlatArgs args;
+    args.nx = res.nx;
+    args.ny = res.ny;
+    args.count = count;
+    args.factors = e.factors.values.data();
+    args.x = scratch.flatX.data();
+    args.y = scratch.flatY.data();
+    args.split = scratch.split.data();
+    args.sums = scratch.sums.data();
+    e.kernel.flat(args);
+    for (int r = 0; r < runCount; ++r) {
+        for (int q = 0; q < kSums; ++q) {
+            float* row =
+                out.Fields[static_cast<std::size_t>(q) + 1].row(runs[r].line + 1) + runs[r].point;
+            const double* sums = scratch.sums.data() + q * kFlatLanes + runs[r].lane;
+            for (int p = 0; p < runs[r].length; ++p) row[p] = static_cast<float>(sums[p]);
+        }
     }
 }
 
@@ -679,19 +1067,35 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
     // Further loads add their coefficients in double before the sum is rounded; without them the
     // coefficient is the field patch's alone, exactly.
     const std::vector<SeparableLoad> further = SeparateLoads(pr, res.nx, res.ny, false);
+    // The sines of y depend on n alone; taken once per n they are the same values.
+    std::vector<double> sinesNv(static_cast<std::size_t>(res.ny));
+    std::vector<double> sinesNd(sinesNv.size());
+    for (int n = 1; n <= res.ny; ++n) {
+        sinesNv[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.v / ly);
+        sinesNd[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.d / ly);
+    }
+    // So are the leading quotients that depend on one of m and n: the same operations on the
+    // same operands, taken once.
+    std::vector<double> bracketsN(sinesNv.size());
+    for (int n = 1; n <= res.ny; ++n) {
+        const std::int16_t n2 = static_cast<std::int16_t>(n * n);
+        bracketsN[static_cast<std::size_t>(n - 1)] = n2 / ly2;
+    }
     for (int m = 1; m <= res.nx; ++m) {
         const float sinMu = static_cast<float>(std::sin(m * kPi * pr.u / lx));
         const float sinMc = static_cast<float>(std::sin(m * kPi * pr.c / lx));
         const std::int16_t m2 = static_cast<std::int16_t>(m * m);
+        const double loadM = 16.0 * pr.pz / kPi2 / m;
+        const double bracketM = m2 / lx2;
         for (int n = 1; n <= res.ny; ++n) {
-            const double sinNv = std::sin(n * kPi * pr.v / ly);
-            const double sinNd = std::sin(n * kPi * pr.d / ly);
-            const std::int16_t n2 = static_cast<std::int16_t>(n * n);
-            double load = 16.0 * pr.pz / kPi2 / m / n * sinMu * sinMc * sinNv * sinNd;
+            const double sinNv = sinesNv[static_cast<std::size_t>(n - 1)];
+            const double sinNd = sinesNd[static_cast<std::size_t>(n - 1)];
+            // 16 * pz / pi^2 / m / n * sin * sin * sin * sin, left to right
+            double load = loadM / n * sinMu * sinMc * sinNv * sinNd;
             if (!further.empty()) load += LoadCoefficient(further, m, n);
             const float p = static_cast<float>(load);
             res.LoadCoefficients(m, n) = p;
-            const double bracket = m2 / lx2 + n2 / ly2;
+            const double bracket = bracketM + bracketsN[static_cast<std::size_t>(n - 1)];
             res.DeflectionCoefficients(m, n) =
                 static_cast<float>(p / static_cast<double>(res.D) / kPi4 / (bracket * bracket));
         }
@@ -703,55 +1107,78 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
 
 // The seven fields at every output point from the coefficients, on `options.threads`.
 void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOptions& options) {
-    int threads = options.threads > 0 ? options.threads
-                                      : static_cast<int>(std::thread::hardware_concurrency());
+    // The usable CPUs are only asked for where the work is large enough to share.
     const double work = static_cast<double>(res.nx) * res.ny * res.nzx * res.nzy;
-    if (work < options.threadWorkThreshold) threads = 1;
-    threads = std::max(threads, 1);
+    int threads = 1;
+    if (!(work < options.threadWorkThreshold)) {
+        threads = options.threads > 0 ? options.threads : UsableCpus();
+    }
 
     const TermFactors factors = MakeTermFactors(pr, res);
     XTables xTables = AllocateXTables(res);
     YTables yTables = AllocateYTables(res);
-
-    // One thread takes whole lines. Several cut the lines into spans, about 32 per thread, so
-    // that all finish at nearly the same time; a span of a line shares the line's set-up.
-    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
-    const int parts =
-        threads == 1 ? 1 : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
-    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
-    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
-    const int units = res.nx > 0 && res.ny > 0 ? spansPerLine * res.nzx : 0;  // else all 0
-    threads = std::min(threads, std::max(units, 1));
 
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
                                                           : options.vectorUnit);
     if (!kernel || !IsAvailable(kernel->unit)) kernel = FindKernel(VectorUnit::Baseline);
     const bool split = !options.roundByConversion && SumsStayInRange(factors);
-    Reach reach = split ? AllocateReach(factors, yTables) : Reach{};
-    const Evaluation evaluation{
-        res, factors, xTables, yTables, *kernel, split ? &reach : nullptr, spanPoints};
+    const int points = res.nzx * res.nzy;
+    const bool flat = points < options.lineByLinePoints;
+    const bool checkReach = split && !flat;
 
-    // The tables, the reach (from the y tables), then the spans in line order.
+    // Line by line, one thread takes whole lines and several cut the lines into spans, about 32
+    // per thread, so that all finish at nearly the same time; a span of a line shares the line's
+    // set-up. Flat, the points run a block of 8 at a time.
+    const int blocksPerLine = RoundUpToBlock(res.nzy) / kBlock;
+    const int parts = threads == 1 || flat
+                          ? 1
+                          : std::clamp((32 * threads + res.nzx - 1) / res.nzx, 1, blocksPerLine);
+    const int spanPoints = (blocksPerLine + parts - 1) / parts * kBlock;
+    const int spansPerLine = (res.nzy + spanPoints - 1) / spanPoints;
+    const int units = res.nx == 0 || res.ny == 0 ? 0  // all fields 0
+                      : flat                     ? (points + kBlock - 1) / kBlock
+                                                 : spansPerLine * res.nzx;
+    threads = std::min(threads, std::max(units, 1));
+
+    YFloors yFloors = split ? AllocateYFloors(yTables, res.ny) : YFloors{};
+    TermFloors floors = split ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
+    Reach reach = checkReach ? AllocateReach(factors, yTables) : Reach{};
+    const Evaluation evaluation{res,   factors, xTables, yTables,   *kernel,
+                                split, floors,  reach,   spanPoints};
+
+    // The tables; the floors of y; per k the floors of its terms and the reach (both from the y
+    // tables); then the spans or flat blocks in order.
     std::atomic<int> unitsDone{0};
-    RunSteps(threads,
-             {{res.nzx + res.nzy,
-               [&](int index, Scratch&) {
-                   if (index < res.nzx) {
-                       FillXTables(pr, res, index + 1, xTables);
-                   } else {
-                       FillYTables(pr, res, index - res.nzx + 1, yTables);
-                   }
-               }},
-              {split ? res.nx : 0,
-               [&](int index, Scratch&) { FillReach(factors, yTables, index + 1, reach); }},
-              {units, [&](int unit, Scratch& scratch) {
-                   const int first = unit % spansPerLine * spanPoints;
-                   EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
-                                std::min(spanPoints, res.nzy - first), res, scratch);
-                   const int done = ++unitsDone;
-                   if (options.progress) options.progress(static_cast<double>(done) / units);
-               }}});
+    RunSteps(threads, {{res.nzx + res.nzy,
+                        [&](int index, Scratch&) {
+                            if (index < res.nzx) {
+                                FillXTables(pr, res, index + 1, xTables);
+                            } else {
+                                FillYTables(pr, res, index - res.nzx + 1, yTables);
+                            }
+                        }},
+                       {split ? res.ny : 0,
+                        [&](int index, Scratch&) { FillYFloors(yTables, index + 1, yFloors); }},
+                       {split ? res.nx : 0,
+                        [&](int index, Scratch&) {
+                            FillTermFloors(factors, yFloors, index + 1, floors);
+                            if (checkReach) FillReach(factors, yTables, index + 1, reach);
+                        }},
+                       {units, [&](int unit, Scratch& scratch) {
+                            if (flat) {
+                                const int first = unit * kBlock;
+                                EvaluateFlatBlock(evaluation, first,
+                                                  std::min(kBlock, points - first), res, scratch);
+                            } else {
+                                const int first = unit % spansPerLine * spanPoints;
+                                EvaluateSpan(evaluation, unit / spansPerLine + 1, first,
+                                             std::min(spanPoints, res.nzy - first), res, scratch);
+                            }
+                            const int done = ++unitsDone;
+                            if (options.progress)
+                                options.progress(static_cast<double>(done) / units);
+                        }}});
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The series solution: reference values of the defaults, the maxima rule, refusals, and the fast
 // evaluation against the literal one.
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <ostream>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "core/navier.h"
@@ -305,6 +310,49 @@ TEST(SolveNavier, LargestTableFits) {
     EXPECT_FALSE(SolveNavier(p, results, names));
 }
 
+// The threads that report progress while a solution that may use every usable CPU runs on a
+// thread whose affinity is narrowed to `cpus` of the allowed CPUs.
+std::set<std::thread::id> ThreadsOfSolutionOn(int cpus) {
+    std::set<std::thread::id> ids;
+    std::thread([&] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &narrowed);
+                ++taken;
+            }
+        }
+        if (::sched_setaffinity(0, sizeof narrowed, &narrowed) != 0) return;
+        PlateProblem p = DefaultProblem();
+        p.nx = p.ny = 40;
+        p.nzx = p.nzy = 120;
+        std::mutex mutex;
+        SolveOptions options;
+        options.threads = 0;
+        options.threadWorkThreshold = 0;
+        options.progress = [&](double) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ids.insert(std::this_thread::get_id());
+        };
+        PlateResults results;
+        QuantityNames names;
+        EXPECT_FALSE(SolveNavier(p, results, names, options));
+    }).join();
+    return ids;
+}
+
+TEST(SolveNavier, TakesNoMoreThreadsThanTheCpusItMayRunOn) {
+    EXPECT_EQ(ThreadsOfSolutionOn(1).size(), 1u);
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "too few CPUs to tell";
+    const std::size_t two = ThreadsOfSolutionOn(2).size();
+    EXPECT_GE(two, 1u);
+    EXPECT_LE(two, 2u);
+}
+
 struct Case {
     const char* name;
     std::int16_t nx, ny, nzx, nzy;
@@ -328,8 +376,24 @@ const char* UnitName(VectorUnit unit) {
 
 class MatchesReference : public ::testing::TestWithParam<Case> {};
 
-// Every kernel the machine can run, on one thread and on several (lines cut into spans), with
-// the rounding chosen per pass and with conversion throughout.
+// The ways of evaluating and rounding: as the size of the grid chooses, line by line (the sums
+// that the floors leave over checked block by block) or flat at every size, and by conversion
+// throughout, line by line and flat.
+struct RoundingPath {
+    const char* name;
+    bool conversion;
+    int lineByLinePoints;
+};
+const RoundingPath kRoundingPaths[] = {
+    {"chosen by size", false, SolveOptions{}.lineByLinePoints},
+    {"line by line", false, 0},
+    {"flat", false, kMaxOutputPoints + 1},
+    {"conversion, line by line", true, 0},
+    {"conversion, flat", true, kMaxOutputPoints + 1},
+};
+
+// Every kernel the machine can run, on one thread and on several (lines cut into spans), on every
+// way of rounding.
 TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     PlateProblem p = DefaultProblem();
     p.nx = GetParam().nx;
@@ -342,14 +406,15 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     reference::Solve(p, expected);
     for (VectorUnit unit : AvailableVectorUnits()) {
         for (int threads : {1, 3, 7}) {
-            for (bool conversion : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << UnitName(unit) << ", " << threads << " threads"
-                                                  << (conversion ? ", conversion" : ""));
+            for (const RoundingPath& path : kRoundingPaths) {
+                SCOPED_TRACE(::testing::Message()
+                             << UnitName(unit) << ", " << threads << " threads, " << path.name);
                 SolveOptions options;
                 options.threads = threads;
                 options.threadWorkThreshold = 0;
                 options.vectorUnit = unit;
-                options.roundByConversion = conversion;
+                options.roundByConversion = path.conversion;
+                options.lineByLinePoints = path.lineByLinePoints;
                 PlateResults r;
                 QuantityNames names;
                 ASSERT_FALSE(SolveNavier(p, r, names, options));
@@ -368,8 +433,10 @@ TEST_P(MatchesReference, BitForBitOnEveryKernelAndThreadCount) {
     }
 }
 
-// Grids with whole and partly filled blocks of 8 points, lines cut into spans, loads whose sums
-// fall into float's subnormal range, and one term each way, whose cosines at both edges round
+// Grids with whole and partly filled blocks of 8 points and half blocks (lines of 2, 9, 10, 11
+// and 19 points), flat blocks across the ends of one line or of several, lines cut into spans,
+// loads whose sums fall into float's subnormal range, on a grid that the chosen path runs flat
+// and on one it evaluates line by line, and one term each way, whose cosines at both edges round
 // to ±1 as floats, so that corners tie and the first of them must be the maximum.
 INSTANTIATE_TEST_SUITE_P(
     Grids, MatchesReference,
@@ -377,7 +444,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"unequal", 31, 5, 12, 7}, Case{"corners", 20, 20, 2, 2},
                       Case{"largestSeries", 181, 181, 3, 5}, Case{"manyPoints", 4, 3, 181, 23},
                       Case{"severalSpans", 40, 30, 7, 61}, Case{"wholeBlocks", 25, 25, 5, 16},
-                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f}, Case{"tiedCorners", 1, 1, 5, 4}),
+                      Case{"subnormalSums", 60, 60, 6, 9, 1e-33f},
+                      Case{"subnormalSumsOfALargerGrid", 30, 30, 33, 32, 1e-33f},
+                      Case{"tiedCorners", 1, 1, 5, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Further loads away from every axis of symmetry of the plate (10 by 9), so that the series of
@@ -393,6 +462,44 @@ INSTANTIATE_TEST_SUITE_P(FurtherLoads, MatchesReference,
                                                 kOffCentrePoint},
                                            Case{"everyKind", 17, 23, 11, 9, 10, kEveryKind}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A load whose partial sums pass float's largest at one point on the way back to below it: the
+// literal loop keeps the overflow there, so the solution has no finite value and is refused on
+// every kernel, thread count and way of rounding (rounding the fast way beyond the range would
+// come back with a finite one).
+TEST(MatchesReference, SumsPassingFloatsLargestOnTheWayAreRefused) {
+    PlateProblem p = DefaultProblem();
+    p.pz = 2.8e38f;
+    PlateResults expected;
+    reference::Solve(p, expected);
+    const auto& pT = expected.field(quantity::pT).values();
+    ASSERT_EQ(std::count_if(pT.begin(), pT.end(), [](float v) { return !std::isfinite(v); }), 1);
+    for (VectorUnit unit : AvailableVectorUnits()) {
+        for (int threads : {1, 3}) {
+            for (const RoundingPath& path : kRoundingPaths) {
+                SCOPED_TRACE(::testing::Message()
+                             << UnitName(unit) << ", " << threads << " threads, " << path.name);
+                SolveOptions options;
+                options.threads = threads;
+                options.threadWorkThreshold = 0;
+                options.vectorUnit = unit;
+                options.roundByConversion = path.conversion;
+                options.lineByLinePoints = path.lineByLinePoints;
+                PlateResults r;
+                QuantityNames names;
+                const auto refusal = SolveNavier(p, r, names, options);
+                ASSERT_TRUE(refusal);
+                EXPECT_EQ(refusal->Code, RefusalCode::NoFiniteSolution);
+            }
+        }
+    }
+}
+
+// The larger grid with subnormal sums is one that the chosen path evaluates line by line.
+TEST(MatchesReference, TheLargerSubnormalCaseIsEvaluatedLineByLine) {
+    EXPECT_GE(33 * 32, SolveOptions{}.lineByLinePoints);
+    EXPECT_LT(6 * 9, SolveOptions{}.lineByLinePoints);
+}
 
 }  // namespace
 }  // namespace tavik

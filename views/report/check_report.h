@@ -26,7 +26,7 @@ struct CheckReportContent {
 };
 
 /// The content of a solution (`results.HasSolution`); `threads` for the check values (0: one
-/// per hardware thread; the values never depend on it).
+/// per CPU the process may run on; the values never depend on it).
 CheckReportContent ComputeCheckReportContent(const PlateResults& results, int threads);
 
 /// Prints the check report of `results` and the inputs they were solved from. Every step that
