@@ -48,6 +48,7 @@ ContourLevels MakeLevels(double low, double high, double step) {
 }
 
 std::string LevelLabel(double value, int decimals, std::string_view decimalSeparator) {
+    if (value == 0) return "0";
     std::string pattern = "0";
     if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return FormatPattern(value, pattern, decimalSeparator);

@@ -152,17 +152,27 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
                     static_cast<int>(length / (0.6 * (plate.right - plate.left + plate.bottom -
                                                       plate.top))),
                     1, 3);
+                // Each label at its share of the line or, where that spot is taken, at the
+                // nearest free one of a few either side of it.
                 for (int m = 0; m < count; ++m) {
-                    const double at = length * (m + 0.5) / count;
-                    const auto next = std::ranges::lower_bound(along, at) - along.begin();
-                    const SurfacePoint c = points[static_cast<std::size_t>(next)];
-                    const Box box{c.x - width / 2, c.y - height / 2, c.x + width / 2,
-                                  c.y + height / 2};
-                    const bool inside = box.left >= plate.left && box.right <= plate.right &&
-                                        box.top >= plate.top && box.bottom <= plate.bottom;
-                    const bool clear = std::ranges::none_of(
-                        labels, [&](const Label& other) { return other.box.meets(box); });
-                    if (inside && clear) labels.push_back({box, text});
+                    for (int shift = 0; shift < 12; ++shift) {
+                        const double offset = (shift + 1) / 2 * (shift % 2 == 0 ? 1 : -1) / 24.0;
+                        double at = length * ((m + 0.5) / count + offset);
+                        if (line.closed) at = std::fmod(at + length, length);
+                        if (at < 0 || at > length) continue;
+                        const auto next = std::ranges::lower_bound(along, at) - along.begin();
+                        const SurfacePoint c = points[static_cast<std::size_t>(next)];
+                        const Box box{c.x - width / 2, c.y - height / 2, c.x + width / 2,
+                                      c.y + height / 2};
+                        const bool inside = box.left >= plate.left && box.right <= plate.right &&
+                                            box.top >= plate.top && box.bottom <= plate.bottom;
+                        const bool clear = std::ranges::none_of(
+                            labels, [&](const Label& other) { return other.box.meets(box); });
+                        if (inside && clear) {
+                            labels.push_back({box, text});
+                            break;
+                        }
+                    }
                 }
             }
             drawn[k].push_back(std::move(points));
