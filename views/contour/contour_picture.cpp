@@ -121,7 +121,7 @@ struct Box {
 // The isolines with their labels: each line long enough gets one label or a few along it, where
 // they stay on the plate and clear of each other; the line is left out under its label.
 void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
-              const Sizes& z, std::string_view separator) {
+              const Sizes& z, std::string_view separator, const std::vector<Box>& taken) {
     Font(s, g.smallFontSize, false);
     const Box plate{g.X(0), g.Y(p.problem.ly), g.X(p.problem.lx), g.Y(0)};
     const double textHeight = z.Units(kSmallPoints);
@@ -130,6 +130,8 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
         std::string text;
     };
     std::vector<Label> labels;
+    for (const Box& box : taken) labels.push_back({box, ""});
+    const std::size_t fixed = labels.size();
     std::vector<std::vector<std::vector<SurfacePoint>>> drawn(p.levels.values.size());
     for (std::size_t k = 0; k < p.levels.values.size(); ++k) {
         const std::string text = LevelLabel(p.levels.values[k], p.levels.decimals, separator);
@@ -196,6 +198,7 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
         }
     }
     s.SetDrawStyle(DrawStyle::Solid);
+    labels.erase(labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(fixed));
     for (const Label& l : labels) {
         Rectangle(s, l.box.left, l.box.top, l.box.right, l.box.bottom, kLabelGround);
         Text(s, l.box.left + 0.25 * textHeight, (l.box.top + l.box.bottom) / 2 - 0.58 * textHeight,
@@ -248,7 +251,7 @@ void Loads(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
 void EdgesAndAxes(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
                   const Sizes& z) {
     const double l = g.X(0), r = g.X(p.problem.lx), t = g.Y(p.problem.ly), b = g.Y(0);
-    const double depth = z.Units(5.5), half = z.Units(3);
+    const double depth = z.Units(7.5), half = z.Units(4.2);
     const auto support = [&](double x, double y, double outX, double outY) {
         const double nx = -outY, ny = outX;
         const double bx = x + outX * depth, by = y + outY * depth;
@@ -266,7 +269,7 @@ void EdgesAndAxes(DrawingSurface& s, const ContourPicture& p, const ContourGeome
     s.SetDrawWidth(z.Pixels(1.3));
     Outline(s, l, t, r, b, kInk);
 
-    const double ox = l - z.Units(11), oy = b + z.Units(11), arm = z.Units(16),
+    const double ox = l - z.Units(12), oy = b + z.Units(12), arm = z.Units(20),
                  head = z.Units(2.5);
     s.SetDrawWidth(z.Pixels(0.7));
     s.Line(ox, oy, ox + arm, oy, kInk);
@@ -281,29 +284,50 @@ void EdgesAndAxes(DrawingSurface& s, const ContourPicture& p, const ContourGeome
     Text(s, ox - s.TextWidth("y") / 2, oy - arm - 1.25 * text, "y", kInk);
 }
 
-// Each marked extreme: a ring at its place and its value beside it, on the side that stays on
-// the plate.
-void Extremes(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
-              const Sizes& z, std::string_view separator) {
+// Where each marked extreme's value is written: beside its ring, on the side that stays on the
+// plate.
+struct ExtremeLabel {
+    const ContourExtreme* extreme;
+    std::string text;
+    Box box;
+};
+
+std::vector<ExtremeLabel> ExtremeLabels(DrawingSurface& s, const ContourPicture& p,
+                                        const ContourGeometry& g, const Sizes& z,
+                                        std::string_view separator) {
     Font(s, g.smallFontSize, true);
     const double text = z.Units(kSmallPoints);
+    std::vector<ExtremeLabel> labels;
     for (const ContourExtreme* e : {&p.high, &p.low}) {
         if (!e->marked) continue;
         const double x = g.X(e->at.x), y = g.Y(e->at.y);
-        s.SetDrawStyle(DrawStyle::Solid);
-        s.SetDrawWidth(z.Pixels(1.2));
-        Circle(s, x, y, z.Units(2.6), kInk);
-        s.SetDrawWidth(z.Pixels(0.8));
-        Circle(s, x, y, z.Units(4.0), kLabelGround);
-        const std::string label = std::string(e == &p.high ? "max " : "min ") +
-                                  ContourValueText(p, e->value, separator);
+        std::string label = std::string(e == &p.high ? "max " : "min ") +
+                            ContourValueText(p, e->value, separator);
         const double width = s.TextWidth(label) + 0.5 * text, height = 1.15 * text;
         double left = x + z.Units(5);
         double top = y - z.Units(5) - height;
         if (left + width > g.X(p.problem.lx)) left = x - z.Units(5) - width;
         if (top < g.Y(p.problem.ly)) top = y + z.Units(5);
-        Rectangle(s, left, top, left + width, top + height, kLabelGround);
-        Text(s, left + 0.25 * text, top + height / 2 - 0.58 * text, label, kInk);
+        labels.push_back({e, std::move(label), {left, top, left + width, top + height}});
+    }
+    return labels;
+}
+
+// Each marked extreme: a ring at its place and its value beside it.
+void Extremes(DrawingSurface& s, const ContourGeometry& g, const Sizes& z,
+              const std::vector<ExtremeLabel>& labels) {
+    Font(s, g.smallFontSize, true);
+    const double text = z.Units(kSmallPoints);
+    for (const ExtremeLabel& l : labels) {
+        const double x = g.X(l.extreme->at.x), y = g.Y(l.extreme->at.y);
+        s.SetDrawStyle(DrawStyle::Solid);
+        s.SetDrawWidth(z.Pixels(1.2));
+        Circle(s, x, y, z.Units(2.6), kInk);
+        s.SetDrawWidth(z.Pixels(0.8));
+        Circle(s, x, y, z.Units(4.0), kLabelGround);
+        Rectangle(s, l.box.left, l.box.top, l.box.right, l.box.bottom, kLabelGround);
+        Text(s, l.box.left + 0.25 * text, (l.box.top + l.box.bottom) / 2 - 0.58 * text, l.text,
+             kInk);
     }
 }
 
@@ -442,6 +466,16 @@ std::vector<std::string> ContourExtremeTexts(const ContourPicture& p, std::strin
     return lines;
 }
 
+ContourFrame PixelFrame(int width, int height, double twipsPerPixel) {
+    ContourFrame f;
+    f.width = width * twipsPerPixel;
+    f.height = height * twipsPerPixel;
+    f.unitsPerPoint = 20;
+    f.pixelsPerPoint = 20 / twipsPerPixel;
+    f.textScale = std::clamp(std::min(width / 800.0, height / 600.0), 1.0, 8.0);
+    return f;
+}
+
 bool ContourGeometry::ToPlate(double sx, double sy, PlanePoint& point) const {
     if (!(scale > 0)) return false;
     point = {(sx - plateLeft) / scale, (plateBottom - sy) / scale};
@@ -473,7 +507,7 @@ ContourGeometry LayoutContour(DrawingSurface& s, const ContourPicture& p, const 
     const double barRoom = std::max(g.barWidth + z.Units(3) + labels, title) + pad;
 
     // The plate's room leaves space for the supports, the axes and the bar's title.
-    const double support = z.Units(7);
+    const double support = z.Units(9);
     const double roomLeft = f.left + pad + z.Units(16);
     const double roomRight = f.left + f.width - pad - barRoom - support - z.Units(8);
     const double roomTop = contentTop + std::max(support, z.Units(kSmallPoints * 2));
@@ -500,10 +534,15 @@ ContourGeometry DrawContourPicture(DrawingSurface& s, const ContourPicture& p,
     s.SetDrawStyle(DrawStyle::Solid);
     Fill(s, p, g);
     if (p.options.points) OutputPoints(s, p, g, z);
-    if (p.options.isolines) Isolines(s, p, g, z, separator);
+    const std::vector<ExtremeLabel> extremes = ExtremeLabels(s, p, g, z, separator);
+    if (p.options.isolines) {
+        std::vector<Box> taken;
+        for (const ExtremeLabel& l : extremes) taken.push_back(l.box);
+        Isolines(s, p, g, z, separator, taken);
+    }
     Loads(s, p, g, z);
     EdgesAndAxes(s, p, g, z);
-    Extremes(s, p, g, z, separator);
+    Extremes(s, g, z, extremes);
     ColourBar(s, p, g, z, separator);
     Texts(s, p, g, f, z, separator);
     s.SetDrawStyle(DrawStyle::Solid);

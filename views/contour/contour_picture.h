@@ -76,6 +76,11 @@ struct ContourFrame {
     bool caption = true;         // the caption and the extremes' lines below the plate
 };
 
+/// The frame of a whole picture of `width` by `height` pixels on a surface in twips at
+/// `twipsPerPixel`: the texts and lines grow with the picture beyond 800 by 600 pixels, so that
+/// a larger file shows the same picture in finer detail.
+ContourFrame PixelFrame(int width, int height, double twipsPerPixel = 15);
+
 /// The places of the picture's parts in a frame.
 struct ContourGeometry {
     double plateLeft = 0, plateBottom = 0, scale = 0;  // surface units per plate unit
