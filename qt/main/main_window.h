@@ -19,6 +19,7 @@
 #include "core/inputs.h"
 #include "core/records.h"
 #include "qt/common/message_sink.h"
+#include "qt/contour/contour_window.h"
 #include "qt/loads/loads_window.h"
 #include "qt/main/wait_seconds.h"
 #include "qt/supports/supports_window.h"
@@ -94,6 +95,11 @@ class MainWindow : public QMainWindow {
     /// Shows the records' inputs in the fields, the captions and the status bar (after a file
     /// was opened into them).
     void ShowInputs();
+
+    /// "Extras" → "Farbbild …": the contour picture of the present results, opened once and
+    /// raised again.
+    void OpenContourWindow();
+    ContourWindow* contourWindow() const { return contour_; }
 
     /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
     void OpenLoadsWindow();
@@ -191,6 +197,8 @@ class MainWindow : public QMainWindow {
     QLabel* checkNote_ = nullptr;
     QPointer<SupportsWindow> supports_;
     QPointer<LoadsWindow> loads_;
+    QPointer<ContourWindow> contour_;
+    QAction* contourAction_ = nullptr;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
     PositionMenu* positionMenu_ = nullptr;
 

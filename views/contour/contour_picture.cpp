@@ -156,11 +156,23 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
                     1, 3);
                 // Each label at its share of the line or, where that spot is taken, at the
                 // nearest free one of a few either side of it.
+                // A closed line starts at its point nearest the lower left, so that the labels of
+                // nested rings line up along a diagonal rather than crowd one side.
+                double start = 0;
+                if (line.closed) {
+                    std::size_t lowest = 0;
+                    for (std::size_t n = 1; n < points.size(); ++n) {
+                        if (points[n].x - points[n].y < points[lowest].x - points[lowest].y) {
+                            lowest = n;
+                        }
+                    }
+                    start = along[lowest] - length * 0.5 / count;
+                }
                 for (int m = 0; m < count; ++m) {
                     for (int shift = 0; shift < 12; ++shift) {
                         const double offset = (shift + 1) / 2 * (shift % 2 == 0 ? 1 : -1) / 24.0;
-                        double at = length * ((m + 0.5) / count + offset);
-                        if (line.closed) at = std::fmod(at + length, length);
+                        double at = start + length * ((m + 0.5) / count + offset);
+                        if (line.closed) at = std::fmod(std::fmod(at, length) + length, length);
                         if (at < 0 || at > length) continue;
                         const auto next = std::ranges::lower_bound(along, at) - along.begin();
                         const SurfacePoint c = points[static_cast<std::size_t>(next)];
