@@ -19,8 +19,6 @@ constexpr Colour kInk{0, 0, 0};
 constexpr Colour kIsolineInk{25, 25, 25};
 constexpr Colour kSupportInk{90, 90, 90};
 constexpr Colour kLabelGround{255, 255, 255};
-// Below this share of the largest magnitude a value is the rounding noise of the edges.
-constexpr double kNoiseShare = 1e-3;
 
 // Sizes in points turned into the surface's units and line pixels.
 struct Sizes {
@@ -390,11 +388,13 @@ void Texts(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
     Text(s, f.left + pad, g.headingTop, ContourHeading(p), kInk);
     if (!f.caption) return;
     Font(s, g.smallFontSize, false);
+    std::vector<std::string> lines{f.source ? ContourCaption(p, separator)
+                                            : ContourLinesCaption(p, separator)};
+    for (std::string& line : ContourExtremeTexts(p, separator)) lines.push_back(std::move(line));
     double y = g.captionTop;
-    Text(s, f.left + pad, y, ContourCaption(p, separator), kInk);
-    for (const std::string& line : ContourExtremeTexts(p, separator)) {
+    for (const std::string& line : lines) {
+        if (!line.empty()) Text(s, f.left + pad, y, line, kInk);
         y += g.lineHeight;
-        Text(s, f.left + pad, y, line, kInk);
     }
 }
 
@@ -429,9 +429,13 @@ ContourPicture MakeContourPicture(const PlateResults& results, const ContourOpti
     };
     p.low = place(lowAt);
     p.high = place(highAt);
+    // A field of one sign has one extreme worth its mark; the other lies at the edges' zero.
+    const bool changesSign =
+        MakeColourScale(p.low.value, p.high.value, false).kind == ColourMapKind::Diverging;
+    const bool highLarger = std::fabs(p.high.value) >= std::fabs(p.low.value);
     const double magnitude = std::max(std::fabs(p.low.value), std::fabs(p.high.value));
-    p.high.marked = std::fabs(p.high.value) > kNoiseShare * magnitude;
-    p.low.marked = std::fabs(p.low.value) > kNoiseShare * magnitude && p.low.value != p.high.value;
+    p.high.marked = magnitude > 0 && (changesSign || highLarger);
+    p.low.marked = magnitude > 0 && (changesSign || !highLarger);
 
     p.levels = MakeLevels(p.low.value, p.high.value, options.step);
     p.scale = MakeColourScale(p.low.value, p.high.value, options.grey);
@@ -449,16 +453,21 @@ std::string ContourHeading(const ContourPicture& p) {
     return std::string(p.quantity().title) + " [" + p.unit + "]";
 }
 
-std::string ContourCaption(const ContourPicture& p, std::string_view separator) {
-    std::string text = "aus der Reihe auf " + std::to_string(p.grid.pointsX()) + " × " +
-                       std::to_string(p.grid.pointsY()) + " Punkten (" + std::to_string(p.termsX) +
-                       " × " + std::to_string(p.termsY) + " Glieder)";
-    if (p.options.isolines && !p.levels.values.empty()) {
-        text += "; Isolinien alle " + Fixed(p.levels.step, p.levels.decimals, separator) + " " +
-                p.unit;
-        if (p.levels.values.front() < 0) text += ", negative gepunktet";
-    }
+std::string ContourLinesCaption(const ContourPicture& p, std::string_view separator) {
+    if (!p.options.isolines || p.levels.values.empty()) return {};
+    std::string text =
+        "Isolinien alle " + Fixed(p.levels.step, p.levels.decimals, separator) + " " + p.unit;
+    if (p.levels.values.front() < 0) text += ", negative gepunktet";
     return text;
+}
+
+std::string ContourCaption(const ContourPicture& p, std::string_view separator) {
+    const std::string text = "aus der Reihe auf " + std::to_string(p.grid.pointsX()) + " × " +
+                             std::to_string(p.grid.pointsY()) + " Punkten (" +
+                             std::to_string(p.termsX) + " × " + std::to_string(p.termsY) +
+                             " Glieder)";
+    const std::string lines = ContourLinesCaption(p, separator);
+    return lines.empty() ? text : text + "; " + lines;
 }
 
 std::string ContourValueText(const ContourPicture& p, double value, std::string_view separator) {

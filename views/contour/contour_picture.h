@@ -27,7 +27,8 @@ struct ContourOptions {
 struct ContourExtreme {
     double value = 0;
     PlanePoint at;
-    bool marked = false;  // shown: further from zero than the edges' rounding noise
+    /// Shown: the extreme of the larger magnitude, and both where the field changes sign.
+    bool marked = false;
 };
 
 /// Everything a picture shows, computed once; drawing it again (another size, another surface)
@@ -59,6 +60,8 @@ std::string ContourHeading(const ContourPicture& picture);
 /// "aus der Reihe auf 101 × 101 Punkten (20 × 20 Glieder); Isolinien alle 0,5 mm": how it was
 /// computed and what the lines mean.
 std::string ContourCaption(const ContourPicture& picture, std::string_view decimalSeparator);
+/// "Isolinien alle 0,5 mm": the caption without the source, where the page says it once.
+std::string ContourLinesCaption(const ContourPicture& picture, std::string_view decimalSeparator);
 /// "max w = 4,063 mm bei x = 5,00 m, y = 4,50 m", for each marked extreme.
 std::vector<std::string> ContourExtremeTexts(const ContourPicture& picture,
                                              std::string_view decimalSeparator);
@@ -74,6 +77,7 @@ struct ContourFrame {
     double pixelsPerPoint = 1;   // the surface's line pixels per point
     double textScale = 1;        // texts and lines grow with this
     bool caption = true;         // the caption and the extremes' lines below the plate
+    bool source = true;          // the caption names the grid and the terms
 };
 
 /// The frame of a whole picture of `width` by `height` pixels on a surface in twips at
