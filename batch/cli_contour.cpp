@@ -72,12 +72,13 @@ std::optional<std::string> PlanContour(const std::vector<std::string>& values,
     } else if (EndsWith(plan.file, ".svg")) {
         plan.kind = ContourFileKind::Svg;
     } else {
-        return "Die Datei für --contour muss auf .png oder .svg enden: \"" +
-               ShownText(plan.file) + "\".";
+        return "Die Datei für --contour muss auf .png oder .svg enden: \"" + ShownText(plan.file) +
+               "\".";
     }
     if (sizeText.empty()) return std::nullopt;
     const auto times = sizeText.find('x');
-    const auto width = times == std::string::npos ? std::nullopt : Pixels(sizeText.substr(0, times));
+    const auto width =
+        times == std::string::npos ? std::nullopt : Pixels(sizeText.substr(0, times));
     const auto height =
         times == std::string::npos ? std::nullopt : Pixels(sizeText.substr(times + 1));
     const auto fits = [](std::optional<int> n) {
@@ -85,9 +86,8 @@ std::optional<std::string> PlanContour(const std::vector<std::string>& values,
     };
     if (!fits(width) || !fits(height)) {
         return "--size erwartet BREITExHÖHE in Bildpunkten, je " +
-               std::to_string(kLeastContourPixels) + " bis " +
-               std::to_string(kMostContourPixels) + ", etwa 1200x900, nicht \"" +
-               ShownText(sizeText) + "\".";
+               std::to_string(kLeastContourPixels) + " bis " + std::to_string(kMostContourPixels) +
+               ", etwa 1200x900, nicht \"" + ShownText(sizeText) + "\".";
     }
     plan.width = *width;
     plan.height = *height;

@@ -166,8 +166,9 @@ std::string HelpText() {
            "  --report DATEI    Bericht als PDF (A4)\n"
            "  --check-report DATEI\n"
            "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
-           "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
-           "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
+           "                    Auflager, Kontrollwerte, Farbbilder, Tabelle und Prüfsumme;\n"
+           "                    Datum aus SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben,\n"
+           "                    gleiche Datei\n"
            "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
            "                    Bemessungsmomente (mit --csv deren Spalten)\n"
            "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres "
@@ -195,8 +196,8 @@ struct CliRequest {
     bool contouring = false;
     std::vector<std::string> contour;  // Q and the file
     std::string sizeText;
-    bool input = false, batch = false;                                 // --input, --batch given
-    std::vector<std::string> plot;                                     // Q and the file
+    bool input = false, batch = false;  // --input, --batch given
+    std::vector<std::string> plot;      // Q and the file
     std::string report, checkReport, inputFile, batchFile;
     std::string scaleText = "15";
     std::vector<std::string> loads;  // one --load each
@@ -234,9 +235,9 @@ const ValueOption kContourOption{
 const ValueOption kSizeOption{"--size", 1, "--size erwartet BREITExHÖHE in Bildpunkten."};
 const ValueOption kLoadOption{
     "--load", 1, "--load erwartet eine Last in einer Angabe: 'ART NAME=WERT ...'.", true};
-const ValueOption* const kValueOptions[] = {
-    &kPlotOption, &kScaleOption, &kReportOption, &kCheckReportOption, &kInputOption,
-    &kBatchOption, &kLoadOption, &kContourOption, &kSizeOption};
+const ValueOption* const kValueOptions[] = {&kPlotOption,        &kScaleOption,   &kReportOption,
+                                            &kCheckReportOption, &kInputOption,   &kBatchOption,
+                                            &kLoadOption,        &kContourOption, &kSizeOption};
 
 /// The value option a CLI::ArgumentMismatch is about, of `options` (in the order of
 /// kValueOptions, as the parser has read them). The parser throws it in two cases: an option
@@ -325,8 +326,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
             static const char* const known[] = {
-                "-h",      "--help",  "--version", "--json",         "--csv",   "--fields",
-                "--plot",  "--scale", "--report",  "--supports",     "--check", "--csv-de",
+                "-h",      "--help",  "--version", "--json",         "--csv",     "--fields",
+                "--plot",  "--scale", "--report",  "--supports",     "--check",   "--csv-de",
                 "--input", "--batch", "--load",    "--check-report", "--contour", "--size",
                 "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
@@ -360,10 +361,10 @@ std::optional<std::string> ValidateRequest(const CliRequest& request, CliPlan& p
     if (request.fields && !request.json && !request.batch) {
         return "--fields gilt nur zusammen mit --json oder --batch.";
     }
-    if (request.batch && (request.csv || request.csvGerman || request.plotting ||
-                          request.reporting || request.checkReporting || request.contouring ||
-                          request.input ||
-                          !request.loads.empty() || !request.assignments.empty())) {
+    if (request.batch &&
+        (request.csv || request.csvGerman || request.plotting || request.reporting ||
+         request.checkReporting || request.contouring || request.input || !request.loads.empty() ||
+         !request.assignments.empty())) {
         return "--batch nimmt die Eingaben nur aus seiner Datei und schreibt JSON; --csv, "
                "--csv-de, --plot, --report, --check-report, --contour, --input, --load und "
                "NAME=WERT gelten nicht zusammen mit --batch.";

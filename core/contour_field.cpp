@@ -136,8 +136,8 @@ ContourGridSize ContourGridFor(double lx, double ly) {
     ContourGridSize size;
     if (!(lx > 0 && ly > 0)) return size;
     const double ratio = std::max(lx, ly) / std::min(lx, ly);
-    const int longer = static_cast<int>(
-        std::min<double>(kMost, std::ceil((kShorter - 1) * ratio - 1e-9) + 1));
+    const int longer =
+        static_cast<int>(std::min<double>(kMost, std::ceil((kShorter - 1) * ratio - 1e-9) + 1));
     (lx >= ly ? size.pointsX : size.pointsY) = std::max(kShorter, longer);
     return size;
 }

@@ -19,17 +19,20 @@ constexpr const char* kFontFamily = "Liberation Sans, Arial, Helvetica, sans-ser
 // Advance widths of Arial's metrics in thousandths of an em, for the printable ASCII characters
 // from the blank on; other characters take their own entry below or the width of a digit.
 constexpr std::array<int, 95> kAsciiWidths{
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // ' '../
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0..?
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0..?
     1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @..O
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P.._
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `..o
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p..~
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P.._
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `..o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p..~
 
 int Width(char32_t c) {
     if (c >= 32 && c < 127) return kAsciiWidths[c - 32];
     switch (c) {
-        case U'ä': case U'ö': case U'ü': case U'µ':
+        case U'ä':
+        case U'ö':
+        case U'ü':
+        case U'µ':
             return 556;
         case U'Ä':
             return 667;
@@ -39,9 +42,13 @@ int Width(char32_t c) {
             return 722;
         case U'ß':
             return 611;
-        case U'²': case U'³':
+        case U'²':
+        case U'³':
             return 333;
-        case U'×': case U'−': case U'≤': case U'≥':
+        case U'×':
+        case U'−':
+        case U'≤':
+        case U'≥':
             return 584;
         case U'·':
             return 278;
@@ -61,7 +68,11 @@ template <typename Each>
 void ForEachCharacter(std::string_view text, Each each) {
     for (std::size_t k = 0; k < text.size();) {
         const auto lead = static_cast<unsigned char>(text[k]);
-        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 1;
+        const int length = lead < 0x80       ? 1
+                           : lead >> 5 == 6  ? 2
+                           : lead >> 4 == 14 ? 3
+                           : lead >> 3 == 30 ? 4
+                                             : 1;
         if (k + static_cast<std::size_t>(length) > text.size()) {
             each(U'?');
             ++k;
@@ -69,7 +80,8 @@ void ForEachCharacter(std::string_view text, Each each) {
         }
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (int n = 1; n < length; ++n) {
-            c = (c << 6) | (static_cast<unsigned char>(text[k + static_cast<std::size_t>(n)]) & 0x3F);
+            c = (c << 6) |
+                (static_cast<unsigned char>(text[k + static_cast<std::size_t>(n)]) & 0x3F);
         }
         each(c);
         k += static_cast<std::size_t>(length);
@@ -208,8 +220,8 @@ void SvgSurface::FillPolygon(std::span<const SurfacePoint> points, Colour colour
     }
     const double scale = PixelsPerUnit();
     for (std::size_t k = 0; k < points.size(); ++k) {
-        path_ += (k == 0 ? "M" : "L") + Number(points[k].x * scale) + " " +
-                 Number(points[k].y * scale);
+        path_ +=
+            (k == 0 ? "M" : "L") + Number(points[k].x * scale) + " " + Number(points[k].y * scale);
     }
     path_ += "Z";
     lineOpen_ = false;

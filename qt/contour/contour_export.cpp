@@ -39,8 +39,8 @@ std::string RenderContourSvg(const ContourPicture& picture, int width, int heigh
     return svg.Document();
 }
 
-bool WriteContourPng(const std::string& path, const ContourPicture& picture, int width,
-                     int height, const std::string& decimalSeparator, std::string* error) {
+bool WriteContourPng(const std::string& path, const ContourPicture& picture, int width, int height,
+                     const std::string& decimalSeparator, std::string* error) {
     // Text cannot be drawn before a QGuiApplication exists; Qt would abort the program.
     if (QGuiApplication::instance() == nullptr) {
         return Fail(error, "Zum Zeichnen des Farbbilds fehlt die QGuiApplication.");
@@ -55,26 +55,27 @@ bool WriteContourPng(const std::string& path, const ContourPicture& picture, int
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
-        if (!writer.write(image)) return Fail(error, "Das Farbbild ließ sich nicht als PNG kodieren.");
+        if (!writer.write(image))
+            return Fail(error, "Das Farbbild ließ sich nicht als PNG kodieren.");
         if (!WriteFileAtomically(path, png, &why)) return Fail(error, why.toStdString());
     } catch (const std::exception& failure) {
-        return Fail(error, std::string("Das Farbbild konnte nicht gezeichnet werden: ") +
-                               failure.what());
+        return Fail(error,
+                    std::string("Das Farbbild konnte nicht gezeichnet werden: ") + failure.what());
     }
     if (error) error->clear();
     return true;
 }
 
-bool WriteContourSvg(const std::string& path, const ContourPicture& picture, int width,
-                     int height, const std::string& decimalSeparator, std::string* error) {
+bool WriteContourSvg(const std::string& path, const ContourPicture& picture, int width, int height,
+                     const std::string& decimalSeparator, std::string* error) {
     QString why;
     try {
         const std::string svg = RenderContourSvg(picture, width, height, decimalSeparator);
         const QByteArray contents(svg.data(), static_cast<qsizetype>(svg.size()));
         if (!WriteFileAtomically(path, contents, &why)) return Fail(error, why.toStdString());
     } catch (const std::exception& failure) {
-        return Fail(error, std::string("Das Farbbild konnte nicht gezeichnet werden: ") +
-                               failure.what());
+        return Fail(error,
+                    std::string("Das Farbbild konnte nicht gezeichnet werden: ") + failure.what());
     }
     if (error) error->clear();
     return true;

@@ -18,9 +18,9 @@ std::string RenderContourSvg(const ContourPicture& picture, int width, int heigh
 /// Writes the picture to `path` (the bytes of the file's name), in full or not at all, as PNG or
 /// as SVG. PNG needs a QGuiApplication (the offscreen platform will do). On failure returns false
 /// and, when `error` is given, says why in German, naming the file.
-bool WriteContourPng(const std::string& path, const ContourPicture& picture, int width,
-                     int height, const std::string& decimalSeparator, std::string* error);
-bool WriteContourSvg(const std::string& path, const ContourPicture& picture, int width,
-                     int height, const std::string& decimalSeparator, std::string* error);
+bool WriteContourPng(const std::string& path, const ContourPicture& picture, int width, int height,
+                     const std::string& decimalSeparator, std::string* error);
+bool WriteContourSvg(const std::string& path, const ContourPicture& picture, int width, int height,
+                     const std::string& decimalSeparator, std::string* error);
 
 }  // namespace tavik

@@ -60,12 +60,12 @@ void ContourView::Render() {
 QString ContourView::ValueText(const PlanePoint& point) const {
     if (!picture_ || !results_) return {};
     const double value =
-        picture_->shownScale * EvaluateContourPoint(*results_, picture_->options.quantity,
-                                                    point.x, point.y);
+        picture_->shownScale *
+        EvaluateContourPoint(*results_, picture_->options.quantity, point.x, point.y);
     const std::string& length = picture_->problem.LengthUnit;
     return Q(std::string(picture_->quantity().symbol) + " = " +
-             ContourValueText(*picture_, value, separator_) + " bei x = " +
-             FormatPattern(point.x, "0.00", separator_) + " " + length +
+             ContourValueText(*picture_, value, separator_) +
+             " bei x = " + FormatPattern(point.x, "0.00", separator_) + " " + length +
              ", y = " + FormatPattern(point.y, "0.00", separator_) + " " + length);
 }
 
@@ -86,8 +86,8 @@ void ContourView::paintEvent(QPaintEvent*) {
         const double scale = 1.0 / kTwipsPerPixel;
         const QPointF at(geometry_.X(cursor_->x) * scale, geometry_.Y(cursor_->y) * scale);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0},
-                                            std::pair{QColor(Qt::black), 1.5}}) {
+        for (const auto& [colour, width] :
+             {std::pair{QColor(Qt::white), 4.0}, std::pair{QColor(Qt::black), 1.5}}) {
             painter.setPen(QPen(colour, width));
             painter.drawEllipse(at, 7, 7);
             painter.drawLine(at + QPointF(-12, 0), at + QPointF(-4, 0));

@@ -48,8 +48,7 @@ void ContourWindow::BuildControls() {
     quantity_ = new QComboBox(this);
     quantity_->setObjectName(QStringLiteral("Quantity"));
     for (const ContourQuantityDescription& d : kContourQuantities) {
-        quantity_->addItem(QString::fromUtf8(d.symbol) + QStringLiteral(" – ") +
-                           tr(d.title));
+        quantity_->addItem(QString::fromUtf8(d.symbol) + QStringLiteral(" – ") + tr(d.title));
     }
     quantity_->setAccessibleName(tr("Größe"));
     auto* quantityLabel = new QLabel(tr("&Größe:"), this);
@@ -83,8 +82,9 @@ void ContourWindow::BuildControls() {
     value_->setWordWrap(true);
     value_->setMinimumHeight(3 * fontMetrics().height());
     value_->setAccessibleName(tr("Wert am Punkt"));
-    value_->setText(tr("Wert: Maus über die Platte führen oder das Bild wählen und die "
-                       "Pfeiltasten drücken"));
+    value_->setText(
+        tr("Wert: Maus über die Platte führen oder das Bild wählen und die "
+           "Pfeiltasten drücken"));
     side->addWidget(value_);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Note"));
@@ -134,8 +134,8 @@ void ContourWindow::BuildControls() {
 
 ContourOptions ContourWindow::options() const {
     ContourOptions o;
-    o.quantity = kContourQuantities[static_cast<std::size_t>(std::max(quantity_->currentIndex(), 0))]
-                     .id;
+    o.quantity =
+        kContourQuantities[static_cast<std::size_t>(std::max(quantity_->currentIndex(), 0))].id;
     o.isolines = isolines_->isChecked();
     o.points = points_->isChecked();
     o.grey = grey_->isChecked();
@@ -185,9 +185,9 @@ void ContourWindow::SaveSvg() { Save(true); }
 
 void ContourWindow::Save(bool svg) {
     if (!picture_) return;
-    const QString suggested =
-        QStringLiteral("Farbbild-") + QString::fromUtf8(picture_->quantity().key) +
-        (svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
+    const QString suggested = QStringLiteral("Farbbild-") +
+                              QString::fromUtf8(picture_->quantity().key) +
+                              (svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
     const QString path =
         askFileName(svg ? tr("Farbbild als SVG speichern") : tr("Farbbild als PNG speichern"),
                     svg ? tr("SVG-Bilder (*.svg)") : tr("PNG-Bilder (*.png)"), suggested);

@@ -29,8 +29,8 @@ CliExports Recording(Recorded& recorded, bool succeed = true) {
 
 TEST(CliContour, HandsTheQuantityFileKindAndSizeToTheWriter) {
     Recorded recorded;
-    const auto run = Cli({"--contour", "mx_bottom", "Bild.SVG", "--size", "640x480"},
-                         Recording(recorded));
+    const auto run =
+        Cli({"--contour", "mx_bottom", "Bild.SVG", "--size", "640x480"}, Recording(recorded));
     EXPECT_EQ(run.status, kCliOk) << run.err;
     EXPECT_EQ(run.out, "");  // a picture alone prints no maxima
     ASSERT_EQ(recorded.calls, 1);
@@ -54,10 +54,14 @@ TEST(CliContour, RefusesWhatCannotBeDrawnBeforeSolving) {
         const char* message;
     };
     const Case cases[] = {
-        {"unknownQuantity", {"--contour", "pT", "a.png"}, "Die Größe für --contour muss eine von w, mx"},
+        {"unknownQuantity",
+         {"--contour", "pT", "a.png"},
+         "Die Größe für --contour muss eine von w, mx"},
         {"otherFileKind", {"--contour", "w", "a.pdf"}, "muss auf .png oder .svg enden"},
         {"oneValue", {"--contour", "w"}, "--contour erwartet zwei Angaben"},
-        {"sizeWithoutTimes", {"--contour", "w", "a.png", "--size", "640"}, "--size erwartet BREITExHÖHE"},
+        {"sizeWithoutTimes",
+         {"--contour", "w", "a.png", "--size", "640"},
+         "--size erwartet BREITExHÖHE"},
         {"sizeTooSmall", {"--contour", "w", "a.png", "--size", "100x480"}, "je 200 bis 8000"},
         {"sizeSigned", {"--contour", "w", "a.png", "--size", "+640x480"}, "--size erwartet"},
         {"sizeAlone", {"--size", "640x480"}, "--size gilt nur mit --contour."},

@@ -28,9 +28,9 @@ struct ProgramRun {
 
 ProgramRun Program(const std::string& arguments, const ScratchFolder& folder) {
     const std::string err = folder.File(".stderr");
-    const int status = std::system((std::string(TAVIK_CLI_PROGRAM) + " " + arguments +
-                                    " >/dev/null 2>" + Quoted(err))
-                                       .c_str());
+    const int status = std::system(
+        (std::string(TAVIK_CLI_PROGRAM) + " " + arguments + " >/dev/null 2>" + Quoted(err))
+            .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(err)};
 }
 
@@ -66,8 +66,8 @@ TEST_F(ContourProgram, PngHasTheSizeAskedFor) {
 TEST_F(ContourProgram, SvgIsWellFormedAndOfTheSizeAskedFor) {
     const std::string file = folder.File("mx oben.svg");
     const ProgramRun run = Program("--contour mx_top " + Quoted(file) + " --size 700x500 " +
-                                "--load 'point P=20 u=3 v=4' Project='<Dach & Decke>'",
-                            folder);
+                                       "--load 'point P=20 u=3 v=4' Project='<Dach & Decke>'",
+                                   folder);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadBytes(file);
     EXPECT_NE(svg.find("width=\"700\" height=\"500\""), std::string::npos);

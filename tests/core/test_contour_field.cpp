@@ -45,9 +45,9 @@ PlateResults Unsymmetric() {
     return solved.results;
 }
 
-constexpr ContourQuantity kSeriesQuantities[] = {ContourQuantity::w,   ContourQuantity::mx,
-                                                 ContourQuantity::my,  ContourQuantity::mxy,
-                                                 ContourQuantity::qx,  ContourQuantity::qy};
+constexpr ContourQuantity kSeriesQuantities[] = {ContourQuantity::w,  ContourQuantity::mx,
+                                                 ContourQuantity::my, ContourQuantity::mxy,
+                                                 ContourQuantity::qx, ContourQuantity::qy};
 
 TEST(ContourField, AtTheOutputPointsEqualsTheStoredFieldsToFloatPrecision) {
     const PlateResults r = Unsymmetric();
@@ -70,8 +70,8 @@ TEST(ContourField, AtTheOutputPointsEqualsTheStoredFieldsToFloatPrecision) {
                                     ContourQuantity::m1, ContourQuantity::m2}) {
         const DesignQuantity d = DescribeContour(q).design;
         const ContourGrid grid = EvaluateContourGrid(r, q, xs, ys);
-        const double largest = std::fabs(r.maximum(quantity::mx).Value) +
-                               std::fabs(r.maximum(quantity::mxy).Value);
+        const double largest =
+            std::fabs(r.maximum(quantity::mx).Value) + std::fabs(r.maximum(quantity::mxy).Value);
         for (int i = 1; i <= r.nzx; ++i) {
             for (int j = 1; j <= r.nzy; ++j) {
                 EXPECT_NEAR(grid.at(i - 1, j - 1), design.at(d, i, j), 4e-5 * largest)

@@ -64,8 +64,8 @@ Colour FromLab(const Lab& lab) {
 }
 
 // Anchors at equal distances along the map, from its light (or negative) end.
-constexpr std::array<Colour, 3> kDivergingAnchors{
-    Colour{40, 80, 170}, Colour{245, 245, 245}, Colour{180, 30, 40}};
+constexpr std::array<Colour, 3> kDivergingAnchors{Colour{40, 80, 170}, Colour{245, 245, 245},
+                                                  Colour{180, 30, 40}};
 constexpr std::array<Colour, 5> kSequentialAnchors{Colour{250, 232, 60}, Colour{100, 200, 100},
                                                    Colour{35, 145, 140}, Colour{60, 85, 140},
                                                    Colour{70, 10, 85}};

@@ -37,7 +37,8 @@ ContourLevels MakeLevels(double low, double high, double step) {
         step = RoundStep(range);
     }
     levels.step = step;
-    const double first = std::ceil((low + margin) / step), last = std::floor((high - margin) / step);
+    const double first = std::ceil((low + margin) / step),
+                 last = std::floor((high - margin) / step);
     for (double k = first; k <= last; ++k) levels.values.push_back(k == 0 ? 0.0 : k * step);
     // As many decimals as show the step, and so every multiple of it, exactly.
     for (levels.decimals = 0; levels.decimals < 9; ++levels.decimals) {
@@ -72,9 +73,8 @@ ColourScale MakeColourScale(double low, double high, bool grey) {
 }
 
 int BandOf(const ContourLevels& levels, double value) {
-    return static_cast<int>(
-        std::upper_bound(levels.values.begin(), levels.values.end(), value) -
-        levels.values.begin());
+    return static_cast<int>(std::upper_bound(levels.values.begin(), levels.values.end(), value) -
+                            levels.values.begin());
 }
 
 double BandValue(const ContourLevels& levels, int band) {

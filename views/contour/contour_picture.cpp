@@ -38,7 +38,8 @@ std::string Fixed(double value, int decimals, std::string_view separator) {
 // The label texts of the colour bar's isolines.
 std::vector<std::string> LevelTexts(const ContourPicture& p, std::string_view separator) {
     std::vector<std::string> texts;
-    for (const double v : p.levels.values) texts.push_back(LevelLabel(v, p.levels.decimals, separator));
+    for (const double v : p.levels.values)
+        texts.push_back(LevelLabel(v, p.levels.decimals, separator));
     return texts;
 }
 
@@ -118,8 +119,8 @@ struct Box {
 
 // The isolines with their labels: each line long enough gets one label or a few along it, where
 // they stay on the plate and clear of each other; the line is left out under its label.
-void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
-              const Sizes& z, std::string_view separator, const std::vector<Box>& taken) {
+void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g, const Sizes& z,
+              std::string_view separator, const std::vector<Box>& taken) {
     Font(s, g.smallFontSize, false);
     const Box plate{g.X(0), g.Y(p.problem.ly), g.X(p.problem.lx), g.Y(0)};
     const double textHeight = z.Units(kSmallPoints);
@@ -128,6 +129,7 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
         std::string text;
     };
     std::vector<Label> labels;
+    labels.reserve(taken.size());
     for (const Box& box : taken) labels.push_back({box, ""});
     const std::size_t fixed = labels.size();
     std::vector<std::vector<std::vector<SurfacePoint>>> drawn(p.levels.values.size());
@@ -149,8 +151,8 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
             const double length = along.back();
             if (length > 3 * width) {
                 const int count = std::clamp(
-                    static_cast<int>(length / (0.6 * (plate.right - plate.left + plate.bottom -
-                                                      plate.top))),
+                    static_cast<int>(length /
+                                     (0.6 * (plate.right - plate.left + plate.bottom - plate.top))),
                     1, 3);
                 // Each label at its share of the line or, where that spot is taken, at the
                 // nearest free one of a few either side of it.
@@ -168,7 +170,8 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
                 }
                 for (int m = 0; m < count; ++m) {
                     for (int shift = 0; shift < 12; ++shift) {
-                        const double offset = (shift + 1) / 2 * (shift % 2 == 0 ? 1 : -1) / 24.0;
+                        const int steps = (shift + 1) / 2 * (shift % 2 == 0 ? 1 : -1);
+                        const double offset = steps / 24.0;
                         double at = start + length * ((m + 0.5) / count + offset);
                         if (line.closed) at = std::fmod(std::fmod(at, length) + length, length);
                         if (at < 0 || at > length) continue;
@@ -201,8 +204,7 @@ void Isolines(DrawingSurface& s, const ContourPicture& p, const ContourGeometry&
                 const bool hidden = std::ranges::any_of(
                     labels, [&](const Label& l) { return l.box.contains(mx, my); });
                 if (!hidden) {
-                    s.Line(points[n - 1].x, points[n - 1].y, points[n].x, points[n].y,
-                           kIsolineInk);
+                    s.Line(points[n - 1].x, points[n - 1].y, points[n].x, points[n].y, kIsolineInk);
                 }
             }
         }
@@ -279,8 +281,7 @@ void EdgesAndAxes(DrawingSurface& s, const ContourPicture& p, const ContourGeome
     s.SetDrawWidth(z.Pixels(1.3));
     Outline(s, l, t, r, b, kInk);
 
-    const double ox = l - z.Units(12), oy = b + z.Units(12), arm = z.Units(20),
-                 head = z.Units(2.5);
+    const double ox = l - z.Units(12), oy = b + z.Units(12), arm = z.Units(20), head = z.Units(2.5);
     s.SetDrawWidth(z.Pixels(0.7));
     s.Line(ox, oy, ox + arm, oy, kInk);
     s.Line(ox + arm, oy, ox + arm - head, oy - head / 2, kInk);
@@ -311,8 +312,8 @@ std::vector<ExtremeLabel> ExtremeLabels(DrawingSurface& s, const ContourPicture&
     for (const ContourExtreme* e : {&p.high, &p.low}) {
         if (!e->marked) continue;
         const double x = g.X(e->at.x), y = g.Y(e->at.y);
-        std::string label = std::string(e == &p.high ? "max " : "min ") +
-                            ContourValueText(p, e->value, separator);
+        std::string label =
+            std::string(e == &p.high ? "max " : "min ") + ContourValueText(p, e->value, separator);
         const double width = s.TextWidth(label) + 0.5 * text, height = 1.15 * text;
         double left = x + z.Units(5);
         double top = y - z.Units(5) - height;
@@ -343,8 +344,8 @@ void Extremes(DrawingSurface& s, const ContourGeometry& g, const Sizes& z,
 
 // The colour bar: the bands from the lowest value at the bottom to the highest at the top, the
 // isolines' values beside it, the quantity and its unit above.
-void ColourBar(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g,
-               const Sizes& z, std::string_view separator) {
+void ColourBar(DrawingSurface& s, const ContourPicture& p, const ContourGeometry& g, const Sizes& z,
+               std::string_view separator) {
     const double low = p.low.value, high = p.high.value;
     const double range = high > low ? high - low : 1;
     const double top = g.barTop, height = g.barHeight, left = g.barLeft,
@@ -418,7 +419,8 @@ ContourPicture MakeContourPicture(const PlateResults& results, const ContourOpti
     const ContourQuantityDescription& d = p.quantity();
     p.unit = UnitText(d.unit, p.problem.LengthUnit, p.problem.ForceUnit);
     p.shownScale = ShownInMillimetres(d.unit, p.problem.LengthUnit) ? 1000.0 : 1.0;
-    p.grid = EvaluateContourGrid(results, options.quantity, ContourGridFor(p.problem.lx, p.problem.ly));
+    p.grid =
+        EvaluateContourGrid(results, options.quantity, ContourGridFor(p.problem.lx, p.problem.ly));
     for (double& v : p.grid.values) v *= p.shownScale;
 
     const auto [lowAt, highAt] = std::ranges::minmax_element(p.grid.values);
@@ -440,7 +442,8 @@ ContourPicture MakeContourPicture(const PlateResults& results, const ContourOpti
     p.levels = MakeLevels(p.low.value, p.high.value, options.step);
     p.scale = MakeColourScale(p.low.value, p.high.value, options.grey);
     if (options.isolines) {
-        for (const double level : p.levels.values) p.isolines.push_back(TraceIsolines(p.grid, level));
+        for (const double level : p.levels.values)
+            p.isolines.push_back(TraceIsolines(p.grid, level));
     } else {
         p.isolines.resize(p.levels.values.size());
     }
@@ -479,9 +482,9 @@ std::vector<std::string> ContourExtremeTexts(const ContourPicture& p, std::strin
     const std::string length = p.problem.LengthUnit;
     for (const ContourExtreme* e : {&p.high, &p.low}) {
         if (!e->marked) continue;
-        lines.push_back(std::string(e == &p.high ? "max " : "min ") + p.quantity().symbol +
-                        " = " + ContourValueText(p, e->value, separator) + " bei x = " +
-                        FormatPattern(e->at.x, "0.00", separator) + " " + length +
+        lines.push_back(std::string(e == &p.high ? "max " : "min ") + p.quantity().symbol + " = " +
+                        ContourValueText(p, e->value, separator) +
+                        " bei x = " + FormatPattern(e->at.x, "0.00", separator) + " " + length +
                         ", y = " + FormatPattern(e->at.y, "0.00", separator) + " " + length);
     }
     return lines;
@@ -558,7 +561,14 @@ ContourGeometry DrawContourPicture(DrawingSurface& s, const ContourPicture& p,
     const std::vector<ExtremeLabel> extremes = ExtremeLabels(s, p, g, z, separator);
     if (p.options.isolines) {
         std::vector<Box> taken;
+        taken.reserve(extremes.size() + p.problem.FurtherLoads.size());
         for (const ExtremeLabel& l : extremes) taken.push_back(l.box);
+        // No label over a point load's mark.
+        for (const FurtherLoad& load : p.problem.FurtherLoads) {
+            if (load.Kind != LoadKind::Point) continue;
+            const double x = g.X(load.u), y = g.Y(load.v), r = z.Units(5);
+            taken.push_back({x - r, y - r, x + r, y + r});
+        }
         Isolines(s, p, g, z, separator, taken);
     }
     Loads(s, p, g, z);

@@ -73,11 +73,11 @@ std::string ContourValueText(const ContourPicture& picture, double value,
 /// and lines are there.
 struct ContourFrame {
     double left = 0, top = 0, width = 0, height = 0;
-    double unitsPerPoint = 20;   // the surface's unit per typographic point (twips: 20)
-    double pixelsPerPoint = 1;   // the surface's line pixels per point
-    double textScale = 1;        // texts and lines grow with this
-    bool caption = true;         // the caption and the extremes' lines below the plate
-    bool source = true;          // the caption names the grid and the terms
+    double unitsPerPoint = 20;  // the surface's unit per typographic point (twips: 20)
+    double pixelsPerPoint = 1;  // the surface's line pixels per point
+    double textScale = 1;       // texts and lines grow with this
+    bool caption = true;        // the caption and the extremes' lines below the plate
+    bool source = true;         // the caption names the grid and the terms
 };
 
 /// The frame of a whole picture of `width` by `height` pixels on a surface in twips at

@@ -75,8 +75,7 @@ struct Cells {
     }
     // A cell with only two opposite corners above: whether the parts above meet in its middle.
     bool middleAbove(int i, int j) const {
-        return (value(i, j) + value(i + 1, j) + value(i + 1, j + 1) + value(i, j + 1)) / 4 >=
-               level;
+        return (value(i, j) + value(i + 1, j) + value(i + 1, j + 1) + value(i, j + 1)) / 4 >= level;
     }
 };
 
@@ -195,7 +194,7 @@ void RegionAbove(const ContourGrid& grid, double level,
     std::vector<PlanePoint> points;
     for (int j = 0; j + 1 < cells.ny; ++j) {
         const double y1 = grid.y[static_cast<std::size_t>(j)];
-        const double y2 = grid.y[static_cast<std::size_t>(j + 1)];
+        const double y2 = grid.y[static_cast<std::size_t>(j) + 1];
         int runStart = -1;
         const auto endRun = [&](int end) {
             if (runStart < 0) return;

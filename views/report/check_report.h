@@ -1,7 +1,8 @@
 // The check report (Prüfbericht) laid out in millimetres on a drawing surface: a header on every
 // page, the system sketch, method and assumptions, inputs, maxima, support reactions, corner
-// forces and balance, design moments, check values, the results table of the printed report and
-// a reproducibility stamp, and an appendix page of colour contour pictures. The sketch is drawn in check_report_sketch.cpp, the stamp and the
+// forces and balance, design moments, check values, a page of colour contour pictures, the
+// results table of the printed report and a reproducibility stamp. The sketch is drawn in
+// check_report_sketch.cpp, the contour page in check_report_contours.*, the stamp and the
 // reproducing command are built in check_report_reproduction.*, the dates in report_date.*.
 #pragma once
 

@@ -13,7 +13,7 @@ constexpr double kMillimetresPerPoint = 25.4 / kPointsPerInch;
 constexpr double kPixelsPerPoint = 1200 / kPointsPerInch;
 // Texts of the pictures at three quarters of their screen size: 6.75 and 6 points.
 constexpr double kPictureTextScale = 0.75;
-constexpr int kColumns = 2, kRows = 5;
+constexpr std::size_t kColumns = 2, kRows = 5;
 
 }  // namespace
 
@@ -35,12 +35,13 @@ std::vector<ContourPicture> MakeContourPage(const PlateResults& results, bool gr
 
 void DrawContourPage(Pen& pen, const std::vector<ContourPicture>& pictures, double top,
                      std::string_view separator) {
-    const double width = (kRight - kLeft) / kColumns;
-    const double height = (kBottom - top) / kRows;
+    const double width = (kRight - kLeft) / static_cast<double>(kColumns);
+    const double height = (kBottom - top) / static_cast<double>(kRows);
     for (std::size_t k = 0; k < pictures.size() && k < kColumns * kRows; ++k) {
         ContourFrame frame;
         frame.left = kLeft + width * static_cast<double>(k % kColumns);
-        frame.top = top + height * static_cast<double>(k / kColumns);
+        const std::size_t row = k / kColumns;
+        frame.top = top + height * static_cast<double>(row);
         frame.width = width;
         frame.height = height;
         frame.unitsPerPoint = kMillimetresPerPoint;
@@ -53,11 +54,12 @@ void DrawContourPage(Pen& pen, const std::vector<ContourPicture>& pictures, doub
     // The last place explains what every picture shows.
     const std::size_t place = pictures.size();
     const double left = kLeft + width * static_cast<double>(place % kColumns) + 3;
-    double y = top + height * static_cast<double>(place / kColumns) + 2;
+    const std::size_t row = place / kColumns;
+    double y = top + height * static_cast<double>(row) + 2;
     const ContourPicture& first = pictures.front();
     const bool grey = first.options.grey;
-    const std::string grid = std::to_string(first.grid.pointsX()) + " × " +
-                             std::to_string(first.grid.pointsY());
+    const std::string grid =
+        std::to_string(first.grid.pointsX()) + " × " + std::to_string(first.grid.pointsY());
     const std::vector<std::string> lines = {
         "Jedes Bild zeigt die Platte in Draufsicht,",
         "x nach rechts, y nach oben, nach dem Wert",

@@ -56,9 +56,9 @@ class ContourWindowTest : public ::testing::Test {
 };
 
 TEST_F(ContourWindowTest, TabVisitsEveryControlInOrderAndEachIsNamed) {
-    const char* const order[] = {"Quantity",    "Step",     "Isolines", "OutputPoints",
-                                 "Grey",        "ContourPicture", "CopyPicture", "SavePng",
-                                 "SaveSvg",     "Close"};
+    const char* const order[] = {"Quantity", "Step",           "Isolines",    "OutputPoints",
+                                 "Grey",     "ContourPicture", "CopyPicture", "SavePng",
+                                 "SaveSvg",  "Close"};
     Child<QComboBox>("Quantity")->setFocus();
     for (std::size_t k = 0; k < std::size(order); ++k) {
         QWidget* focused = QApplication::focusWidget();
@@ -100,7 +100,7 @@ TEST_F(ContourWindowTest, TheArrowKeysMoveACursorThatTellsTheSeriesValueThere) {
     QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
     ASSERT_TRUE(view->cursor());
     const PlanePoint at = *view->cursor();
-    EXPECT_NEAR(at.x, 5 - 0.2, 1e-9);  // a fiftieth of lx = 10 to the left
+    EXPECT_NEAR(at.x, 5 - 0.2, 1e-9);    // a fiftieth of lx = 10 to the left
     EXPECT_NEAR(at.y, 4.5 + 0.9, 1e-9);  // a tenth of ly = 9 up
     const double w = 1000 * EvaluateContourPoint(results, ContourQuantity::w, at.x, at.y);
     const QString expect = QStringLiteral("w = %1 mm bei x = 4,80 m, y = 5,40 m")

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"typedStep", -1, 1.2, 0.4, 0.4, {-0.8, -0.4, 0, 0.4, 0.8}},
         LevelCase{"tooFineATypedStep", 0, 4.06, 0.001, 0.5, {0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4}, true},
         LevelCase{"notAtTheEdgesNoise", -1e-9, 1.0, 0.25, 0.25, {0.25, 0.5, 0.75}},
-        LevelCase{"smallValues", 0, 0.00037, 0, 0.00005,
+        LevelCase{"smallValues",
+                  0,
+                  0.00037,
+                  0,
+                  0.00005,
                   {0.00005, 0.0001, 0.00015, 0.0002, 0.00025, 0.0003, 0.00035}},
         LevelCase{"flat", 2, 2, 0, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });

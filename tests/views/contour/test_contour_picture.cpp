@@ -36,8 +36,8 @@ TEST(ContourPicture, FullyLoadedSquarePlateHasRoundLevelsAndItsKnownMaximum) {
     for (const double v : p.levels.values) {
         labels.push_back(LevelLabel(v, p.levels.decimals, ","));
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0", "3,5",
-                                                "4,0"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0", "3,5", "4,0"}));
     EXPECT_EQ(ContourHeading(p), "Durchbiegung w [mm]");
     EXPECT_EQ(ContourCaption(p, ","),
               "aus der Reihe auf 101 × 101 Punkten (41 × 41 Glieder); Isolinien alle 0,5 mm");

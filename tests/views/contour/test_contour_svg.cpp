@@ -63,7 +63,9 @@ bool WellFormed(const std::string& xml, std::string& why) {
             if (xml[at] == '>' || xml.compare(at, 2, "/>") == 0) break;
             if (closing) return fail("attribute in an end tag");
             name = at;
-            while (at < xml.size() && xml[at] != '=' && !std::isspace(static_cast<unsigned char>(xml[at]))) ++at;
+            while (at < xml.size() && xml[at] != '=' &&
+                   !std::isspace(static_cast<unsigned char>(xml[at])))
+                ++at;
             const std::string attribute = xml.substr(name, at - name);
             if (std::ranges::find(attributes, attribute) != attributes.end()) return fail("twice");
             attributes.push_back(attribute);
@@ -105,8 +107,7 @@ TEST(SvgSurface, WritesAWellFormedDocumentOfItsSizeWithItsTextsEscaped) {
     EXPECT_NE(document.find("width=\"640\" height=\"480\""), std::string::npos);
     EXPECT_NE(document.find("Dach &amp; Decke &lt;Pos. 1&gt; &quot;Süd&quot;"), std::string::npos);
     // The two lines joined into one dotted path, in pixels; the triangle filled in red.
-    EXPECT_NE(document.find("stroke-dasharray=\"1 2\" d=\"M0 0L100 100L200 0\""),
-              std::string::npos)
+    EXPECT_NE(document.find("stroke-dasharray=\"1 2\" d=\"M0 0L100 100L200 0\""), std::string::npos)
         << document;
     EXPECT_NE(document.find("fill=\"#ff0000\" d=\"M0 0L10 0L0 10Z\""), std::string::npos);
     // Widths of Arial's metrics: a digit is 0.556 em.

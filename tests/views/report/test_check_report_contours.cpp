@@ -26,9 +26,8 @@ std::vector<std::vector<SurfaceOperation>> Pages(const std::vector<SurfaceOperat
 }
 
 bool Printed(const std::vector<SurfaceOperation>& page, const std::string& text) {
-    return std::ranges::any_of(page, [&](const SurfaceOperation& op) {
-        return op.name == "Print" && op.text == text;
-    });
+    return std::ranges::any_of(
+        page, [&](const SurfaceOperation& op) { return op.name == "Print" && op.text == text; });
 }
 
 std::vector<SurfaceOperation> ContourPage(bool grey) {
@@ -72,7 +71,8 @@ TEST(CheckReportContours, APageOfWMxMyAndTheDesignMomentsEachWithItsColourBar) {
             for (const double y : {op.y1, op.y2}) EXPECT_TRUE(y >= 21 && y <= 277) << y;
         } else if (op.name == "FillPolygon") {
             for (const SurfacePoint& p : op.points) {
-                EXPECT_TRUE(p.x >= 20 && p.x <= 180 && p.y >= 25 && p.y <= 277) << p.x << ", " << p.y;
+                EXPECT_TRUE(p.x >= 20 && p.x <= 180 && p.y >= 25 && p.y <= 277)
+                    << p.x << ", " << p.y;
             }
         } else if (op.name == "Print") {
             EXPECT_TRUE(op.x1 >= 20 && op.x2 <= 180 && op.y1 <= 277 - 3) << op.text;
