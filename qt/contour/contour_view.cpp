@@ -33,15 +33,6 @@ void ContourView::SetPicture(const ContourPicture* picture, const PlateResults* 
     Tell(cursor_);
 }
 
-QImage ContourView::Picture(int width, int height) const {
-    if (!picture_ || width <= 0 || height <= 0) return {};
-    const ContourFrame frame = PixelFrame(width, height, kTwipsPerPixel);
-    CanvasSurface canvas(frame.width, frame.height, kTwipsPerPixel, QColor(Qt::white),
-                         QColor(Qt::black));
-    DrawContourPicture(canvas, *picture_, frame, separator_);
-    return canvas.Image();
-}
-
 void ContourView::Render() {
     if (!picture_) {
         image_ = {};

@@ -21,8 +21,7 @@ class ContourView : public QWidget {
     /// the value at a point evaluated from the same series.
     void SetPicture(const ContourPicture* picture, const PlateResults* results,
                     std::string decimalSeparator);
-    /// The picture as shown, `width` by `height` pixels.
-    QImage Picture(int width, int height) const;
+    /// The picture as shown.
     const QImage& Shown() const { return image_; }
     const ContourGeometry& geometry() const { return geometry_; }
     /// The plate point the keyboard cursor stands on, if it has been moved.
