@@ -133,6 +133,7 @@ std::string HelpText() {
     }
     return "Aufruf: tavik-cli [--json | --csv | --csv-de] [--fields] [--supports] [--check]\n"
            "                  [--plot Q DATEI.png [--scale N]] [--report DATEI.pdf]\n"
+           "                  [--contour Q DATEI.png|DATEI.svg [--size BxH]]\n"
            "                  [--check-report DATEI.pdf] [--load 'ART NAME=WERT ...' ...]\n"
            "                  [--input DATEI.json] [NAME=WERT ...]\n"
            "       tavik-cli --batch DATEI.jsonl [--fields] [--supports] [--check]\n"
@@ -161,12 +162,14 @@ std::string HelpText() {
            "  --plot Q DATEI    Grafik der Größe Q (" +
            quantities +
            ") als PNG\n"
-           "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n"
+           "  --scale N         Twips je Bildpunkt der Grafik (Vorgabe 15, 2 bis 1440)\n" +
+           ContourHelp() +
            "  --report DATEI    Bericht als PDF (A4)\n"
            "  --check-report DATEI\n"
            "                    Prüfbericht als PDF (A4): Skizze, Annahmen, Eingaben, Maxima,\n"
-           "                    Auflager, Kontrollwerte, Tabelle und Prüfsumme; Datum aus\n"
-           "                    SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben, gleiche Datei\n"
+           "                    Auflager, Kontrollwerte, Farbbilder, Tabelle und Prüfsumme;\n"
+           "                    Datum aus SOURCE_DATE_EPOCH, sonst heute; gleiche Eingaben,\n"
+           "                    gleiche Datei\n"
            "  --supports        zusätzlich Auflagerkräfte, Eckkräfte, Gleichgewicht und\n"
            "                    Bemessungsmomente (mit --csv deren Spalten)\n"
            "  --check           zusätzlich Kontrollwerte: Reihe mit mehr Gliedern, feineres "
@@ -191,8 +194,11 @@ struct CliRequest {
     bool help = false, version = false, json = false, csv = false, fields = false;
     bool csvGerman = false, supports = false, check = false;
     bool plotting = false, reporting = false, checkReporting = false;  // file exports given
-    bool input = false, batch = false;                                 // --input, --batch given
-    std::vector<std::string> plot;                                     // Q and the file
+    bool contouring = false;
+    std::vector<std::string> contour;  // Q and the file
+    std::string sizeText;
+    bool input = false, batch = false;  // --input, --batch given
+    std::vector<std::string> plot;      // Q and the file
     std::string report, checkReport, inputFile, batchFile;
     std::string scaleText = "15";
     std::vector<std::string> loads;  // one --load each
@@ -203,6 +209,7 @@ struct CliRequest {
 struct CliPlan {
     Quantity plotQuantity = 0;
     double scale = 15;
+    std::optional<ContourPlan> contour;
 };
 
 /// An option that takes values, and what is said when they are wrong in number.
@@ -223,11 +230,15 @@ const ValueOption kInputOption{"--input", 1,
                                "--input erwartet den Namen der Positionsdatei (oder - für stdin)."};
 const ValueOption kBatchOption{"--batch", 1,
                                "--batch erwartet den Namen der Datei mit einer Position je Zeile."};
+const ValueOption kContourOption{
+    "--contour", 2,
+    "--contour erwartet zwei Angaben: die Größe (" + ContourKeys() + ") und die Datei."};
+const ValueOption kSizeOption{"--size", 1, "--size erwartet BREITExHÖHE in Bildpunkten."};
 const ValueOption kLoadOption{
     "--load", 1, "--load erwartet eine Last in einer Angabe: 'ART NAME=WERT ...'.", true};
-const ValueOption* const kValueOptions[] = {&kPlotOption,        &kScaleOption, &kReportOption,
-                                            &kCheckReportOption, &kInputOption, &kBatchOption,
-                                            &kLoadOption};
+const ValueOption* const kValueOptions[] = {&kPlotOption,        &kScaleOption,   &kReportOption,
+                                            &kCheckReportOption, &kInputOption,   &kBatchOption,
+                                            &kLoadOption,        &kContourOption, &kSizeOption};
 
 /// The value option a CLI::ArgumentMismatch is about, of `options` (in the order of
 /// kValueOptions, as the parser has read them). The parser throws it in two cases: an option
@@ -302,7 +313,11 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         app.add_option(kBatchOption.name, request.batchFile),
         app.add_option(kLoadOption.name, request.loads)
             ->allow_extra_args(false)
-            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)};
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll),
+        app.add_option(kContourOption.name, request.contour)
+            ->expected(kContourOption.values)
+            ->allow_extra_args(false),
+        app.add_option(kSizeOption.name, request.sizeText)};
     app.add_option("assignments", request.assignments);
     jsonOption->excludes(csvOption);
     jsonOption->excludes(csvGermanOption);
@@ -312,9 +327,10 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     for (const std::string& argument : arguments) {
         if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
             static const char* const known[] = {
-                "-h",      "--help",  "--version", "--json",         "--csv",   "--fields",
-                "--plot",  "--scale", "--report",  "--supports",     "--check", "--csv-de",
-                "--input", "--batch", "--load",    "--check-report", "--"};
+                "-h",      "--help",  "--version", "--json",         "--csv",     "--fields",
+                "--plot",  "--scale", "--report",  "--supports",     "--check",   "--csv-de",
+                "--input", "--batch", "--load",    "--check-report", "--contour", "--size",
+                "--"};
             if (std::find(std::begin(known), std::end(known), argument) == std::end(known)) {
                 return "Unbekannte Option: " + Shown(argument) + " (siehe --help)";
             }
@@ -335,6 +351,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     request.plotting = app.count(kPlotOption.name) > 0;
     request.reporting = app.count(kReportOption.name) > 0;
     request.checkReporting = app.count(kCheckReportOption.name) > 0;
+    request.contouring = app.count(kContourOption.name) > 0;
     request.input = app.count(kInputOption.name) > 0;
     request.batch = app.count(kBatchOption.name) > 0;
     return std::nullopt;
@@ -345,18 +362,22 @@ std::optional<std::string> ValidateRequest(const CliRequest& request, CliPlan& p
     if (request.fields && !request.json && !request.batch) {
         return "--fields gilt nur zusammen mit --json oder --batch.";
     }
-    if (request.batch && (request.csv || request.csvGerman || request.plotting ||
-                          request.reporting || request.checkReporting || request.input ||
-                          !request.loads.empty() || !request.assignments.empty())) {
+    if (request.batch &&
+        (request.csv || request.csvGerman || request.plotting || request.reporting ||
+         request.checkReporting || request.contouring || request.input || !request.loads.empty() ||
+         !request.assignments.empty())) {
         return "--batch nimmt die Eingaben nur aus seiner Datei und schreibt JSON; --csv, "
-               "--csv-de, --plot, --report, --check-report, --input, --load und NAME=WERT "
-               "gelten nicht zusammen mit --batch.";
+               "--csv-de, --plot, --report, --check-report, --contour, --input, --load und "
+               "NAME=WERT gelten nicht zusammen mit --batch.";
     }
     std::vector<ExportName> exportNames;
     if (request.plotting)
         exportNames.push_back({"--plot", request.plot.empty() ? "" : request.plot[1]});
     if (request.reporting) exportNames.push_back({"--report", request.report});
     if (request.checkReporting) exportNames.push_back({"--check-report", request.checkReport});
+    if (request.contouring) {
+        exportNames.push_back({"--contour", request.contour.size() < 2 ? "" : request.contour[1]});
+    }
     const std::string refusal = RefuseExportNames(exportNames);
     if (!refusal.empty()) return refusal;
 
@@ -380,6 +401,12 @@ std::optional<std::string> ValidateRequest(const CliRequest& request, CliPlan& p
         return std::string("--scale muss zwischen 2 und 1440 Twips je Bildpunkt liegen.");
     }
     plan.scale = *scale;
+    if (!request.sizeText.empty() && !request.contouring) return "--size gilt nur mit --contour.";
+    if (request.contouring) {
+        ContourPlan contour;
+        if (auto message = PlanContour(request.contour, request.sizeText, contour)) return message;
+        plan.contour = contour;
+    }
     return std::nullopt;
 }
 
@@ -443,7 +470,8 @@ std::string PrintResults(const CliRequest& request, const ProgramState& state,
         PrintCsv(state.Results, additions, text);
     } else if (request.csvGerman) {
         PrintCsvGerman(state.Results, additions, text);
-    } else if (request.plot.empty() && request.report.empty() && request.checkReport.empty()) {
+    } else if (request.plot.empty() && request.report.empty() && request.checkReport.empty() &&
+               !request.contouring) {
         PrintMaxima(state, additions, text, decimalSeparator);
     }
     return text.str();
@@ -462,6 +490,11 @@ std::optional<std::string> Export(const CliRequest& request, const CliPlan& plan
     if (!request.report.empty()) {
         if (!exports.report || !exports.report(request.report, state, &error)) {
             return error.empty() ? "Der Bericht konnte nicht geschrieben werden." : error;
+        }
+    }
+    if (plan.contour) {
+        if (!exports.contour || !exports.contour(*plan.contour, state, &error)) {
+            return error.empty() ? "Das Farbbild konnte nicht geschrieben werden." : error;
         }
     }
     if (!request.checkReport.empty()) {

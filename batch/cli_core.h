@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/cli_contour.h"
 #include "core/records.h"
 
 namespace tavik {
@@ -24,6 +25,9 @@ struct CliExports {
     /// The check report as a PDF; the program takes its date and the cores to use.
     std::function<bool(const std::string& path, const ProgramState& state, std::string* error)>
         checkReport;
+    /// The colour contour picture of --contour, as PNG or SVG by the plan's file kind.
+    std::function<bool(const ContourPlan& plan, const ProgramState& state, std::string* error)>
+        contour;
     /// Read by --input - and --batch -; none: they are refused.
     std::istream* standardInput = nullptr;
     /// --batch shows its progress on stderr.

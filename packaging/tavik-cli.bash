@@ -22,7 +22,15 @@ _tavik_cli() {
         mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 6 7" -- "$cur")
         return
         ;;
-    --scale) return ;;
+    --contour)
+        # The quantities' keys, as --help lists them after "Q ist".
+        local help keys
+        help=$("${COMP_WORDS[0]}" --help 2>/dev/null) || help=$(tavik-cli --help 2>/dev/null) || return
+        keys=$(sed -n '/Q ist$/,/^  --size/p' <<<"$help" | sed '1d;$d' | tr -d ',')
+        mapfile -t COMPREPLY < <(compgen -W "$keys" -- "$cur")
+        return
+        ;;
+    --scale | --size) return ;;
     --report)
         _tavik_cli_files pdf
         return
@@ -36,9 +44,15 @@ _tavik_cli() {
         return
         ;;
     esac
-    # The second argument of --plot is the picture.
+    # The second argument of --plot is the picture, of --contour a PNG or SVG picture.
     if [[ $before == --plot ]]; then
         _tavik_cli_files png
+        return
+    fi
+    if [[ $before == --contour ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.png' -- "$cur"
+            compgen -f -X '!*.svg' -- "$cur")
         return
     fi
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ struct Colour {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+/// A point in the present unit of a surface.
+struct SurfacePoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
 };
 
 enum class ScaleMode { Twips, Millimetres };
@@ -57,6 +65,12 @@ class DrawingSurface {
     /// Line width in pixels; dotted lines are drawn 1 wide.
     virtual void SetDrawWidth(int pixels) = 0;
     virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
+    /// Fills the closed polygon through `points` in `colour`, without an outline. Surfaces that
+    /// only count or measure draw nothing.
+    virtual void FillPolygon(std::span<const SurfacePoint> points, Colour colour) {
+        static_cast<void>(points);
+        static_cast<void>(colour);
+    }
 
     /// Clears to the background colour.
     virtual void Cls() = 0;

@@ -125,6 +125,13 @@ void RecordingSurface::Line(double x1, double y1, double x2, double y2, Colour c
     record(std::move(op));
 }
 
+void RecordingSurface::FillPolygon(std::span<const SurfacePoint> points, Colour colour) {
+    record(Op("FillPolygon", [&](SurfaceOperation& o) {
+        o.points.assign(points.begin(), points.end());
+        o.colour = colour;
+    }));
+}
+
 void RecordingSurface::Cls() {
     record(Op("Cls"));
     ToOrigin();

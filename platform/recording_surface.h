@@ -23,6 +23,7 @@ struct SurfaceOperation {
     double fontSize = 0;                    // Print: font size in force
     bool bold = false;                      // Print: bold in force
     std::string fontName;                   // Print: font in force
+    std::vector<SurfacePoint> points;       // FillPolygon
 };
 
 /// Text widths are a fixed share of the font size per character, so layouts are predictable;
@@ -49,6 +50,7 @@ class RecordingSurface : public SurfaceBookkeeping {
     void SetDrawStyle(DrawStyle style) override;
     void SetDrawWidth(int pixels) override;
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void FillPolygon(std::span<const SurfacePoint> points, Colour colour) override;
     void Cls() override;
     void SetBackColor(Colour colour) override;
     void SetForeColor(Colour colour) override;

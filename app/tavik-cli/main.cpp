@@ -10,6 +10,7 @@
 
 #include "batch/cli_core.h"
 #include "platform/atomic_file.h"
+#include "qt/contour/contour_export.h"
 #include "qt/plot/plot_export.h"
 #include "qt/report/check_report_printing.h"
 #include "qt/report/report_printing.h"
@@ -70,6 +71,19 @@ int main(int argc, char** argv) {
         if (!date) return false;
         ensureGui();
         return tavik::WriteCheckReportPdf(path, state, separator, *date, 0, error);
+    };
+    exports.contour = [&](const tavik::ContourPlan& plan, const tavik::ProgramState& state,
+                          std::string* error) {
+        tavik::ContourOptions options;
+        options.quantity = plan.quantity;
+        const tavik::ContourPicture picture = tavik::MakeContourPicture(state.Results, options);
+        if (plan.kind == tavik::ContourFileKind::Svg) {
+            return tavik::WriteContourSvg(plan.file, picture, plan.width, plan.height, separator,
+                                          error);
+        }
+        ensureGui();
+        return tavik::WriteContourPng(plan.file, picture, plan.width, plan.height, separator,
+                                      error);
     };
     exports.standardInput = &std::cin;
     exports.progressOnErr = isatty(STDERR_FILENO) == 1;

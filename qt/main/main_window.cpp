@@ -441,6 +441,10 @@ void MainWindow::BuildMenu() {
     supportsAction_->setObjectName(QStringLiteral("ActionSupports"));
     supportsAction_->setEnabled(state_.Results.HasSolution);
     connect(supportsAction_, &QAction::triggered, this, &MainWindow::OpenSupportsWindow);
+    contourAction_ = extras->addAction(tr("&Farbbild …"));
+    contourAction_->setObjectName(QStringLiteral("ActionContour"));
+    contourAction_->setEnabled(state_.Results.HasSolution);
+    connect(contourAction_, &QAction::triggered, this, &MainWindow::OpenContourWindow);
     QAction* loads = extras->addAction(QStringLiteral("&Weitere Lasten …"));
     loads->setObjectName(QStringLiteral("ActionLoads"));
     connect(loads, &QAction::triggered, this, &MainWindow::OpenLoadsWindow);
@@ -478,6 +482,18 @@ void MainWindow::ShowCheckValues(std::optional<CheckValues> checks) {
     if (supports_) {
         supports_->ShowResults(state_.Results, state_.Problem, checks_ ? &*checks_ : nullptr);
     }
+    if (contour_) contour_->ShowResults(state_.Results);
+}
+
+void MainWindow::OpenContourWindow() {
+    if (unloading_ || !state_.Results.HasSolution) return;
+    if (!contour_) {
+        contour_ = new ContourWindow(messages_, this);
+        contour_->ShowResults(state_.Results);
+    }
+    contour_->show();
+    contour_->raise();
+    contour_->activateWindow();
 }
 
 void MainWindow::OpenSupportsWindow() {
@@ -701,6 +717,7 @@ void MainWindow::UpdateCommandStates() {
     const bool solved = state_.Results.HasSolution;
     for (int k : {2, 3, 4}) buttons_[k]->setEnabled(solved);
     if (supportsAction_) supportsAction_->setEnabled(solved);
+    if (contourAction_) contourAction_->setEnabled(solved);
     if (checkReportAction_) checkReportAction_->setEnabled(solved);
 }
 

@@ -19,6 +19,7 @@
 #include "core/inputs.h"
 #include "core/records.h"
 #include "qt/common/message_sink.h"
+#include "qt/contour/contour_window.h"
 #include "qt/loads/loads_window.h"
 #include "qt/main/wait_seconds.h"
 #include "qt/supports/supports_window.h"
@@ -104,6 +105,11 @@ class MainWindow : public QMainWindow {
     void ShowInputs();
     /// The status bar's panels of program, project, position and file.
     void ShowStatusPanels();
+
+    /// "Extras" → "Farbbild …": the contour picture of the present results, opened once and
+    /// raised again.
+    void OpenContourWindow();
+    ContourWindow* contourWindow() const { return contour_; }
 
     /// "Extras" → "Weitere Lasten …": the modal editor of the further loads of the inputs.
     void OpenLoadsWindow();
@@ -213,6 +219,8 @@ class MainWindow : public QMainWindow {
     QLineEdit* readingField_ = nullptr;  // the field the note is about
     QPointer<SupportsWindow> supports_;
     QPointer<LoadsWindow> loads_;
+    QPointer<ContourWindow> contour_;
+    QAction* contourAction_ = nullptr;
     std::optional<CheckValues> checks_;  // of the present results, once a solution has given them
     PositionMenu* positionMenu_ = nullptr;
 

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 #include <cmath>
 
@@ -118,6 +119,23 @@ void CanvasSurface::Line(double x1, double y1, double x2, double y2, Colour colo
     pen.setStyle(drawStyle() == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    Changed();
+}
+
+void CanvasSurface::FillPolygon(std::span<const SurfacePoint> points, Colour colour) {
+    if (points.size() < 3) return;
+    QPainter& painter = Painter();
+    const double scale = PixelsPerUnit();
+    painter.setTransform(QTransform::fromScale(scale, scale));
+    // Smoothed edges would let the colour below show through where two fills meet.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const SurfacePoint& p : points) polygon << QPointF(p.x, p.y);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(colour));
+    painter.drawPolygon(polygon);
+    painter.setBrush(Qt::NoBrush);
     Changed();
 }
 

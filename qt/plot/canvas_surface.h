@@ -33,6 +33,7 @@ class CanvasSurface : public SurfaceBookkeeping {
     void Print(std::string_view text, bool lineEnd) override;
     double TextWidth(std::string_view text) override;
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void FillPolygon(std::span<const SurfacePoint> points, Colour colour) override;
     void Cls() override;
     void SetBackColor(Colour colour) override;
     void SetForeColor(Colour colour) override;

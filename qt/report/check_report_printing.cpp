@@ -99,7 +99,8 @@ std::optional<ReportDate> CheckReportDateNow(std::string* error) {
 
 void PrintCheckReportOnPrinter(QPrinter& printer, const ProgramState& state, const ReportDate& date,
                                MessageSink& messages, QWidget* parent) {
-    const CheckReportContent content = ComputeCheckReportContent(state.Results, 0);
+    const CheckReportContent content =
+        ComputeCheckReportContent(state.Results, 0, printer.colorMode() == QPrinter::GrayScale);
     bool told = false;
     const auto print = [&] {
         PrinterSurface surface(printer);

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPolygonF>
 #include <QPrinter>
 #include <QString>
 
@@ -84,6 +85,22 @@ void PrinterSurface::Line(double x1, double y1, double x2, double y2, Colour col
     pen.setStyle(drawStyle() == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.drawLine(QPointF(ToPixels(x1), ToPixels(y1)), QPointF(ToPixels(x2), ToPixels(y2)));
+}
+
+void PrinterSurface::FillPolygon(std::span<const SurfacePoint> points, Colour colour) {
+    if (points.size() < 3) return;
+    QPainter& painter = Painter();
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const SurfacePoint& p : points) polygon << QPointF(ToPixels(p.x), ToPixels(p.y));
+    // A hairline of the fill's own colour closes the seams a viewer's smoothing leaves between
+    // neighbouring fills.
+    QPen seam(ToQColor(colour));
+    seam.setWidthF(1.0);
+    painter.setPen(seam);
+    painter.setBrush(ToQColor(colour));
+    painter.drawPolygon(polygon);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void PrinterSurface::SetForeColor(Colour colour) { foreground_ = ToQColor(colour); }

@@ -32,6 +32,7 @@ class PrinterSurface : public SurfaceBookkeeping {
     double TextWidth(std::string_view text) override;
 
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void FillPolygon(std::span<const SurfacePoint> points, Colour colour) override;
 
     /// Paper has no background to clear.
     void Cls() override {}

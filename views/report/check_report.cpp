@@ -15,6 +15,7 @@
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 #include "platform/sha256.h"
+#include "views/report/check_report_contours.h"
 #include "views/report/check_report_page.h"
 #include "views/report/load_lines.h"
 #include "views/report/print_report.h"
@@ -92,6 +93,7 @@ class CheckReportPrinter {
     /// Where the stamp begins: below the table when `height` fits there, else on a new page.
     void PlaceStamp(double height);
     void Stamp();
+    void Contours();
 
     Pen pen_;
     DrawingSurface& surface_;
@@ -430,7 +432,7 @@ void CheckReportPrinter::Checks() {
 void CheckReportPrinter::Table() {
     // The heading takes little room: a table page of 45 rows in groups of two has 23 gap lines.
     BreakPage();
-    TextRow({{kLeft, "9 Ergebnistabelle"}}, true, kSectionPoints, kTableHeadingPitch);
+    TextRow({{kLeft, "10 Ergebnistabelle"}}, true, kSectionPoints, kTableHeadingPitch);
     const double tableTop = y_;
     Font(kTablePoints, false);
     Step([&] { surface_.SetCurrentX(kLeft); });
@@ -479,7 +481,7 @@ void CheckReportPrinter::Stamp() {
     PlaceStamp(kSectionSpace + 6 * kSmallPitch + static_cast<double>(command.size()) * kSmallPitch);
 
     y_ += 2;
-    TextRow({{kLeft, "10 Reproduzierbarkeit"}}, true, kSectionPoints, kSectionSpace - 2);
+    TextRow({{kLeft, "11 Reproduzierbarkeit"}}, true, kSectionPoints, kSectionSpace - 2);
     const auto small = [&](const std::string& text) {
         TextRow({{kLeft, text}}, false, kSmallPoints, kSmallPitch);
     };
@@ -491,6 +493,14 @@ void CheckReportPrinter::Stamp() {
     small("und die Felder " + StampedFieldKeys() + " (i = 1..nzx, darin j = 1..nzy) als 4-Byte-");
     small("Gleitkommazahlen, little-endian. Der folgende Aufruf schreibt diesen Bericht wieder:");
     for (const std::string& line : command) small(line);
+}
+
+void CheckReportPrinter::Contours() {
+    // A page of its own, whose pictures need no room judged: the page count stays the layout's.
+    if (content_.Contours.empty()) return;
+    BreakPage();
+    TextRow({{kLeft, "9 Farbbilder aus der Reihe"}}, true, kSectionPoints, kSectionSpace - 2);
+    DrawContourPage(pen_, content_.Contours, y_, separator_);
 }
 
 void CheckReportPrinter::Print() {
@@ -510,6 +520,7 @@ void CheckReportPrinter::Print() {
         CornersAndBalance();
         DesignMaxima();
         Checks();
+        Contours();
         Table();
         Stamp();
     }
@@ -518,12 +529,14 @@ void CheckReportPrinter::Print() {
 
 }  // namespace
 
-CheckReportContent ComputeCheckReportContent(const PlateResults& results, int threads) {
+CheckReportContent ComputeCheckReportContent(const PlateResults& results, int threads,
+                                             bool greyContours) {
     CheckReportContent content;
     if (!results.HasSolution) return content;
     content.Supports = ComputeSupportForces(results);
     content.Design = ComputeDesignMoments(results);
     content.Checks = ComputeCheckValues(results, threads);
+    content.Contours = MakeContourPage(results, greyContours);
     return content;
 }
 

@@ -1,7 +1,8 @@
 // The check report (Prüfbericht) laid out in millimetres on a drawing surface: a header on every
 // page, the system sketch, method and assumptions, inputs, maxima, support reactions, corner
-// forces and balance, design moments, check values, the results table of the printed report and
-// a reproducibility stamp. The sketch is drawn in check_report_sketch.cpp, the stamp and the
+// forces and balance, design moments, check values, a page of colour contour pictures, the
+// results table of the printed report and a reproducibility stamp. The sketch is drawn in
+// check_report_sketch.cpp, the contour page in check_report_contours.*, the stamp and the
 // reproducing command are built in check_report_reproduction.*, the dates in report_date.*.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "core/records.h"
 #include "core/supports.h"
 #include "platform/drawing_surface.h"
+#include "views/contour/contour_picture.h"
 #include "views/report/check_report_reproduction.h"
 #include "views/report/report_date.h"
 
@@ -23,11 +25,15 @@ struct CheckReportContent {
     SupportForces Supports;
     DesignMoments Design;
     CheckValues Checks;
+    /// The pictures of the page of contour pictures.
+    std::vector<ContourPicture> Contours;
 };
 
 /// The content of a solution (`results.HasSolution`); `threads` for the check values (0: one
-/// per CPU the process may run on; the values never depend on it).
-CheckReportContent ComputeCheckReportContent(const PlateResults& results, int threads);
+/// per CPU the process may run on; the values never depend on it); the contour pictures in grey
+/// when `greyContours`, for a printer that prints grey.
+CheckReportContent ComputeCheckReportContent(const PlateResults& results, int threads,
+                                             bool greyContours = false);
 
 /// Prints the check report of `results` and the inputs they were solved from. Every step that
 /// fails is caught, the report goes on and still ends the document; `onFirstFailure` is called

@@ -97,18 +97,18 @@ class CheckReportTest : public ::testing::Test {
 };
 
 TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
-    // Two pages before the table; the table at 45 rows a page; the stamp below the table when
-    // there is room, else on a page of its own.
+    // Two pages before the pictures' page, then the table at 45 rows a page; the stamp below the
+    // table when there is room, else on a page of its own.
     struct Case {
         int nzx, nzy, pages;
         bool stampAlone;
     };
     const Case cases[] = {
-        {10, 10, 5, false},  // 45, 45, 10 rows
-        {9, 10, 5, false},   // 45, 45 and an empty table page that takes the stamp
-        {8, 10, 4, false},   // 45, 35
-        {8, 11, 5, true},    // 45, 43: no room left for the stamp
-        {2, 2, 3, false},   {30, 20, 16, false},  // 600 rows
+        {10, 10, 6, false},  // 45, 45, 10 rows
+        {9, 10, 6, false},   // 45, 45 and an empty table page that takes the stamp
+        {8, 10, 5, false},   // 45, 35
+        {8, 11, 6, true},    // 45, 43: no room left for the stamp
+        {2, 2, 4, false},   {30, 20, 17, false},  // 600 rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
@@ -143,7 +143,7 @@ TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
             }
         }
         const TextPage& last = pages.back();
-        ASSERT_NE(Find(last, "10 Reproduzierbarkeit"), nullptr);
+        ASSERT_NE(Find(last, "11 Reproduzierbarkeit"), nullptr);
         const bool tableOnLast = Find(last, "mxy") != nullptr;
         EXPECT_EQ(!tableOnLast, c.stampAlone);
         for (const Text& t : last) EXPECT_LT(t.y, 277) << t.text;
@@ -153,20 +153,20 @@ TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
 
 TEST_F(CheckReportTest, TheTableIsTheReportsOwnUnderTheCheckReportsHeader) {
     const auto pages = Print();
-    ASSERT_EQ(pages.size(), 5u);
-    // Page 3 begins the table: its heading, the two heading rows, then 45 rows; page 4 45 rows.
-    int rows[5] = {};
+    ASSERT_EQ(pages.size(), 6u);
+    // Page 4 begins the table: its heading, the two heading rows, then 45 rows; page 5 45 rows.
+    int rows[6] = {};
     static const std::regex xCell("[0-9]+,[0-9][0-9]");
     for (std::size_t p = 0; p < pages.size(); ++p) {
         for (const Text& t : pages[p]) {
             if (t.x == 20 && std::regex_match(t.text, xCell)) ++rows[p];
         }
     }
-    EXPECT_EQ(rows[2], 45);
     EXPECT_EQ(rows[3], 45);
-    EXPECT_EQ(rows[4], 10);
-    EXPECT_NE(Find(pages[2], "9 Ergebnistabelle"), nullptr);
-    for (std::size_t p = 2; p < 5; ++p) {
+    EXPECT_EQ(rows[4], 45);
+    EXPECT_EQ(rows[5], 10);
+    EXPECT_NE(Find(pages[3], "10 Ergebnistabelle"), nullptr);
+    for (std::size_t p = 3; p < 6; ++p) {
         ASSERT_NE(Find(pages[p], "kNm/m"), nullptr);
         EXPECT_EQ(Find(pages[p], "Programm Tavik, Seite  " + std::to_string(p + 1)), nullptr);
     }
@@ -627,7 +627,7 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
             explained |= t.text.rfind("Reihenglieder oder mehr Ausgabestellen wählen.", 0) == 0;
         }
         ASSERT_TRUE(explained);
-        const auto end = std::find(after.begin(), after.end(), "9 Ergebnistabelle");
+        const auto end = std::find(after.begin(), after.end(), "9 Farbbilder aus der Reihe");
         EXPECT_EQ(std::vector<std::string>(after.begin(), end), c.notes);
         for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
             if (*content.Checks.Values[k].NoConvergence != '\0') {
