@@ -255,13 +255,13 @@ void RowMaxima(const ReferenceSeries& s, Quantity q, const std::vector<double>& 
 }
 
 // The changes between the solved maximum, the reference's on the same grid and on the finer one,
-// and whether they, or the loads, leave it untrusted.
+// and whether they leave it untrusted. The loads only explain a flag: a maximum away from the
+// load (mxy at a corner under a point load) converges whatever the series does at the load.
 void Judge(CheckValue& v, const char* noConvergence) {
     v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
     v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
-    v.NoConvergence = noConvergence;
-    v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
-             *v.NoConvergence != '\0';
+    v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance;
+    v.NoConvergence = v.Flag ? noConvergence : "";
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ struct CheckValue {
     double FinerGrid = 0;    // the maximum of the reference series on the finer grid
     double TermsChange = 0;  // |MoreTerms − Solved| / MoreTerms
     double GridChange = 0;   // |FinerGrid − MoreTerms| / FinerGrid
-    bool Flag = false;       // either change above kCheckTolerance, or no convergence
-    /// Why the series of this quantity cannot converge for these loads (German), else empty: the
-    /// maxima then grow with every term and finer grid, whatever the changes say.
+    bool Flag = false;       // either change above kCheckTolerance
+    /// Why the series of this quantity cannot converge for these loads (German), given only where
+    /// the value is flagged, else empty: more terms then do not help.
     const char* NoConvergence = "";
 };
 

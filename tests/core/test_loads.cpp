@@ -122,11 +122,18 @@ TEST(FurtherLoads, PointAndLineLoadsFlagTheQuantitiesWhoseSeriesCannotConverge) 
     p.FurtherLoads.push_back(PointLoad(10.0f, 5.0f, 4.5f));
     const CheckValues point = ComputeCheckValues(Solve(p));
     EXPECT_STREQ(point.of(quantity::w).NoConvergence, "");
-    for (Quantity q : {quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}) {
+    for (Quantity q : {quantity::mx, quantity::my, quantity::qx, quantity::qy}) {
         EXPECT_STREQ(point.of(q).NoConvergence,
                      "unter einer Einzellast konvergiert die Reihe nicht");
         EXPECT_TRUE(point.of(q).Flag) << q;
     }
+    // The largest twisting moment lies at a corner, far from the load, and has converged there
+    // (measured 0,04 % and 0,00 %): neither flag nor reason.
+    const CheckValue& twist = point.of(quantity::mxy);
+    EXPECT_LT(twist.TermsChange, 1e-3);
+    EXPECT_LT(twist.GridChange, 1e-3);
+    EXPECT_FALSE(twist.Flag);
+    EXPECT_STREQ(twist.NoConvergence, "");
     p.FurtherLoads = {LineLoad(LineDirection::Y, 1.0f, 4.0f, 2.0f, 3.0f)};
     const CheckValues line = ComputeCheckValues(Solve(p));
     EXPECT_STREQ(line.of(quantity::mx).NoConvergence, "");

@@ -600,7 +600,7 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
         {"patch", {LoadKind::Patch}, {}},
         {"point",
          {LoadKind::Point},
-         {head, "– mx, my, mxy, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
+         {head, "– mx, my, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
         {"line",
          {LoadKind::Line},
          {head, "– qx, qy: unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."}},
