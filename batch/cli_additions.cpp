@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/result_table.h"
 #include "platform/number_forms.h"
@@ -24,6 +25,11 @@ void JsonArray(const Values& values, std::ostream& out) {
     out << ']';
 }
 
+void ExtremeJson(const ReactionExtreme& x, std::ostream& out) {
+    out << "{\"value\":" << Number(x.Value) << ",\"index\":" << x.Index
+        << ",\"position\":" << Number(x.Position) << '}';
+}
+
 void SupportsJson(const SupportForces& f, std::ostream& out) {
     out << ",\"supports\":{\"edges\":{";
     for (Edge e : kEdges) {
@@ -39,7 +45,20 @@ void SupportsJson(const SupportForces& f, std::ostream& out) {
         out << (c == kCorners.front() ? "" : ",") << '"' << CornerKey(c)
             << "\":" << Number(f.corner(c));
     }
-    out << "},\"applied_load\":" << Number(f.AppliedLoad) << ",\"balance\":" << Number(f.Balance)
+    out << "},\"applied_load\":" << Number(f.AppliedLoad) << ",\"balance\":" << Number(f.Balance);
+    out << ",\"edge_extremes\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e) << "\":{\"max\":";
+        ExtremeJson(f.extremes(e).Largest, out);
+        out << ",\"min\":";
+        ExtremeJson(f.extremes(e).Smallest, out);
+        out << '}';
+    }
+    out << "}}";
+}
+
+void DesignPointJson(const DesignMaximum& m, std::ostream& out) {
+    out << "{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
         << '}';
 }
 
@@ -47,10 +66,13 @@ void DesignJson(const DesignMoments& d, bool fields, std::ostream& out) {
     out << ",\"design\":{\"maxima\":{";
     for (DesignQuantity q : kDesignQuantities) {
         const DesignMaximum& m = d.maximum(q);
-        out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q)
-            << "\":{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
-            << '}';
+        out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q) << "\":";
+        DesignPointJson(m, out);
     }
+    out << "},\"principal_extremes\":{\"m1_max\":";
+    DesignPointJson(d.LargestM1, out);
+    out << ",\"m2_min\":";
+    DesignPointJson(d.SmallestM2, out);
     out << '}';
     if (fields) {
         out << ",\"fields\":{";
@@ -126,11 +148,18 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
     if (a.supports) {
         const SupportForces& f = *a.supports;
         out << "Auflagerkräfte (Ersatzquerkräfte der Ränder)\n";
+        const auto place = [&](Edge e, const ReactionExtreme& x) {
+            return std::string(RunsAlongY(e) ? "y = " : "x = ") + format(x.Position, "0.00 ") +
+                   problem.LengthUnit + (RunsAlongY(e) ? " (j = " : " (i = ") +
+                   std::to_string(x.Index) + ")";
+        };
         for (Edge e : kEdges) {
-            double peak = 0;
-            for (double v : f.reaction(e)) peak = std::max(peak, v);
-            out << "  " << EdgeName(e) << ": max " << format(peak, "0.0000 ") << lineUnit
+            const EdgeExtremes& x = f.extremes(e);
+            out << "  " << EdgeName(e) << ": max " << format(x.Largest.Value, "0.0000 ") << lineUnit
                 << ", Summe " << format(f.total(e), "0.0000 ") << force << '\n';
+            out << "    größter Wert " << format(x.Largest.Value, "0.0000 ") << lineUnit << " bei "
+                << place(e, x.Largest) << ", kleinster Wert " << format(x.Smallest.Value, "0.0000 ")
+                << lineUnit << " bei " << place(e, x.Smallest) << '\n';
         }
         out << "Eckkräfte (nach unten zu halten)\n";
         for (Corner c : kCorners) {
@@ -144,6 +173,12 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
         for (DesignQuantity q : kDesignQuantities) {
             const DesignMaximum& m = a.design->maximum(q);
             out << "  max " << DesignName(q) << " = " << format(m.Value, "0.0000 ") << momentUnit
+                << " bei i = " << m.XIndex << ", j = " << m.YIndex << '\n';
+        }
+        // The maxima above are magnitudes; the signed extremes show sagging and hogging apart.
+        for (const auto& [name, m] : {std::pair{"größtes m1", a.design->LargestM1},
+                                      std::pair{"kleinstes m2", a.design->SmallestM2}}) {
+            out << "  " << name << " = " << format(m.Value, "0.0000 ") << momentUnit
                 << " bei i = " << m.XIndex << ", j = " << m.YIndex << '\n';
         }
     }

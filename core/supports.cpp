@@ -6,6 +6,7 @@
 // The corner force is 2·D·(1 − mue)·∂²w/∂x∂y with the sign of the corner.
 #include "core/supports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/loads.h"
@@ -74,6 +75,21 @@ const char* CornerName(Corner corner) {
             return "Ecke x = lx, y = ly";
     }
     return "";
+}
+
+double EdgePointCoordinate(const PlateResults& res, Edge edge, int index) {
+    return OutputCoordinate(RunsAlongY(edge) ? res.dy : res.dx, index);
+}
+
+EdgeExtremes ExtremesOf(const std::vector<double>& reactions) {
+    EdgeExtremes out;
+    if (reactions.empty()) return out;
+    // Not minmax_element: it finds the last of equal largest ones.
+    const auto largest = std::ranges::max_element(reactions);
+    const auto smallest = std::ranges::min_element(reactions);
+    out.Largest = {*largest, static_cast<int>(largest - reactions.begin()) + 1};
+    out.Smallest = {*smallest, static_cast<int>(smallest - reactions.begin()) + 1};
+    return out;
 }
 
 SupportForces ComputeSupportForces(const PlateResults& res) {
@@ -150,6 +166,12 @@ SupportForces ComputeSupportForces(const PlateResults& res) {
             twist[static_cast<std::size_t>(Corner::x0y1)] -= wab * signL;
             twist[static_cast<std::size_t>(Corner::x1y1)] += wab * signK * signL;
         }
+    }
+    for (Edge e : kEdges) {
+        EdgeExtremes& x = out.Extremes[static_cast<std::size_t>(e)];
+        x = ExtremesOf(out.reaction(e));
+        x.Largest.Position = EdgePointCoordinate(res, e, x.Largest.Index);
+        x.Smallest.Position = EdgePointCoordinate(res, e, x.Smallest.Index);
     }
     for (Corner c : kCorners) {
         out.Corners[static_cast<std::size_t>(c)] =

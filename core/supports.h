@@ -18,6 +18,13 @@ enum class Corner { x0y0, x1y0, x0y1, x1y1 };
 inline constexpr std::array<Corner, 4> kCorners = {Corner::x0y0, Corner::x1y0, Corner::x0y1,
                                                    Corner::x1y1};
 
+/// Whether an edge runs along y (x = 0 and x = lx): its output points are those of y, numbered by
+/// j; the others run along x, numbered by i.
+inline bool RunsAlongY(Edge edge) { return edge == Edge::x0 || edge == Edge::x1; }
+
+/// The coordinate along `edge` (y or x) of its output point `index` (from 1).
+double EdgePointCoordinate(const PlateResults& results, Edge edge, int index);
+
 /// The key of an edge or a corner in machine-readable output ("x0", "x1y0", ...).
 const char* EdgeKey(Edge edge);
 const char* CornerKey(Corner corner);
@@ -26,11 +33,28 @@ const char* CornerKey(Corner corner);
 const char* EdgeName(Edge edge);
 const char* CornerName(Corner corner);
 
+/// A reaction of an edge and the output point along the edge where it is reached first: its
+/// number (from 1) and its coordinate along the edge (y or x).
+struct ReactionExtreme {
+    double Value = 0;
+    int Index = 0;
+    double Position = 0;
+};
+
+/// The largest and the smallest reaction of an edge: a negative smallest one pulls the plate
+/// down, and the support must hold it (uplift).
+struct EdgeExtremes {
+    ReactionExtreme Largest;
+    ReactionExtreme Smallest;
+};
+
 struct SupportForces {
     /// Kirchhoff's equivalent shear along each edge, positive where the support pushes up against
     /// a positive pz; at the output points of the edge (nzy values along x = 0 and x = lx, nzx
     /// along y = 0 and y = ly).
     std::array<std::vector<double>, 4> Reactions;
+    /// The largest and the smallest of each edge's reactions at its output points.
+    std::array<EdgeExtremes, 4> Extremes{};
     /// Each edge's reaction integrated along the edge (the exact integral of the series).
     std::array<double, 4> EdgeTotals{};
     /// Corner forces, positive where the corner must be held down.
@@ -44,9 +68,14 @@ struct SupportForces {
     const std::vector<double>& reaction(Edge e) const {
         return Reactions[static_cast<std::size_t>(e)];
     }
+    const EdgeExtremes& extremes(Edge e) const { return Extremes[static_cast<std::size_t>(e)]; }
     double total(Edge e) const { return EdgeTotals[static_cast<std::size_t>(e)]; }
     double corner(Corner c) const { return Corners[static_cast<std::size_t>(c)]; }
 };
+
+/// The extremes of reactions at points along an edge (their places left 0); the first of equal
+/// ones wins.
+EdgeExtremes ExtremesOf(const std::vector<double>& reactions);
 
 /// The support forces of a solution (`results.HasSolution`), over the same terms as the solution
 /// and at its output points.

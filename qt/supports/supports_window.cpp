@@ -488,10 +488,12 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
         p.setFont(tableFont);
         return at + DrawTable(p, device, QPointF(x, at), texts);
     };
+    // The edges' table, with its largest and smallest reactions, is wider than half the page:
+    // the corners follow below it.
     const double edgesEnd = table(view_.edges, left, section(view_.edgesTitle, left, y));
-    const double cornersEnd = table(view_.corners, left + half + 5 * mm,
-                                    section(view_.cornersTitle, left + half + 5 * mm, y));
-    y = std::max(edgesEnd, cornersEnd) + 2 * mm;
+    const double cornersEnd =
+        table(view_.corners, left, section(view_.cornersTitle, left, edgesEnd + 2 * mm));
+    y = cornersEnd + 2 * mm;
     p.setFont(bodyFont);
     p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
                Text(view_.balance));

@@ -2,8 +2,11 @@
 // text block, against the core's own results of the same problem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "batch/cli_core.h"
 #include "cli_run.h"
@@ -65,6 +68,22 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
     }
     EXPECT_EQ(supports.at("applied_load").get<double>(), f.AppliedLoad);
     EXPECT_EQ(supports.at("balance").get<double>(), f.Balance);
+    // Beside the reactions, the largest and the smallest of each edge with their points: read
+    // back against the reactions of the same document.
+    for (Edge e : kEdges) {
+        const std::vector<double> values = supports.at("edges").at(EdgeKey(e));
+        const auto& extremes = supports.at("edge_extremes").at(EdgeKey(e));
+        const float step = e == Edge::x0 || e == Edge::x1 ? r.dy : r.dx;
+        const auto largest = std::max_element(values.begin(), values.end());
+        const auto smallest = std::min_element(values.begin(), values.end());
+        for (const auto& [key, at] : {std::pair{"max", largest}, std::pair{"min", smallest}}) {
+            const int index = static_cast<int>(at - values.begin()) + 1;
+            EXPECT_EQ(extremes.at(key).at("value").get<double>(), *at) << EdgeKey(e) << key;
+            EXPECT_EQ(extremes.at(key).at("index").get<int>(), index) << EdgeKey(e) << key;
+            EXPECT_EQ(extremes.at(key).at("position").get<double>(), OutputCoordinate(step, index))
+                << EdgeKey(e) << key;
+        }
+    }
 
     for (DesignQuantity q : kDesignQuantities) {
         const auto& m = json.at("design").at("maxima").at(DesignKey(q));
@@ -73,6 +92,13 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
         EXPECT_EQ(m.at("j").get<int>(), d.maximum(q).YIndex) << DesignKey(q);
     }
     EXPECT_FALSE(json.at("design").contains("fields"));
+    for (const auto& [key, m] :
+         {std::pair{"m1_max", d.LargestM1}, std::pair{"m2_min", d.SmallestM2}}) {
+        const auto& x = json.at("design").at("principal_extremes").at(key);
+        EXPECT_EQ(x.at("value").get<double>(), m.Value) << key;
+        EXPECT_EQ(x.at("i").get<int>(), m.XIndex) << key;
+        EXPECT_EQ(x.at("j").get<int>(), m.YIndex) << key;
+    }
 
     const char* keys[] = {"w", "mx", "my", "mxy", "qx", "qy"};
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
@@ -150,6 +176,40 @@ TEST(CliAdditions, PlainOutputAddsGermanBlocksAfterTheMaxima) {
     EXPECT_NE(out.find("(!) Abweichung über 1 %"), std::string::npos);
     // Without the options the output stays the seven lines it was.
     EXPECT_EQ(Cli({}).out.find("Auflager"), std::string::npos);
+}
+
+TEST(CliAdditions, PlainOutputGivesTheSmallestReactionsAndTheSignedPrincipalMoments) {
+    // An upward patch near the corner x = lx, y = 0: the edges there pull the plate down.
+    const CliRun run = Cli({"--supports", "--load", "patch pz=-3 c=1 d=1 u=8,5 v=2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& out = run.out;
+    for (const char* line :
+         {"  Rand x = 0: max 0,4748 kN/m, Summe 2,3026 kN\n"
+          "    größter Wert 0,4748 kN/m bei y = 5,00 m (j = 6), kleinster Wert 0,0000 kN/m bei "
+          "y = 0,00 m (j = 1)\n",
+          "  Rand x = lx: max 0,2290 kN/m, Summe -5,9806 kN\n"
+          "    größter Wert 0,2290 kN/m bei y = 6,00 m (j = 7), kleinster Wert -2,7369 kN/m "
+          "bei y = 2,00 m (j = 3)\n",
+          "  Rand y = 0: max 0,2946 kN/m, Summe -3,4783 kN\n"
+          "    größter Wert 0,2946 kN/m bei x = 3,33 m (i = 4), kleinster Wert -1,6770 kN/m "
+          "bei x = 8,89 m (i = 9)\n",
+          "  Rand y = ly: max 0,6011 kN/m, Summe 2,8455 kN\n"
+          "    größter Wert 0,6011 kN/m bei x = 4,44 m (i = 5), kleinster Wert 0,0000 kN/m bei "
+          "x = 0,00 m (i = 1)\n",
+          "  max m2 = -1,2980 kNm/m bei i = 8, j = 3\n"
+          "  größtes m1 = 1,0538 kNm/m bei i = 5, j = 6\n"
+          "  kleinstes m2 = -1,2980 kNm/m bei i = 8, j = 3\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+    // Upward everywhere: m1 sags at a corner while its largest magnitude hogs.
+    const CliRun up = Cli({"--supports", "pz=-1"});
+    EXPECT_NE(up.out.find("  max m1 = -1,0711 kNm/m bei i = 5, j = 6\n"), std::string::npos)
+        << up.out;
+    EXPECT_NE(up.out.find("  größtes m1 = 0,5970 kNm/m bei i = 1, j = 10\n"), std::string::npos)
+        << up.out;
+    EXPECT_NE(up.out.find("kleinster Wert -0,7176 kN/m bei x = 4,44 m (i = 5)\n"),
+              std::string::npos)
+        << up.out;
 }
 
 }  // namespace

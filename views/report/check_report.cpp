@@ -295,27 +295,31 @@ void CheckReportPrinter::Maxima() {
 void CheckReportPrinter::Supports() {
     const SupportForces& f = content_.Supports;
     Section("5 Auflagerkräfte (Ersatzquerkräfte der Ränder)", 5 * kTextPitch);
+    // The smallest reaction beside the largest: where it is negative the edge pulls the plate
+    // down and its anchorage must hold it.
     TextRow({{kLeft, "Rand"},
-             {90, "Summe", Align::Right},
-             {135, "größter Wert", Align::Right},
-             {152, "Stelle"}},
+             {62, "Summe", Align::Right},
+             {96, "größter Wert", Align::Right},
+             {110, "Stelle"},
+             {148, "kleinster Wert", Align::Right},
+             {161, "Stelle"}},
             true);
     const std::string lineUnit = QuantityUnit(quantity::qx, problem_);
     for (Edge e : kEdges) {
-        const std::vector<double>& along = f.reaction(e);
-        const auto at =
-            static_cast<std::size_t>(std::max_element(along.begin(), along.end()) - along.begin());
-        const bool alongY = e == Edge::x0 || e == Edge::x1;
-        const std::string place = along.empty() ? ""
-                                                : std::string(alongY ? "y = " : "x = ") +
-                                                      Coordinate(alongY ? results_.dy : results_.dx,
-                                                                 static_cast<int>(at) + 1);
+        const EdgeExtremes& x = f.extremes(e);
+        const auto place = [&](const ReactionExtreme& extreme) {
+            return std::string(RunsAlongY(e) ? "y = " : "x = ") +
+                   Coordinate(RunsAlongY(e) ? results_.dy : results_.dx, extreme.Index);
+        };
         TextRow({{kLeft, EdgeName(e)},
-                 {90, Num(f.total(e)), Align::Right},
-                 {92, problem_.ForceUnit},
-                 {135, along.empty() ? "" : Num(along[at]), Align::Right},
-                 {137, lineUnit},
-                 {152, place}});
+                 {62, Num(f.total(e)), Align::Right},
+                 {64, problem_.ForceUnit},
+                 {96, Num(x.Largest.Value), Align::Right},
+                 {98, lineUnit},
+                 {110, place(x.Largest)},
+                 {148, Num(x.Smallest.Value), Align::Right},
+                 {150, lineUnit},
+                 {161, place(x.Smallest)}});
     }
 }
 
@@ -344,7 +348,7 @@ void CheckReportPrinter::CornersAndBalance() {
 
 void CheckReportPrinter::DesignMaxima() {
     const DesignMoments& d = content_.Design;
-    Section("7 Bemessungsmomente (Wood–Armer) und Hauptmomente", 7 * kTextPitch);
+    Section("7 Bemessungsmomente (Wood–Armer) und Hauptmomente", 9 * kTextPitch);
     TextRow({{kLeft, "Größe"},
              {90, "Wert", Align::Right},
              {112, "x"},
@@ -355,6 +359,16 @@ void CheckReportPrinter::DesignMaxima() {
     for (DesignQuantity q : kDesignQuantities) {
         const DesignMaximum& m = d.maximum(q);
         TextRow({{kLeft, std::string("max ") + DesignName(q)},
+                 {90, Num(m.Value), Align::Right},
+                 {92, unit},
+                 {112, Coordinate(results_.dx, m.XIndex)},
+                 {136, Coordinate(results_.dy, m.YIndex)},
+                 {160, std::to_string(m.XIndex) + ", " + std::to_string(m.YIndex)}});
+    }
+    // The maxima are magnitudes; sagging and hogging apart, signed.
+    for (const auto& [name, m] :
+         {std::pair{"größtes m1", d.LargestM1}, std::pair{"kleinstes m2", d.SmallestM2}}) {
+        TextRow({{kLeft, name},
                  {90, Num(m.Value), Align::Right},
                  {92, unit},
                  {112, Coordinate(results_.dx, m.XIndex)},

@@ -99,12 +99,19 @@ class PageTexts {
 
     TextTable EdgesTable(const SupportForces& forces) const {
         TextTable table;
-        table.header = {"Rand", "max r " + Bracketed(lineUnit_), "Summe " + Bracketed(force_)};
+        const std::string place = "Stelle " + Bracketed(length_);
+        table.header = {"Rand", "max r " + Bracketed(lineUnit_),
+                        place,  "min r " + Bracketed(lineUnit_),
+                        place,  "Summe " + Bracketed(force_)};
         for (Edge e : kEdges) {
-            const std::vector<double>& r = forces.reaction(e);
-            const double peak = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
-            table.rows.push_back(
-                {EdgeName(e), Format(peak, "0.0000"), Format(forces.total(e), "0.0000")});
+            const EdgeExtremes& x = forces.extremes(e);
+            const auto at = [&](const ReactionExtreme& extreme) {
+                return std::string(RunsAlongY(e) ? "y = " : "x = ") +
+                       Format(extreme.Position, "0.00");
+            };
+            table.rows.push_back({EdgeName(e), Format(x.Largest.Value, "0.0000"), at(x.Largest),
+                                  Format(x.Smallest.Value, "0.0000"), at(x.Smallest),
+                                  Format(forces.total(e), "0.0000")});
         }
         table.marked.assign(table.rows.size(), false);
         return table;
@@ -149,6 +156,14 @@ class PageTexts {
                  std::to_string(m.YIndex),
                  atPoint ? Format(OutputCoordinate(results_.dx, m.XIndex), "0.00") : "",
                  atPoint ? Format(OutputCoordinate(results_.dy, m.YIndex), "0.00") : ""});
+        }
+        // The maxima are magnitudes; sagging and hogging apart, signed.
+        for (const auto& [name, m] : {std::pair{"m1, größter Wert", design.LargestM1},
+                                      std::pair{"m2, kleinster Wert", design.SmallestM2}}) {
+            table.rows.push_back({name, Format(m.Value, "0.0000"), std::to_string(m.XIndex),
+                                  std::to_string(m.YIndex),
+                                  Format(OutputCoordinate(results_.dx, m.XIndex), "0.00"),
+                                  Format(OutputCoordinate(results_.dy, m.YIndex), "0.00")});
         }
         table.marked.assign(table.rows.size(), false);
         return table;

@@ -164,14 +164,29 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     const SupportForces f = ComputeSupportForces(results);
     const QTableWidget* edges = Table("EdgeTotals");
     ASSERT_EQ(edges->rowCount(), 4);
+    ASSERT_EQ(edges->columnCount(), 6);
     EXPECT_EQ(Header(edges, 1), "max r [kN/m]");
-    EXPECT_EQ(Header(edges, 2), "Summe [kN]");
+    EXPECT_EQ(Header(edges, 2), "Stelle [m]");
+    EXPECT_EQ(Header(edges, 3), "min r [kN/m]");
+    EXPECT_EQ(Header(edges, 4), "Stelle [m]");
+    EXPECT_EQ(Header(edges, 5), "Summe [kN]");
     for (int r = 0; r < 4; ++r) {
         const Edge e = kEdges[static_cast<std::size_t>(r)];
         const std::vector<double>& along = f.reaction(e);
+        const auto largest = std::max_element(along.begin(), along.end());
+        const auto smallest = std::min_element(along.begin(), along.end());
+        const bool alongY = e == Edge::x0 || e == Edge::x1;
+        const auto place = [&](auto at) {
+            const int index = static_cast<int>(at - along.begin()) + 1;
+            return QString(alongY ? "y = " : "x = ") +
+                   German(OutputCoordinate(alongY ? results.dy : results.dx, index), 2);
+        };
         EXPECT_EQ(Cell(edges, r, 0), QString::fromUtf8(EdgeName(e)));
-        EXPECT_EQ(Cell(edges, r, 1), German(*std::max_element(along.begin(), along.end()), 4));
-        EXPECT_EQ(Cell(edges, r, 2), German(f.total(e), 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 1), German(*largest, 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 2), place(largest)) << r;
+        EXPECT_EQ(Cell(edges, r, 3), German(*smallest, 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 4), place(smallest)) << r;
+        EXPECT_EQ(Cell(edges, r, 5), German(f.total(e), 4)) << r;
     }
 
     const QTableWidget* corners = Table("CornerForces");
@@ -209,7 +224,7 @@ TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
     Open(OffCentreProblem());
     const DesignMoments d = ComputeDesignMoments(results);
     const QTableWidget* table = Table("DesignMaxima");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 8);
     ASSERT_EQ(table->columnCount(), 6);
     EXPECT_EQ(Header(table, 1), "max [kNm/m]");
     EXPECT_EQ(Header(table, 4), "x [m]");
@@ -223,6 +238,26 @@ TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
         EXPECT_EQ(Cell(table, r, 3), QString::number(m.YIndex)) << r;
         EXPECT_EQ(Cell(table, r, 4), German(OutputCoordinate(results.dx, m.XIndex), 2)) << r;
         EXPECT_EQ(Cell(table, r, 5), German(OutputCoordinate(results.dy, m.YIndex), 2)) << r;
+    }
+    // Then the signed extremes of the principal moments, found here from the fields.
+    const std::vector<double>& m1 = d.Fields[static_cast<std::size_t>(DesignQuantity::m1)];
+    const std::vector<double>& m2 = d.Fields[static_cast<std::size_t>(DesignQuantity::m2)];
+    const struct {
+        const char* name;
+        std::ptrdiff_t at;
+    } extremes[] = {{"m1, größter Wert", std::max_element(m1.begin(), m1.end()) - m1.begin()},
+                    {"m2, kleinster Wert", std::min_element(m2.begin(), m2.end()) - m2.begin()}};
+    for (int r = 6; r < 8; ++r) {
+        const auto& x = extremes[r - 6];
+        const int i = static_cast<int>(x.at) / results.nzy + 1,
+                  j = static_cast<int>(x.at) % results.nzy + 1;
+        const double value = (r == 6 ? m1 : m2)[static_cast<std::size_t>(x.at)];
+        EXPECT_EQ(Cell(table, r, 0), QString::fromUtf8(x.name));
+        EXPECT_EQ(Cell(table, r, 1), German(value, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 2), QString::number(i)) << r;
+        EXPECT_EQ(Cell(table, r, 3), QString::number(j)) << r;
+        EXPECT_EQ(Cell(table, r, 4), German(OutputCoordinate(results.dx, i), 2)) << r;
+        EXPECT_EQ(Cell(table, r, 5), German(OutputCoordinate(results.dy, j), 2)) << r;
     }
 }
 
@@ -357,6 +392,8 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
     const QString pdf = folder.filePath("seite.pdf");
     QString error;
     ASSERT_TRUE(window->WritePdf(pdf, &error)) << error.toStdString();
+    if (qEnvironmentVariableIsSet("WT_SIGN_KEEP"))
+        QFile::copy(pdf, qEnvironmentVariable("WT_SIGN_KEEP"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.pdf"});
     if (HasTool("pdfinfo")) {
         QProcess info;
@@ -466,7 +503,7 @@ TEST_F(SupportsWindowTest, EnglishLocaleShowsDecimalPoints) {
     Open(OffCentreProblem());
     const SupportForces f = ComputeSupportForces(results);
     const QString expected = QString::number(f.total(Edge::y1), 'f', 4);
-    EXPECT_EQ(Cell(Table("EdgeTotals"), 3, 2), expected);
+    EXPECT_EQ(Cell(Table("EdgeTotals"), 3, 5), expected);
     EXPECT_EQ(window->chart(0)->locale().decimalPoint(), ".");
     EXPECT_TRUE(LabelText("Inputs").contains("lx = 6.00 m")) << LabelText("Inputs").toStdString();
 }

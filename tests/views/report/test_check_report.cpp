@@ -297,10 +297,10 @@ TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
         return texts;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(cellsAfter("Rand x = 0"),
-              (Texts{"Rand x = 0", "2,9573", "kN", "0,5789", "kN/m", "y = 5,00 m"}));
-    EXPECT_EQ(cellsAfter("Rand y = ly"),
-              (Texts{"Rand y = ly", "3,7880", "kN", "0,7176", "kN/m", "x = 4,44 m"}));
+    EXPECT_EQ(cellsAfter("Rand x = 0"), (Texts{"Rand x = 0", "2,9573", "kN", "0,5789", "kN/m",
+                                               "y = 5,00 m", "0,0000", "kN/m", "y = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = ly"), (Texts{"Rand y = ly", "3,7880", "kN", "0,7176", "kN/m",
+                                                "x = 4,44 m", "0,0000", "kN/m", "x = 0,00 m"}));
     EXPECT_EQ(cellsAfter("Ecke x = 0, y = ly (nach unten zu halten)"),
               (Texts{"Ecke x = 0, y = ly (nach unten zu halten)", "1,1940", "kN"}));
     EXPECT_EQ(cellsAfter("Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"),
@@ -315,6 +315,46 @@ TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
               (Texts{"Biegelinie w", "0,4542", "mm", "4,44 m", "5,00 m", "5, 6"}));
     EXPECT_EQ(cellsAfter("Querkräfte qy"),
               (Texts{"Querkräfte qy", "0,6744", "kN/m", "4,44 m", "4,00 m", "5, 5"}));
+    EXPECT_EQ(cellsAfter("größtes m1"),
+              (Texts{"größtes m1", "1,2083", "kNm/m", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("kleinstes m2"),
+              (Texts{"kleinstes m2", "-0,5970", "kNm/m", "0,00 m", "9,00 m", "1, 10"}));
+}
+
+// An upward patch near the corner x = lx, y = 0: the edges there pull the plate down, so their
+// smallest reactions are negative, each at a point of its own; every edge's row differs.
+TEST_F(CheckReportTest, TheSmallestReactionsAndTheSignedPrincipalMomentsStandBesideTheMaxima) {
+    problem.FurtherLoads = {testing::PatchLoad(-3, 1, 1, 8.5f, 2)};
+    const auto pages = Print();
+    const TextPage* page = nullptr;
+    for (const auto& p : pages) {
+        if (Find(p, "5 Auflagerkräfte (Ersatzquerkräfte der Ränder)")) page = &p;
+    }
+    ASSERT_NE(page, nullptr);
+    const auto cellsAfter = [&](const std::string& label) {
+        const Text* t = Find(*page, label);
+        EXPECT_NE(t, nullptr) << label;
+        std::vector<std::string> texts;
+        if (t) {
+            for (const auto& cell : LineOf(*page, *t)) texts.push_back(cell.text);
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(cellsAfter("Rand"),
+              (Texts{"Rand", "Summe", "größter Wert", "Stelle", "kleinster Wert", "Stelle"}));
+    EXPECT_EQ(cellsAfter("Rand x = 0"), (Texts{"Rand x = 0", "2,3026", "kN", "0,4748", "kN/m",
+                                               "y = 5,00 m", "0,0000", "kN/m", "y = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand x = lx"), (Texts{"Rand x = lx", "-5,9806", "kN", "0,2290", "kN/m",
+                                                "y = 6,00 m", "-2,7369", "kN/m", "y = 2,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = 0"), (Texts{"Rand y = 0", "-3,4783", "kN", "0,2946", "kN/m",
+                                               "x = 3,33 m", "-1,6770", "kN/m", "x = 8,89 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = ly"), (Texts{"Rand y = ly", "2,8455", "kN", "0,6011", "kN/m",
+                                                "x = 4,44 m", "0,0000", "kN/m", "x = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("größtes m1"),
+              (Texts{"größtes m1", "1,0538", "kNm/m", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("kleinstes m2"),
+              (Texts{"kleinstes m2", "-1,2980", "kNm/m", "7,78 m", "2,00 m", "8, 3"}));
 }
 
 TEST_F(CheckReportTest, MethodAndInputsStateTheCountsPiAndEveryInputExactly) {

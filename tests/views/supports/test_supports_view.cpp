@@ -108,8 +108,9 @@ TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
     EXPECT_EQ(view.charts[0].positionTitle, "y [cm]");
     EXPECT_EQ(view.charts[1].positionTitle, "x [cm]");
     EXPECT_EQ(view.charts[0].reactionTitle, "r [N/cm]");
-    EXPECT_EQ(view.edges.header[1], "max r [N/cm]");
-    EXPECT_EQ(view.edges.header[2], "Summe [N]");
+    EXPECT_EQ(view.edges.header,
+              (std::vector<std::string>{"Rand", "max r [N/cm]", "Stelle [cm]", "min r [N/cm]",
+                                        "Stelle [cm]", "Summe [N]"}));
     EXPECT_EQ(view.corners.header[1], "R [N]");
     EXPECT_EQ(view.design.header[1], "max [Ncm/cm]");
     EXPECT_EQ(view.design.header[4], "x [cm]");
@@ -150,7 +151,7 @@ TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
     EXPECT_TRUE(view.checks.rows.empty());
     EXPECT_TRUE(view.checks.marked.empty());
     EXPECT_EQ(view.edges.rows.size(), 4u);  // the rest of the page stands
-    EXPECT_EQ(view.design.rows.size(), 6u);
+    EXPECT_EQ(view.design.rows.size(), 8u);
 }
 
 TEST(SupportsView, ChecksWhoseSeriesCannotConvergeSayItOnTheirRow) {
