@@ -392,8 +392,6 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
     const QString pdf = folder.filePath("seite.pdf");
     QString error;
     ASSERT_TRUE(window->WritePdf(pdf, &error)) << error.toStdString();
-    if (qEnvironmentVariableIsSet("WT_SIGN_KEEP"))
-        QFile::copy(pdf, qEnvironmentVariable("WT_SIGN_KEEP"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.pdf"});
     if (HasTool("pdfinfo")) {
         QProcess info;
