@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/loads.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 
@@ -54,7 +55,19 @@ void SupportsJson(const SupportForces& f, std::ostream& out) {
         ExtremeJson(f.extremes(e).Smallest, out);
         out << '}';
     }
-    out << "}}";
+    out << "},\"edge_direct\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e)
+            << "\":" << Number(f.direct(e));
+    }
+    out << "},\"direct_loads\":[";
+    for (std::size_t k = 0; k < f.DirectLoads.size(); ++k) {
+        const DirectLoad& d = f.DirectLoads[k];
+        out << (k ? "," : "") << "{\"load\":" << d.Number << ",\"kind\":\"" << LoadKindKey(d.Kind)
+            << "\",\"edge\":\"" << EdgeKey(d.OnEdge) << "\",\"force\":" << Number(d.Force)
+            << ",\"from\":" << Number(d.From) << ",\"to\":" << Number(d.To) << '}';
+    }
+    out << "]}";
 }
 
 void DesignPointJson(const DesignMaximum& m, std::ostream& out) {
@@ -160,6 +173,18 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
             out << "    größter Wert " << format(x.Largest.Value, "0.0000 ") << lineUnit << " bei "
                 << place(e, x.Largest) << ", kleinster Wert " << format(x.Smallest.Value, "0.0000 ")
                 << lineUnit << " bei " << place(e, x.Smallest) << '\n';
+            if (f.direct(e) != 0) {
+                out << "    direkt ins Auflager " << format(f.direct(e), "0.0000 ") << force
+                    << '\n';
+            }
+        }
+        if (!f.DirectLoads.empty()) {
+            out << "Lasten auf den Rändern (direkt ins Auflager, die Platte trägt sie nicht)\n";
+            for (const DirectLoad& d : f.DirectLoads) {
+                out << "  Last " << d.Number << ", " << LoadKindName(d.Kind) << ", auf "
+                    << DirectLoadPlace(d, problem.LengthUnit, separator) << ": "
+                    << format(d.Force, "0.0000 ") << force << '\n';
+            }
         }
         out << "Eckkräfte (nach unten zu halten)\n";
         for (Corner c : kCorners) {

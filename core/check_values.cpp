@@ -17,6 +17,7 @@
 
 #include "core/loads.h"
 #include "core/navier.h"
+#include "core/supports.h"
 
 namespace tavik {
 
@@ -97,11 +98,13 @@ void ForEachRow(int rows, int threads, const Body& body) {
 // Under a point load the moments and shear forces are infinite at the load, under a line load
 // the shear forces jump across it: there the series converges to no maximum.
 const char* NoConvergence(const PlateProblem& p, Quantity q) {
-    const bool point = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
-        return load.Kind == LoadKind::Point && load.P != 0;
+    // A load on a supported edge goes straight into the support and has no series.
+    const bool point = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Point && load.P != 0 && !SupportedEdgeOf(load, p);
     });
-    const bool line = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
-        return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0;
+    const bool line = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0 &&
+               !SupportedEdgeOf(load, p);
     });
     if (point && q != quantity::w) return "unter einer Einzellast konvergiert die Reihe nicht";
     if (line && (q == quantity::qx || q == quantity::qy)) {

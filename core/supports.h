@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records.h"
@@ -48,6 +51,25 @@ struct EdgeExtremes {
     ReactionExtreme Smallest;
 };
 
+/// A further load that lies on a supported edge: the support takes it straight, the plate does
+/// not bend under it.
+struct DirectLoad {
+    int Number = 0;  // the load's number as the reports count them, from 2 (the fields' is 1)
+    LoadKind Kind = LoadKind::Point;
+    Edge OnEdge = Edge::x0;
+    double Force = 0;         // the whole load
+    double From = 0, To = 0;  // where along the edge (the same for a point load)
+};
+
+/// The supported edge a further load lies on, if it lies on one: a point load on an edge, a line
+/// load along one (within kEdgeSlack). A point load in a corner goes to its edge x = 0 or x = lx.
+std::optional<Edge> SupportedEdgeOf(const FurtherLoad& load, const PlateProblem& problem);
+
+/// Where a direct load lies, in German with the length unit: "Rand x = 0 bei y = 4,50 m", or for
+/// a line load "Rand y = 0 von x = 2,00 m bis 8,00 m".
+std::string DirectLoadPlace(const DirectLoad& load, const std::string& lengthUnit,
+                            std::string_view decimalSeparator);
+
 struct SupportForces {
     /// Kirchhoff's equivalent shear along each edge, positive where the support pushes up against
     /// a positive pz; at the output points of the edge (nzy values along x = 0 and x = lx, nzx
@@ -57,12 +79,15 @@ struct SupportForces {
     std::array<EdgeExtremes, 4> Extremes{};
     /// Each edge's reaction integrated along the edge (the exact integral of the series).
     std::array<double, 4> EdgeTotals{};
+    /// The loads that lie on each edge and go straight into its support, and each of them.
+    std::array<double, 4> DirectForces{};
+    std::vector<DirectLoad> DirectLoads;
     /// Corner forces, positive where the corner must be held down.
     std::array<double, 4> Corners{};
     /// The load on the plate: 4·c·d·pz of the patch and the further loads.
     double AppliedLoad = 0;
-    /// Edge totals less corner forces less the applied load, relative to the applied load (0
-    /// without load, when every coefficient and so every reaction is 0).
+    /// Edge totals and direct forces less corner forces less the applied load, relative to the
+    /// applied load (0 without load, when every coefficient and so every reaction is 0).
     double Balance = 0;
 
     const std::vector<double>& reaction(Edge e) const {
@@ -70,6 +95,7 @@ struct SupportForces {
     }
     const EdgeExtremes& extremes(Edge e) const { return Extremes[static_cast<std::size_t>(e)]; }
     double total(Edge e) const { return EdgeTotals[static_cast<std::size_t>(e)]; }
+    double direct(Edge e) const { return DirectForces[static_cast<std::size_t>(e)]; }
     double corner(Corner c) const { return Corners[static_cast<std::size_t>(c)]; }
 };
 

@@ -178,6 +178,56 @@ TEST(CliAdditions, PlainOutputAddsGermanBlocksAfterTheMaxima) {
     EXPECT_EQ(Cli({}).out.find("Auflager"), std::string::npos);
 }
 
+TEST(CliAdditions, LoadsOnTheEdgesAreDirectSupportForcesInTheTextAndTheJson) {
+    const std::vector<std::string> loads = {"--supports", "--load", "point P=10 u=0 v=4,5",
+                                            "--load",
+                                            "line along=x q=2 centre=5 half_length=3 at=0"};
+    const CliRun text = Cli(loads);
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* part :
+         {"  Rand x = 0: max 0,5789 kN/m, Summe 2,9573 kN\n"
+          "    größter Wert 0,5789 kN/m bei y = 5,00 m (j = 6), kleinster Wert 0,0000 kN/m bei "
+          "y = 0,00 m (j = 1)\n"
+          "    direkt ins Auflager 10,0000 kN\n"
+          "  Rand x = lx:",
+          "    direkt ins Auflager 12,0000 kN\n  Rand y = ly:",
+          "Lasten auf den Rändern (direkt ins Auflager, die Platte trägt sie nicht)\n"
+          "  Last 2, Einzellast, auf Rand x = 0 bei y = 4,50 m: 10,0000 kN\n"
+          "  Last 3, Linienlast, auf Rand y = 0 von x = 2,00 bis 8,00 m: 12,0000 kN\n"
+          "Eckkräfte",
+          // 7,5 + 10 + 12 kN; what is left is the patch's own −0,0141 kN.
+          "Aufgebrachte Last 29,5000 kN, Gleichgewicht -0,048 %\n"}) {
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+    }
+    EXPECT_EQ(text.out.find("direkt ins Auflager 0"), std::string::npos) << text.out;
+
+    std::vector<std::string> json = loads;
+    json.insert(json.begin(), "--json");
+    const CliRun run = Cli(json);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto supports = nlohmann::json::parse(run.out).at("supports");
+    const double direct[] = {10, 0, 12, 0};
+    for (Edge e : kEdges) {
+        EXPECT_EQ(supports.at("edge_direct").at(EdgeKey(e)).get<double>(),
+                  direct[static_cast<int>(e)])
+            << EdgeKey(e);
+    }
+    const auto& listed = supports.at("direct_loads");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0],
+              nlohmann::json::parse(
+                  R"({"load":2,"kind":"point","edge":"x0","force":10,"from":4.5,"to":4.5})"));
+    EXPECT_EQ(listed[1], nlohmann::json::parse(
+                             R"({"load":3,"kind":"line","edge":"y0","force":12,"from":2,"to":8})"));
+    double residual = -supports.at("applied_load").get<double>();
+    for (Edge e : kEdges) {
+        residual += supports.at("edge_totals").at(EdgeKey(e)).get<double>() +
+                    supports.at("edge_direct").at(EdgeKey(e)).get<double>();
+    }
+    for (Corner c : kCorners) residual -= supports.at("corners").at(CornerKey(c)).get<double>();
+    EXPECT_NEAR(supports.at("balance").get<double>(), residual / 29.5, 1e-12);
+}
+
 TEST(CliAdditions, PlainOutputGivesTheSmallestReactionsAndTheSignedPrincipalMoments) {
     // An upward patch near the corner x = lx, y = 0: the edges there pull the plate down.
     const CliRun run = Cli({"--supports", "--load", "patch pz=-3 c=1 d=1 u=8,5 v=2"});

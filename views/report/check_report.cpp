@@ -294,7 +294,9 @@ void CheckReportPrinter::Maxima() {
 
 void CheckReportPrinter::Supports() {
     const SupportForces& f = content_.Supports;
-    Section("5 Auflagerkräfte (Ersatzquerkräfte der Ränder)", 5 * kTextPitch);
+    const double directLines =
+        f.DirectLoads.empty() ? 0 : static_cast<double>(1 + f.DirectLoads.size());
+    Section("5 Auflagerkräfte (Ersatzquerkräfte der Ränder)", (5 + directLines) * kTextPitch);
     // The smallest reaction beside the largest: where it is negative the edge pulls the plate
     // down and its anchorage must hold it.
     TextRow({{kLeft, "Rand"},
@@ -321,14 +323,25 @@ void CheckReportPrinter::Supports() {
                  {150, lineUnit},
                  {161, place(x.Smallest)}});
     }
+    // A load on an edge moves nothing of the plate: the support takes it straight.
+    if (f.DirectLoads.empty()) return;
+    TextRow({{kLeft, "Direkt ins Auflager (Lasten auf einem Rand, die Platte trägt sie nicht):"}});
+    for (const DirectLoad& d : f.DirectLoads) {
+        TextRow({{kLeft + 4, "Last " + std::to_string(d.Number) + ", " + LoadKindName(d.Kind) +
+                                 ", auf " + DirectLoadPlace(d, problem_.LengthUnit, separator_)},
+                 {148, Num(d.Force), Align::Right},
+                 {150, problem_.ForceUnit}});
+    }
 }
 
 void CheckReportPrinter::CornersAndBalance() {
     const SupportForces& f = content_.Supports;
-    Section("6 Eckkräfte und Gleichgewicht", 8 * kTextPitch);
+    const bool direct = !f.DirectLoads.empty();
+    Section("6 Eckkräfte und Gleichgewicht", (direct ? 9 : 8) * kTextPitch);
     const std::string& force = problem_.ForceUnit;
-    double edges = 0, corners = 0;
+    double edges = 0, corners = 0, directSum = 0;
     for (Edge e : kEdges) edges += f.total(e);
+    for (Edge e : kEdges) directSum += f.direct(e);
     for (Corner c : kCorners) corners += f.corner(c);
     for (Corner c : kCorners) {
         TextRow({{kLeft, std::string(CornerName(c)) + " (nach unten zu halten)"},
@@ -336,14 +349,21 @@ void CheckReportPrinter::CornersAndBalance() {
                  {137, force}});
     }
     TextRow({{kLeft, "Summe der Randkräfte"}, {135, Num(edges), Align::Right}, {137, force}});
+    if (direct) {
+        TextRow({{kLeft, "Summe der Lasten direkt auf den Rändern"},
+                 {135, Num(directSum), Align::Right},
+                 {137, force}});
+    }
     TextRow({{kLeft, "Summe der Eckkräfte"}, {135, Num(corners), Align::Right}, {137, force}});
     TextRow({{kLeft, problem_.FurtherLoads.empty() ? "Aufgebrachte Last 4 · c · d · pz"
                                                    : "Aufgebrachte Last aller Lasten"},
              {135, Num(f.AppliedLoad), Align::Right},
              {137, force}});
-    TextRow({{kLeft, "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
-             {135, Num(f.Balance * 100, "#0.000"), Align::Right},
-             {137, "%"}});
+    TextRow(
+        {{kLeft, direct ? "Gleichgewicht (Randkräfte + direkte Lasten − Eckkräfte − Last) / Last"
+                        : "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
+         {135, Num(f.Balance * 100, "#0.000"), Align::Right},
+         {137, "%"}});
 }
 
 void CheckReportPrinter::DesignMaxima() {

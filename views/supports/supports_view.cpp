@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/loads.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 
@@ -103,6 +104,9 @@ class PageTexts {
         table.header = {"Rand", "max r " + Bracketed(lineUnit_),
                         place,  "min r " + Bracketed(lineUnit_),
                         place,  "Summe " + Bracketed(force_)};
+        // Loads on an edge go straight into its support: a column of their own, where any are.
+        const bool direct = !forces.DirectLoads.empty();
+        if (direct) table.header.push_back("direkt " + Bracketed(force_));
         for (Edge e : kEdges) {
             const EdgeExtremes& x = forces.extremes(e);
             const auto at = [&](const ReactionExtreme& extreme) {
@@ -112,6 +116,7 @@ class PageTexts {
             table.rows.push_back({EdgeName(e), Format(x.Largest.Value, "0.0000"), at(x.Largest),
                                   Format(x.Smallest.Value, "0.0000"), at(x.Smallest),
                                   Format(forces.total(e), "0.0000")});
+            if (direct) table.rows.back().push_back(Format(forces.direct(e), "0.0000"));
         }
         table.marked.assign(table.rows.size(), false);
         return table;
@@ -137,11 +142,23 @@ class PageTexts {
 
     std::string Balance(const SupportForces& forces) const {
         double edgeSum = 0, cornerSum = 0;
-        for (Edge e : kEdges) edgeSum += forces.total(e);
+        for (Edge e : kEdges) edgeSum += forces.total(e) + forces.direct(e);
         for (Corner c : kCorners) cornerSum += forces.corner(c);
-        return "Aufgebrachte Last " + Format(forces.AppliedLoad, "0.0000 ") + force_ +
-               ", Summe der Ränder − Eckkräfte " + Format(edgeSum - cornerSum, "0.0000 ") + force_ +
-               ", Gleichgewicht " + Format(forces.Balance * 100, "0.000 ") + "%";
+        const bool direct = !forces.DirectLoads.empty();
+        std::string text = "Aufgebrachte Last " + Format(forces.AppliedLoad, "0.0000 ") + force_ +
+                           (direct ? ", Summe der Ränder mit den direkten Lasten − Eckkräfte "
+                                   : ", Summe der Ränder − Eckkräfte ") +
+                           Format(edgeSum - cornerSum, "0.0000 ") + force_ + ", Gleichgewicht " +
+                           Format(forces.Balance * 100, "0.000 ") + "%";
+        // Where each load on an edge went.
+        for (std::size_t k = 0; k < forces.DirectLoads.size(); ++k) {
+            const DirectLoad& d = forces.DirectLoads[k];
+            text += std::string(k == 0 ? ". Direkt ins Auflager: " : "; ") + "Last " +
+                    std::to_string(d.Number) + " (" + LoadKindName(d.Kind) + ") auf " +
+                    DirectLoadPlace(d, length_, separator_) + ", " + Format(d.Force, "0.0000 ") +
+                    force_;
+        }
+        return direct ? text + "." : text;
     }
 
     TextTable DesignTable(const DesignMoments& design) const {

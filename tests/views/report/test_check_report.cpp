@@ -627,6 +627,42 @@ TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) 
     }
 }
 
+TEST_F(CheckReportTest, LoadsOnTheEdgesAreListedAsDirectSupportForcesAndCloseTheBalance) {
+    problem.FurtherLoads = {testing::PointLoad(10, 0, 4.5f, "Stütze"),
+                            testing::LineLoad(LineDirection::X, 2, 5, 3, 0)};
+    const auto pages = Print();
+    std::vector<std::vector<std::string>> lines;
+    for (const TextPage& page : pages) {
+        for (auto& line : TextLines(page)) lines.push_back(std::move(line));
+    }
+    using Texts = std::vector<std::string>;
+    const auto from = [&](const Texts& first, std::size_t count) {
+        const auto at = std::find(lines.begin(), lines.end(), first);
+        EXPECT_NE(at, lines.end()) << first[0];
+        std::vector<Texts> following;
+        for (auto it = at; it != lines.end() && following.size() < count; ++it)
+            following.push_back(*it);
+        return following;
+    };
+    const std::string heading =
+        "Direkt ins Auflager (Lasten auf einem Rand, die Platte trägt sie nicht):";
+    EXPECT_EQ(
+        from({heading}, 3),
+        (std::vector<Texts>{
+            {heading},
+            {"Last 2, Einzellast, auf Rand x = 0 bei y = 4,50 m", "10,0000", "kN"},
+            {"Last 3, Linienlast, auf Rand y = 0 von x = 2,00 bis 8,00 m", "12,0000", "kN"}}));
+    // The plate's own reactions and the loads on the edges close the balance as the patch alone
+    // does (−0,0141 kN of 29,5).
+    EXPECT_EQ(from({"Summe der Lasten direkt auf den Rändern", "22,0000", "kN"}, 4),
+              (std::vector<Texts>{{"Summe der Lasten direkt auf den Rändern", "22,0000", "kN"},
+                                  {"Summe der Eckkräfte", "3,9753", "kN"},
+                                  {"Aufgebrachte Last aller Lasten", "29,5000", "kN"},
+                                  {"Gleichgewicht (Randkräfte + direkte Lasten − Eckkräfte − "
+                                   "Last) / Last",
+                                   "-0,048", "%"}}));
+}
+
 TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues) {
     struct Case {
         const char* name;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/navier.h"
+#include "platform/number_forms.h"
+#include "tests/common/further_loads.h"
 #include "views/supports/supports_view.h"
 
 namespace tavik {
@@ -139,6 +141,40 @@ TEST(SupportsView, DeflectionInMillimetresForMetres) {
     EXPECT_EQ(view.checks.rows[0][4], "1,3000");
     EXPECT_EQ(view.checks.rows[0][7], "");
     EXPECT_FALSE(view.checks.marked[0]);
+}
+
+TEST(SupportsView, LoadsOnTheEdgesStandInAColumnOfTheirOwnAndTheBalanceSaysWhereTheyWent) {
+    Solved s("m", "kN");
+    s.problem.FurtherLoads = {testing::PointLoad(10, 0, 4.5f),
+                              testing::LineLoad(LineDirection::X, 2, 5, 3, 0)};
+    ASSERT_FALSE(SolveNavier(s.problem, s.results, s.names));
+    const SupportForces f = ComputeSupportForces(s.results);
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, f, ComputeDesignMoments(s.results), nullptr, ",");
+    ASSERT_EQ(view.edges.header.size(), 7u);
+    EXPECT_EQ(view.edges.header[6], "direkt [kN]");
+    const char* direct[] = {"10,0000", "0,0000", "12,0000", "0,0000"};  // x0, x1, y0, y1
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(view.edges.rows[k].size(), 7u);
+        EXPECT_EQ(view.edges.rows[k][6], direct[k]) << k;
+    }
+    double sum = 0;
+    for (Edge e : kEdges) sum += f.total(e) + f.direct(e);
+    for (Corner c : kCorners) sum -= f.corner(c);
+    EXPECT_EQ(
+        view.balance,
+        "Aufgebrachte Last 29,5000 kN, Summe der Ränder mit den direkten Lasten − Eckkräfte " +
+            FormatPattern(sum, "0.0000", ",") + " kN, Gleichgewicht " +
+            FormatPattern(f.Balance * 100, "0.000", ",") +
+            " %. Direkt ins Auflager: Last 2 (Einzellast) auf Rand x = 0 bei y = 4,50 m, "
+            "10,0000 kN; Last 3 (Linienlast) auf Rand y = 0 von x = 2,00 bis 8,00 m, "
+            "12,0000 kN.");
+    // Without a load on an edge the table keeps its six columns.
+    const SupportsView plain = BuildSupportsView(
+        Solved("m", "kN").results, s.problem, ComputeSupportForces(Solved("m", "kN").results),
+        ComputeDesignMoments(Solved("m", "kN").results), nullptr, ",");
+    EXPECT_EQ(plain.edges.header.size(), 6u);
+    EXPECT_EQ(plain.balance.find("direkt"), std::string::npos) << plain.balance;
 }
 
 TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
