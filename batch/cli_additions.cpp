@@ -8,6 +8,7 @@
 #include "core/loads.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -112,7 +113,21 @@ void CheckJson(const CheckValues& c, std::ostream& out) {
             << ",\"finer_grid\":" << Number(v.FinerGrid)
             << ",\"terms_change\":" << Number(v.TermsChange)
             << ",\"grid_change\":" << Number(v.GridChange)
-            << ",\"flag\":" << (v.Flag ? "true" : "false") << '}';
+            << ",\"flag\":" << (v.Flag ? "true" : "false")
+            << ",\"no_convergence\":" << JsonString(v.NoConvergence) << '}';
+    }
+    out << "},\"check_supports\":{";
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const CheckValue& v = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        out << (k ? "," : "") << '"' << SupportCheckKey(kSupportChecks[k])
+            << "\":{\"value\":" << Number(v.Solved) << ",\"more_terms\":" << Number(v.MoreTerms);
+        if (onGrid) out << ",\"finer_grid\":" << Number(v.FinerGrid);
+        out << ",\"terms_change\":" << Number(v.TermsChange);
+        if (onGrid) out << ",\"grid_change\":" << Number(v.GridChange);
+        out << ",\"reference_spread\":" << Number(v.ReferenceSpread)
+            << ",\"flag\":" << (v.Flag ? "true" : "false")
+            << ",\"no_convergence\":" << JsonString(v.NoConvergence) << '}';
     }
     out << '}';
 }
@@ -225,9 +240,32 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
                 << format(v.TermsChange * 100, "0.00 ") << "% und "
                 << format(v.GridChange * 100, "0.00 ") << '%' << (v.Flag ? "  (!)" : "") << '\n';
         }
+        out << "  Auflagerkräfte (Änderungen bezogen auf den eigenen Betrag, mindestens auf ein "
+               "Zehntel des "
+               "größten ihrer Art):\n";
+        for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+            const SupportCheck& check = kSupportChecks[k];
+            const CheckValue& v = a.check->Supports[k];
+            const bool reaction = AtOutputPoints(check);
+            out << "  " << SupportCheckName(check) << ": " << format(v.Solved, "0.0000 ")
+                << (reaction ? lineUnit : force) << ", mehr Glieder "
+                << format(v.MoreTerms, "0.0000");
+            if (reaction) out << ", feineres Raster " << format(v.FinerGrid, "0.0000");
+            out << ", Änderung " << format(v.TermsChange * 100, "0.00 ") << '%';
+            if (reaction) out << " und " << format(v.GridChange * 100, "0.00 ") << '%';
+            if (v.ReferenceSpread > kCheckTolerance) {
+                out << ", Schwankung der Reihe " << format(v.ReferenceSpread * 100, "0.00 ") << '%';
+            }
+            out << (v.Flag ? "  (!)" : "") << '\n';
+        }
         if (a.check->anyFlag()) {
             out << "(!) Abweichung über " << format(kCheckTolerance * 100, "#0.## ")
                 << "%: mehr Reihenglieder oder mehr Ausgabestellen wählen.\n";
+        }
+        for (const auto& [reason, names] : NonConvergingGroups(*a.check)) {
+            std::string joined;
+            for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+            out << "(!) Ohne Grenzwert: " << joined << " – " << reason << ".\n";
         }
     }
 }

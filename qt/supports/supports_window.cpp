@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -130,6 +131,18 @@ void FillEdgeChart(QChart* chart, const EdgeChart& data) {
         line->attachAxis(along);
         line->attachAxis(values);
     }
+}
+
+// Rows of the check table in view: its support forces follow the quantities, and the table
+// scrolls to them rather than make the window taller.
+constexpr int kCheckRowsInView = 8;
+
+void LimitRowsInView(QTableWidget* table, int rows) {
+    if (table->rowCount() <= rows) return;
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < rows; ++r) height += table->rowHeight(r);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setFixedSize(table->width() + table->verticalScrollBar()->sizeHint().width(), height);
 }
 
 }  // namespace
@@ -282,10 +295,14 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     FillTable(corners_, view_.corners);
     FillTable(design_, view_.design);
     FillTable(checks_, view_.checks);
+    LimitRowsInView(checks_, kCheckRowsInView);
     balance_->setText(Text(view_.balance));
     balance_->setAccessibleName(balance_->text());
     flagMeaning_->setText(Text(view_.flagMeaning));
     flagMeaning_->setAccessibleName(flagMeaning_->text());
+    // The wrapped text as high as it needs at the table's width, so that the layout keeps its
+    // room below the table.
+    flagMeaning_->setMinimumHeight(flagMeaning_->heightForWidth(checks_->width()));
 
     CornerSketchData sketch;
     sketch.lx = lx_, sketch.ly = ly_, sketch.u = u_, sketch.v = v_, sketch.c = c_, sketch.d = d_;
@@ -510,9 +527,22 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
     PaintCornerSketch(p, QRectF(left + half + 5 * mm, designTop, half, sketchHeight), sketch);
     y = std::max(designEnd, designTop + sketchHeight) + 3 * mm;
 
+    // The check values with the support forces are long: on a page of their own when they do
+    // not fit below the rest.
+    QFont boldTable = tableFont;
+    boldTable.setBold(true);
+    const double checksHeight = lineOf(headFont) * 1.3 +
+                                QFontMetricsF(boldTable, &printer).height() * 1.15 *
+                                    (static_cast<double>(view_.checks.rows.size()) + 1.1) +
+                                2 * mm + lineOf(bodyFont) * 6;
+    const double bottom = paint.height() - std::max(0.0, 20 * mm - margins.bottom());
+    if (y + checksHeight > bottom) {
+        printer.newPage();
+        y = top;
+    }
     y = table(view_.checks, left, section(view_.checkTitle, left, y)) + 2 * mm;
     p.setFont(bodyFont);
-    const QRectF meaning(left, y, width, lineOf(bodyFont) * 3);
+    const QRectF meaning(left, y, width, lineOf(bodyFont) * 6);
     p.drawText(meaning, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text(view_.flagMeaning));
 }
 

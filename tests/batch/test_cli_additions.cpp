@@ -110,7 +110,32 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
         EXPECT_EQ(v.at("terms_change").get<double>(), expected.TermsChange) << keys[k];
         EXPECT_EQ(v.at("grid_change").get<double>(), expected.GridChange) << keys[k];
         EXPECT_EQ(v.at("flag").get<bool>(), expected.Flag) << keys[k];
+        EXPECT_EQ(v.at("no_convergence").get<std::string>(), expected.NoConvergence) << keys[k];
     }
+    // The support forces beside the quantities; the totals and corners have no finer grid.
+    const auto& supportChecks = json.at("check_supports");
+    ASSERT_EQ(supportChecks.size(), kSupportChecks.size());
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const std::string key = SupportCheckKey(kSupportChecks[k]);
+        const auto& v = supportChecks.at(key);
+        const CheckValue& expected = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        EXPECT_EQ(v.at("value").get<double>(), expected.Solved) << key;
+        EXPECT_EQ(v.at("more_terms").get<double>(), expected.MoreTerms) << key;
+        EXPECT_EQ(v.contains("finer_grid"), onGrid) << key;
+        EXPECT_EQ(v.contains("grid_change"), onGrid) << key;
+        if (onGrid) {
+            EXPECT_EQ(v.at("finer_grid").get<double>(), expected.FinerGrid) << key;
+            EXPECT_EQ(v.at("grid_change").get<double>(), expected.GridChange) << key;
+        }
+        EXPECT_EQ(v.at("terms_change").get<double>(), expected.TermsChange) << key;
+        EXPECT_EQ(v.at("reference_spread").get<double>(), expected.ReferenceSpread) << key;
+        EXPECT_EQ(v.at("flag").get<bool>(), expected.Flag) << key;
+        EXPECT_EQ(v.at("no_convergence").get<std::string>(), expected.NoConvergence) << key;
+    }
+    EXPECT_EQ(supportChecks.at("r_min_x1").at("value").get<double>(),
+              f.extremes(Edge::x1).Smallest.Value);
+    EXPECT_EQ(supportChecks.at("corner_x1y0").at("value").get<double>(), f.corner(Corner::x1y0));
     EXPECT_FALSE(json.contains("fields"));
 }
 
@@ -226,6 +251,22 @@ TEST(CliAdditions, LoadsOnTheEdgesAreDirectSupportForcesInTheTextAndTheJson) {
     }
     for (Corner c : kCorners) residual -= supports.at("corners").at(CornerKey(c)).get<double>();
     EXPECT_NEAR(supports.at("balance").get<double>(), residual / 29.5, 1e-12);
+}
+
+TEST(CliAdditions, PlainCheckValuesNameTheReactionsThatCannotConverge) {
+    const CliRun run = Cli({"--check", "pz=0", "nzx=41", "nzy=37", "--load", "point P=10 u=7 v=3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* part :
+         {// Opposite the load at x = 7 the reference moves by 27,85 % with two more terms.
+          "  max r y = 0: 1,7929 kN/m, mehr Glieder 1,8121, feineres Raster 1,8121, Änderung "
+          "1,06 % und 0,00 %, Schwankung der Reihe 27,85 %  (!)\n",
+          "  Ecke x = lx, y = 0: 2,1226 kN, mehr Glieder 2,1259, Änderung 0,16 %\n",
+          "(!) Ohne Grenzwert: mx, my, qx, qy – unter einer Einzellast konvergiert die Reihe "
+          "nicht.\n",
+          "(!) Ohne Grenzwert: max r x = 0, max r x = lx, max r y = 0, max r y = ly – gegenüber "
+          "einer Einzellast konvergiert die Reihe der Auflagerkraft nicht.\n"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
 }
 
 TEST(CliAdditions, PlainOutputGivesTheSmallestReactionsAndTheSignedPrincipalMoments) {

@@ -397,24 +397,66 @@ void CheckReportPrinter::DesignMaxima() {
     }
 }
 
+// `text` broken at blanks into lines of at most `width` characters (UTF-8 counted as bytes, so
+// a line with umlauts stays shorter), the break decided by the text alone, not by a surface.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line = "   " + word;
+        } else {
+            line += (line.empty() ? "" : " ") + word;
+        }
+        from = to + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Characters of a small line across the page.
+constexpr std::size_t kSmallLineWidth = 100;
+
 void CheckReportPrinter::Checks() {
     const CheckValues& c = content_.Checks;
-    // The quantities whose series cannot converge, gathered by the reason.
-    std::vector<std::pair<std::string, std::string>> diverging;  // reason, quantities
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        const std::string reason = c.Values[k].NoConvergence;
-        if (reason.empty()) continue;
-        const auto same = std::find_if(diverging.begin(), diverging.end(),
-                                       [&](const auto& entry) { return entry.first == reason; });
-        const std::string key = Describe(kCheckedQuantities[k]).key;
-        if (same == diverging.end()) {
-            diverging.emplace_back(reason, key);
-        } else {
-            same->second += ", " + key;
+    // The values whose series cannot converge, gathered by the reason.
+    std::vector<std::string> diverging;
+    for (const auto& [reason, names] : NonConvergingGroups(c)) {
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+        for (std::string& line : Wrapped("– " + joined + ": " + reason + ".", kSmallLineWidth))
+            diverging.push_back(std::move(line));
+    }
+    // The support forces whose reference moves with one or two more terms.
+    std::string unsettled;
+    double largestSpread = 0;
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        if (c.Supports[k].ReferenceSpread > kCheckTolerance) {
+            unsettled += (unsettled.empty() ? "" : ", ") + SupportCheckName(kSupportChecks[k]);
+            largestSpread = std::max(largestSpread, c.Supports[k].ReferenceSpread);
         }
     }
-    const double notes = diverging.empty() ? 0 : static_cast<double>(1 + diverging.size());
-    Section("8 Kontrollwerte", 10 * kTextPitch + notes * kSmallPitch);
+    const std::string limit = Num(kCheckTolerance * 100, "#0.##");
+    const std::vector<std::string> spreadLines =
+        unsettled.empty()
+            ? std::vector<std::string>{}
+            : Wrapped("Bei " + unsettled +
+                          " ändert sich schon die Vergleichsreihe mit einem oder zwei Gliedern "
+                          "mehr um über " +
+                          limit + " % (bis " +
+                          FormatPattern(largestSpread * 100, "#0.00", separator_) +
+                          "\u00a0%): die Reihe hat dort keinen Grenzwert.",
+                      kSmallLineWidth);
+    const double notes = static_cast<double>(4 + spreadLines.size()) +
+                         (diverging.empty() ? 0 : static_cast<double>(1 + diverging.size()));
+    const double rows = 3 + static_cast<double>(kCheckedQuantities.size()) + 1 +
+                        static_cast<double>(kSupportChecks.size());
+    Section("8 Kontrollwerte", rows * kTextPitch + notes * kSmallPitch);
     TextRow({{kLeft, "Vergleich mit einer Reihe mit " + std::to_string(c.ReferenceTermsX) + " × " +
                          std::to_string(c.ReferenceTermsY) +
                          " Gliedern und einem feineren Raster mit " + std::to_string(c.FineNzx) +
@@ -442,23 +484,43 @@ void CheckReportPrinter::Checks() {
         if (v.Flag) cells.push_back({174, "(!)"});
         TextRow(cells, v.Flag);
     }
-    const std::string limit = Num(kCheckTolerance * 100, "#0.##");
+    // The support forces, signed; the totals and corner forces lie at no output point, so the
+    // finer grid has nothing to add to them.
+    TextRow({{kLeft, "Auflagerkräfte"}}, true);
+    const std::string lineUnit = QuantityUnit(quantity::qx, problem_);
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const CheckValue& v = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        std::vector<Cell> cells = {
+            {kLeft, SupportCheckName(kSupportChecks[k]) + " in " +
+                        (onGrid ? lineUnit : problem_.ForceUnit)},
+            {75, Num(v.Solved), Align::Right},
+            {100, Num(v.MoreTerms), Align::Right},
+            {128, onGrid ? Num(v.FinerGrid) : "–", Align::Right},
+            {151, FormatPattern(v.TermsChange * 100, "#0.00 %", separator_), Align::Right},
+            {172, onGrid ? FormatPattern(v.GridChange * 100, "#0.00 %", separator_) : "–",
+             Align::Right}};
+        if (v.Flag) cells.push_back({174, "(!)"});
+        TextRow(cells, v.Flag);
+    }
     Font(kSmallPoints, false);
-    TextRow({{kLeft, "(!) markiert eine Änderung über " + limit +
-                         " %: Reihe oder Raster sind für dieses Maximum zu grob; mehr"}},
-            false, kSmallPoints, kSmallPitch);
-    TextRow({{kLeft, std::string("Reihenglieder oder mehr Ausgabestellen wählen. ") +
-                         (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich."
-                                      : "Keine Größe ist markiert.")}},
-            false, kSmallPoints, kSmallPitch);
+    const auto small = [&](const std::string& text) {
+        TextRow({{kLeft, text}}, false, kSmallPoints, kSmallPitch);
+    };
+    small("(!) markiert eine Änderung über " + limit +
+          " %: Reihe oder Raster sind für dieses Maximum zu grob; mehr");
+    small(std::string("Reihenglieder oder mehr Ausgabestellen wählen. ") +
+          (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich." : "Keine Größe ist markiert."));
+    small(
+        "Die Änderungen der Auflagerkräfte sind auf ihren eigenen Betrag bezogen, mindestens aber "
+        "auf ein");
+    small(
+        "Zehntel des größten Betrags ihrer Art (am Rand, unter den Summen, unter den Eckkräften).");
+    for (const std::string& line : spreadLines) small(line);
     if (!diverging.empty()) {
-        TextRow({{kLeft, "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):"}},
-                false, kSmallPoints, kSmallPitch);
+        small("Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):");
     }
-    for (const auto& [reason, quantities] : diverging) {
-        TextRow({{kLeft, "– " + quantities + ": " + reason + "."}}, false, kSmallPoints,
-                kSmallPitch);
-    }
+    for (const std::string& line : diverging) small(line);
 }
 
 void CheckReportPrinter::Table() {

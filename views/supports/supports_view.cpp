@@ -36,29 +36,23 @@ std::string Enumeration(const std::vector<std::string>& names) {
     return text;
 }
 
-// The quantities whose series cannot converge, grouped by the reason, in the order of
-// kCheckedQuantities.
-std::vector<std::pair<std::string, std::vector<std::string>>> Diverging(const CheckValues& checks) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        const std::string reason = checks.Values[k].NoConvergence;
-        if (reason.empty()) continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& g) { return g.first == reason; });
-        if (group == groups.end()) group = groups.insert(groups.end(), {reason, {}});
-        group->second.emplace_back(Describe(kCheckedQuantities[k]).key);
-    }
-    return groups;
-}
+// What the note calls the support forces, all of them together.
+constexpr const char* kSupportForcesName = "Auflagerkräfte";
 
 // "qx und qy – unter einer Linienlast …", one part per reason; `lead` before each part.
 std::string DivergingText(const CheckValues& checks, const std::string& lead) {
     std::string text;
-    for (const auto& [reason, names] : Diverging(checks)) {
+    for (const auto& [reason, names] : NonConvergingGroups(checks)) {
         if (!text.empty()) text += "; ";
         text += lead + Enumeration(names) + " – " + reason;
     }
     return text;
+}
+
+// The check values without those of the support forces.
+CheckValues QuantitiesOnly(CheckValues checks) {
+    checks.Supports = {};
+    return checks;
 }
 
 // The texts of the page of one solution, in the units it was solved in.
@@ -203,6 +197,24 @@ class PageTexts {
                                           : ""});
             table.marked.push_back(v.Flag);
         }
+        // The support forces after them; the totals and corner forces lie at no output point.
+        for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+            const SupportCheck& check = kSupportChecks[k];
+            const CheckValue& v = checks.Supports[k];
+            const bool onGrid = AtOutputPoints(check);
+            const std::string unit = onGrid ? lineUnit_ : force_;
+            const bool unsettled = v.ReferenceSpread > kCheckTolerance;
+            table.rows.push_back({SupportCheckName(check), unit, Format(v.Solved, "0.0000"),
+                                  Format(v.MoreTerms, "0.0000"),
+                                  onGrid ? Format(v.FinerGrid, "0.0000") : "–",
+                                  Format(v.TermsChange * 100, "0.00"),
+                                  onGrid ? Format(v.GridChange * 100, "0.00") : "–",
+                                  *v.NoConvergence != '\0' ? "! keine Konvergenz"
+                                  : unsettled              ? "! schwankt"
+                                  : v.Flag                 ? "!"
+                                                           : ""});
+            table.marked.push_back(v.Flag);
+        }
     }
 
   private:
@@ -246,6 +258,11 @@ std::string FlagMeaning(const CheckValues& checks, std::string_view separator) {
                    ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder helfen "
                    "dort nicht.";
     }
+    meaning +=
+        " Auflagerkräfte: Änderungen bezogen auf den eigenen Betrag, mindestens auf ein "
+        "Zehntel des größten ihrer Art; „schwankt“ – die Vergleichsreihe selbst ändert "
+        "sich mit einem oder zwei Gliedern mehr um über " +
+        TolerancePercent(separator) + " %.";
     return meaning;
 }
 
@@ -288,19 +305,35 @@ std::string CheckNote(const CheckValues& checks, std::string_view decimalSeparat
             flagged.emplace_back(Describe(kCheckedQuantities[k]).key);
         }
     }
-    const std::string diverging = DivergingText(checks, "");
-    if (flagged.empty() && diverging.empty()) return {};
+    // The support forces named together, so that the note stays short; where some of them have
+    // no limit, only that.
+    const bool supportsDiverge = std::ranges::any_of(
+        checks.Supports, [](const CheckValue& v) { return *v.NoConvergence != '\0'; });
+    const bool supportsFlagged = !supportsDiverge && checks.anySupportFlag();
+    std::string diverging = DivergingText(QuantitiesOnly(checks), "");
+    if (supportsDiverge) {
+        diverging +=
+            std::string(diverging.empty() ? "" : "; ") + kSupportForcesName + " ohne Grenzwert";
+    }
+    if (flagged.empty() && !supportsFlagged && diverging.empty()) return {};
     std::string note = "Kontrolle: ";
-    if (!flagged.empty()) {
+    if (!flagged.empty() || supportsFlagged) {
         const std::string limit = TolerancePercent(decimalSeparator);
-        const bool one = flagged.size() == 1;
+        const bool one = flagged.size() == 1 && !supportsFlagged;
+        const std::string supports =
+            supportsFlagged ? std::string("die ") + kSupportForcesName : "";
+        const std::string maxima = flagged.empty() ? "" : Enumeration(flagged);
         if (diverging.empty()) {
-            note += std::string(one ? "Das Maximum von " : "Die Maxima von ") +
-                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als " +
-                    limit + " % ab";
+            if (!flagged.empty()) {
+                note += std::string(flagged.size() == 1 ? "Das Maximum von " : "Die Maxima von ") +
+                        maxima + (supportsFlagged ? " und " + supports : "");
+            } else {
+                note += "Die " + std::string(kSupportForcesName);
+            }
+            note += std::string(one ? " weicht" : " weichen") + " um mehr als " + limit + " % ab";
         } else {
-            note +=
-                Enumeration(flagged) + (one ? " weicht" : " weichen") + " über " + limit + " % ab";
+            note += maxima + (!flagged.empty() && supportsFlagged ? " und " : "") + supports +
+                    (one ? " weicht" : " weichen") + " über " + limit + " % ab";
         }
     }
     if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";

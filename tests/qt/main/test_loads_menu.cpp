@@ -86,7 +86,7 @@ TEST_F(LoadsMenuTest, UnderAPointLoadTheNoteSaysWhichSeriesCannotConverge) {
     // w deviates as well: 20 terms are too few for a point load even there.
     EXPECT_EQ(note->text().toStdString(),
               "Kontrolle: w weicht über 1 % ab; mx, my, qx und qy – unter einer Einzellast "
-              "konvergiert die Reihe nicht.");
+              "konvergiert die Reihe nicht; Auflagerkräfte ohne Grenzwert.");
 
     window->OpenSupportsWindow();
     ASSERT_NE(window->supportsWindow(), nullptr);

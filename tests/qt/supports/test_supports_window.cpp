@@ -264,7 +264,7 @@ TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
 TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
     Open(OffCentreProblem());
     const QTableWidget* table = Table("CheckValues");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 22);
     ASSERT_EQ(table->columnCount(), 8);
     const char* names[] = {"w", "mx", "my", "mxy", "qx", "qy"};
     const char* units[] = {"mm", "kNm/m", "kNm/m", "kNm/m", "kN/m", "kN/m"};
@@ -280,6 +280,25 @@ TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
         EXPECT_EQ(Cell(table, r, 6), German(v.GridChange * 100, 2)) << r;
         EXPECT_EQ(Cell(table, r, 7), v.Flag ? "!" : "") << r;
     }
+    // Then the support forces, signed: each edge's largest and smallest reaction, the totals and
+    // the corner forces, which lie at no output point and have no finer grid.
+    const char* supportNames[] = {
+        "max r x = 0",       "min r x = 0",        "max r x = lx",       "min r x = lx",
+        "max r y = 0",       "min r y = 0",        "max r y = ly",       "min r y = ly",
+        "Summe x = 0",       "Summe x = lx",       "Summe y = 0",        "Summe y = ly",
+        "Ecke x = 0, y = 0", "Ecke x = lx, y = 0", "Ecke x = 0, y = ly", "Ecke x = lx, y = ly"};
+    for (int r = 6; r < 22; ++r) {
+        const CheckValue& v = checks.Supports[static_cast<std::size_t>(r - 6)];
+        const bool reaction = r < 14;
+        EXPECT_EQ(Cell(table, r, 0), QString::fromUtf8(supportNames[r - 6])) << r;
+        EXPECT_EQ(Cell(table, r, 1), reaction ? "kN/m" : "kN") << r;
+        EXPECT_EQ(Cell(table, r, 2), German(v.Solved, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 3), German(v.MoreTerms, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 4), reaction ? German(v.FinerGrid, 4) : "–") << r;
+        EXPECT_EQ(Cell(table, r, 5), German(v.TermsChange * 100, 2)) << r;
+        EXPECT_EQ(Cell(table, r, 6), reaction ? German(v.GridChange * 100, 2) : "–") << r;
+        EXPECT_EQ(Cell(table, r, 7), v.Flag ? "!" : "") << r;
+    }
     auto* box = qobject_cast<QGroupBox*>(table->parentWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title(), QStringLiteral("&Kontrollwerte (%1 × %2 Reihenglieder, Raster %3 × %4)")
@@ -292,7 +311,9 @@ TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
 TEST_F(SupportsWindowTest, DefaultsMarkQxAndQyButNotW) {
     Open(DefaultProblem());
     const QTableWidget* table = Table("CheckValues");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 22);
+    // The support forces of the defaults have converged: changes of 0,57 % at most.
+    for (int r = 6; r < 22; ++r) EXPECT_EQ(Cell(table, r, 7), "") << r;
     const bool flagged[] = {false, false, false, false, true, true};
     for (int r = 0; r < 6; ++r) {
         const QTableWidgetItem* name = table->item(r, 0);
@@ -398,7 +419,8 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
         info.start("pdfinfo", {pdf});
         info.waitForFinished(60000);
         const QString facts = QString::fromUtf8(info.readAllStandardOutput());
-        EXPECT_TRUE(facts.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << facts.toStdString();
+        // The check values with the support forces take a second page.
+        EXPECT_TRUE(facts.contains(QRegularExpression(R"(Pages:\s+2\n)"))) << facts.toStdString();
         EXPECT_TRUE(facts.contains("(A4)")) << facts.toStdString();
     }
     const QString text = PdfText(pdf);

@@ -97,18 +97,18 @@ class CheckReportTest : public ::testing::Test {
 };
 
 TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
-    // Two pages before the table; the table at 45 rows a page; the stamp below the table when
+    // Three pages before the table; the table at 45 rows a page; the stamp below the table when
     // there is room, else on a page of its own.
     struct Case {
         int nzx, nzy, pages;
         bool stampAlone;
     };
     const Case cases[] = {
-        {10, 10, 5, false},  // 45, 45, 10 rows
-        {9, 10, 5, false},   // 45, 45 and an empty table page that takes the stamp
-        {8, 10, 4, false},   // 45, 35
-        {8, 11, 5, true},    // 45, 43: no room left for the stamp
-        {2, 2, 3, false},   {30, 20, 16, false},  // 600 rows
+        {10, 10, 6, false},  // 45, 45, 10 rows
+        {9, 10, 6, false},   // 45, 45 and an empty table page that takes the stamp
+        {8, 10, 5, false},   // 45, 35
+        {8, 11, 6, true},    // 45, 43: no room left for the stamp
+        {2, 2, 4, false},   {30, 20, 17, false},  // 600 rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
@@ -153,20 +153,20 @@ TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
 
 TEST_F(CheckReportTest, TheTableIsTheReportsOwnUnderTheCheckReportsHeader) {
     const auto pages = Print();
-    ASSERT_EQ(pages.size(), 5u);
-    // Page 3 begins the table: its heading, the two heading rows, then 45 rows; page 4 45 rows.
-    int rows[5] = {};
+    ASSERT_EQ(pages.size(), 6u);
+    // Page 4 begins the table: its heading, the two heading rows, then 45 rows; page 5 45 rows.
+    int rows[6] = {};
     static const std::regex xCell("[0-9]+,[0-9][0-9]");
     for (std::size_t p = 0; p < pages.size(); ++p) {
         for (const Text& t : pages[p]) {
             if (t.x == 20 && std::regex_match(t.text, xCell)) ++rows[p];
         }
     }
-    EXPECT_EQ(rows[2], 45);
     EXPECT_EQ(rows[3], 45);
-    EXPECT_EQ(rows[4], 10);
-    EXPECT_NE(Find(pages[2], "9 Ergebnistabelle"), nullptr);
-    for (std::size_t p = 2; p < 5; ++p) {
+    EXPECT_EQ(rows[4], 45);
+    EXPECT_EQ(rows[5], 10);
+    EXPECT_NE(Find(pages[3], "9 Ergebnistabelle"), nullptr);
+    for (std::size_t p = 3; p < 6; ++p) {
         ASSERT_NE(Find(pages[p], "kNm/m"), nullptr);
         EXPECT_EQ(Find(pages[p], "Programm Tavik, Seite  " + std::to_string(p + 1)), nullptr);
     }
@@ -674,13 +674,26 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
     const Case cases[] = {
         {"none", {}, {}},
         {"patch", {LoadKind::Patch}, {}},
+        // Opposite the point load the reactions of three edges move with every term: the
+        // reference itself changes with one or two terms more, or the solution differs.
         {"point",
          {LoadKind::Point},
-         {head, "– mx, my, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
+         {"Bei max r x = 0, max r x = lx ändert sich schon die Vergleichsreihe mit einem oder zwei "
+          "Gliedern",
+          "   mehr um über 1 % (bis 40,89\u00a0%): die Reihe hat dort keinen Grenzwert.", head,
+          "– mx, my, qx, qy: unter einer Einzellast konvergiert die Reihe nicht.",
+          "– max r x = 0, max r x = lx, max r y = 0: gegenüber einer Einzellast konvergiert die "
+          "Reihe der",
+          "   Auflagerkraft nicht."}},
         {"line",
          {LoadKind::Line},
          {head, "– qx, qy: unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."}},
     };
+    // How the support forces' changes are meant, under every table.
+    const std::vector<std::string> scale = {
+        "Die Änderungen der Auflagerkräfte sind auf ihren eigenen Betrag bezogen, mindestens aber "
+        "auf ein",
+        "Zehntel des größten Betrags ihrer Art (am Rand, unter den Summen, unter den Eckkräften)."};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         problem.FurtherLoads.clear();
@@ -704,10 +717,17 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
         }
         ASSERT_TRUE(explained);
         const auto end = std::find(after.begin(), after.end(), "9 Ergebnistabelle");
-        EXPECT_EQ(std::vector<std::string>(after.begin(), end), c.notes);
+        std::vector<std::string> expected = scale;
+        expected.insert(expected.end(), c.notes.begin(), c.notes.end());
+        EXPECT_EQ(std::vector<std::string>(after.begin(), end), expected);
         for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
             if (*content.Checks.Values[k].NoConvergence != '\0') {
                 EXPECT_TRUE(content.Checks.Values[k].Flag) << k;
+            }
+        }
+        for (const CheckValue& v : content.Checks.Supports) {
+            if (*v.NoConvergence != '\0') {
+                EXPECT_TRUE(v.Flag);
             }
         }
     }

@@ -84,6 +84,36 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
     for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
+TEST(CheckNote, NamesTheSupportForcesTogether) {
+    CheckValues supports;
+    supports.Supports[8].Flag = true;  // the total of x = 0
+    CheckValues both = Flagged({quantity::qx});
+    both.Supports[0].Flag = true;
+    CheckValues diverging =
+        Diverging({quantity::mx}, "unter einer Einzellast konvergiert die Reihe nicht");
+    diverging.Supports[0].Flag = diverging.Supports[8].Flag = true;
+    diverging.Supports[0].NoConvergence =
+        "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht";
+    struct Case {
+        const char* name;
+        CheckValues checks;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"support forces alone", supports,
+         "Kontrolle: Die Auflagerkräfte weichen um mehr als 1 % ab – siehe Extras › Auflager und "
+         "Kontrolle."},
+        {"a maximum and support forces", both,
+         "Kontrolle: Das Maximum von qx und die Auflagerkräfte weichen um mehr als 1 % ab – siehe "
+         "Extras › Auflager und Kontrolle."},
+        // Where some have no limit, the note says only that of them, to stay one line.
+        {"no limit", diverging,
+         "Kontrolle: mx – unter einer Einzellast konvergiert die Reihe nicht; Auflagerkräfte ohne "
+         "Grenzwert."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
+}
+
 struct Solved {
     PlateProblem problem;
     PlateResults results;
@@ -175,6 +205,37 @@ TEST(SupportsView, LoadsOnTheEdgesStandInAColumnOfTheirOwnAndTheBalanceSaysWhere
         ComputeDesignMoments(Solved("m", "kN").results), nullptr, ",");
     EXPECT_EQ(plain.edges.header.size(), 6u);
     EXPECT_EQ(plain.balance.find("direkt"), std::string::npos) << plain.balance;
+}
+
+TEST(SupportsView, SupportForcesFollowTheQuantitiesInTheCheckTable) {
+    Solved s("cm", "N");
+    CheckValues checks;
+    CheckValue& largest = checks.Supports[2];  // max r x = lx
+    largest = {1.25, 1.5, 1.75, 0.1667, 0.1429, 0.25, true, ""};
+    CheckValue& corner = checks.Supports[15];  // x = lx, y = ly
+    corner = {-2.5,  -2.25,
+              -2.25, 0.1111,
+              0,     0,
+              true,  "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht"};
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &checks, ",");
+    ASSERT_EQ(view.checks.rows.size(), 22u);
+    ASSERT_EQ(view.checks.marked.size(), 22u);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(view.checks.rows[8], (Row{"max r x = lx", "N/cm", "1,2500", "1,5000", "1,7500",
+                                        "16,67", "14,29", "! schwankt"}));
+    EXPECT_TRUE(view.checks.marked[8]);
+    EXPECT_EQ(view.checks.rows[21], (Row{"Ecke x = lx, y = ly", "N", "-2,5000", "-2,2500", "–",
+                                         "11,11", "–", "! keine Konvergenz"}));
+    EXPECT_EQ(view.checks.rows[6],
+              (Row{"max r x = 0", "N/cm", "0,0000", "0,0000", "0,0000", "0,00", "0,00", ""}));
+    EXPECT_EQ(view.checks.rows[14][0], "Summe x = 0");
+    EXPECT_EQ(view.checks.rows[14][4], "–");
+    EXPECT_FALSE(view.checks.marked[14]);
+    EXPECT_NE(view.flagMeaning.find("Auflagerkräfte: Änderungen bezogen auf den eigenen Betrag"),
+              std::string::npos)
+        << view.flagMeaning;
 }
 
 TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
