@@ -213,6 +213,10 @@ void SupportsWindow::BuildControls() {
     balance_->setObjectName(QStringLiteral("Balance"));
     balance_->setWordWrap(true);
     layout->addWidget(balance_);
+    signs_ = new QLabel(this);
+    signs_->setObjectName(QStringLiteral("SignConventions"));
+    signs_->setWordWrap(true);
+    layout->addWidget(signs_);
 
     auto* checkRow = new QHBoxLayout;
     designBox_ = new QGroupBox(this);
@@ -298,6 +302,8 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     LimitRowsInView(checks_, kCheckRowsInView);
     balance_->setText(Text(view_.balance));
     balance_->setAccessibleName(balance_->text());
+    signs_->setText(Text(view_.signConventions));
+    signs_->setAccessibleName(signs_->text());
     flagMeaning_->setText(Text(view_.flagMeaning));
     flagMeaning_->setAccessibleName(flagMeaning_->text());
     // The wrapped text as high as it needs at the table's width, so that the layout keeps its
@@ -512,9 +518,14 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
         table(view_.corners, left, section(view_.cornersTitle, left, edgesEnd + 2 * mm));
     y = cornersEnd + 2 * mm;
     p.setFont(bodyFont);
-    p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
-               Text(view_.balance));
-    y += lineOf(bodyFont) * 1.8;
+    // The balance (longer where loads lie on edges) and the signs, each as high as it wraps.
+    for (const std::string& text : {view_.balance, view_.signConventions}) {
+        const QRectF room(left, y, width, lineOf(bodyFont) * 4);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        p.drawText(room, flags, Text(text));
+        y += p.boundingRect(room, flags, Text(text)).height() + lineOf(bodyFont) * 0.3;
+    }
+    y += lineOf(bodyFont) * 0.5;
 
     const double designTop = section(view_.designTitle, left, y);
     const double designEnd = table(view_.design, left, designTop);

@@ -201,8 +201,25 @@ void CheckReportPrinter::Method() {
                      "– Weitere Lasten (Abschnitt 3) überlagert: ihre Lastbeiwerte addieren sich "
                      "Glied für Glied.");
     }
-    Section("2 Verfahren und Annahmen", static_cast<double>(lines.size()) * kTextPitch);
+    // The signs, stated once for every table of the report, and drawn below.
+    const std::vector<std::string> signs = {
+        "Vorzeichen (Skizze): z nach unten; pz und w positiv nach unten.",
+        "– mx, my positiv bei Zug an der Unterseite; qx, qy positiv am positiven Schnittufer nach "
+        "unten.",
+        "– mxy = −D · (1 − mue) · ∂²w/∂x∂y: das umgekehrte Vorzeichen des Drillmoments Mxy der",
+        "   Lehrbücher (dort Mxy = D · (1 − mue) · ∂²w/∂x∂y); an der Ecke x = 0, y = 0 ist R = −2 "
+        "· mxy.",
+        "– Auflagerkräfte r positiv, wo das Auflager die Platte nach oben drückt; Eckkräfte R "
+        "positiv,",
+        "   wo die Ecke nach unten gehalten werden muss.",
+    };
+    Section("2 Verfahren und Annahmen",
+            static_cast<double>(lines.size() + signs.size()) * kTextPitch + 2 + kConventionsHeight);
     for (const std::string& line : lines) TextRow({{kLeft, line}});
+    y_ += 2;
+    for (const std::string& line : signs) TextRow({{kLeft, line}});
+    DrawSignConventions(pen_, y_);
+    y_ += kConventionsHeight;
 }
 
 void CheckReportPrinter::Inputs() {

@@ -281,6 +281,12 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
     view.corners = page.CornersTable(forces);
     view.cornerValues = page.CornerValues(forces);
     view.balance = page.Balance(forces);
+    view.signConventions =
+        "Vorzeichen: pz und w positiv nach unten; mx, my positiv bei Zug unten; mxy = −D · (1 − "
+        "mue) "
+        "· ∂²w/∂x∂y, umgekehrt zum Drillmoment Mxy der Lehrbücher; qx, qy positiv am positiven "
+        "Schnittufer nach unten; Auflagerkräfte r positiv, wo das Auflager die Platte nach oben "
+        "drückt; Eckkräfte R positiv, wo die Ecke nach unten gehalten werden muss.";
     view.designTitle = "Bemessungsmomente (Wood–Armer) und Hauptmomente";
     view.design = page.DesignTable(design);
     view.checks.header = CheckHeader();

@@ -53,6 +53,7 @@ struct SupportsView {
     TextTable corners;                        // Ecke | Eckkraft, in the order of kCorners
     std::array<std::string, 4> cornerValues;  // "1,2345 kN" in the order of kCorners
     std::string balance;  // applied load, sum and relative balance; where loads on edges went
+    std::string signConventions;  // the positive directions of every value on the page
     std::string designTitle;
     TextTable design;  // Größe | max | i | j | x | y, in the order of kDesignQuantities, then
                        // the largest m1 and the smallest m2

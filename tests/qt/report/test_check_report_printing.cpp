@@ -78,8 +78,10 @@ TEST(CheckReportDialog, OkWritesTheWholeReportAndNothingElse) {
     const QString first = Tool("pdftotext", {"-layout", "-f", "1", "-l", "1", file, "-"});
     EXPECT_TRUE(first.contains("Seite 1 von 6"));
     EXPECT_TRUE(first.contains("Datum: 22.12.2025"));
-    EXPECT_TRUE(first.contains("lx = 10 m"));  // the sketch's dimension
-    EXPECT_TRUE(first.contains("E = 21000000 kN/m²"));
+    EXPECT_TRUE(first.contains("lx = 10 m"));     // the sketch's dimension
+    EXPECT_TRUE(first.contains("R > 0 (Ecke)"));  // the drawing of the signs
+    const QString second = Tool("pdftotext", {"-layout", "-f", "2", "-l", "2", file, "-"});
+    EXPECT_TRUE(second.contains("E = 21000000 kN/m²"));
     const QString last = Tool("pdftotext", {"-layout", "-f", "6", "-l", "6", file, "-"});
     EXPECT_TRUE(last.contains("10 Reproduzierbarkeit"));
 }

@@ -220,6 +220,20 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     EXPECT_DOUBLE_EQ(f.AppliedLoad, 4 * 0.8f * 0.5f * static_cast<double>(problem.pz));
 }
 
+TEST_F(SupportsWindowTest, TheSignsOfEveryValueAreStatedAndNamedForScreenReaders) {
+    Open(OffCentreProblem());
+    const auto* signs = window->findChild<QLabel*>("SignConventions");
+    ASSERT_NE(signs, nullptr);
+    const QString expected = QString::fromUtf8(
+        "Vorzeichen: pz und w positiv nach unten; mx, my positiv bei Zug unten; mxy = −D · (1 − "
+        "mue) · ∂²w/∂x∂y, umgekehrt zum Drillmoment Mxy der Lehrbücher; qx, qy positiv am "
+        "positiven Schnittufer nach unten; Auflagerkräfte r positiv, wo das Auflager die Platte "
+        "nach oben drückt; Eckkräfte R positiv, wo die Ecke nach unten gehalten werden muss.");
+    EXPECT_EQ(signs->text(), expected);
+    EXPECT_EQ(signs->accessibleName(), expected);
+    EXPECT_TRUE(signs->isVisibleTo(window.get()));
+}
+
 TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
     Open(OffCentreProblem());
     const DesignMoments d = ComputeDesignMoments(results);

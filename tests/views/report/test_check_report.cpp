@@ -326,18 +326,16 @@ TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
 TEST_F(CheckReportTest, TheSmallestReactionsAndTheSignedPrincipalMomentsStandBesideTheMaxima) {
     problem.FurtherLoads = {testing::PatchLoad(-3, 1, 1, 8.5f, 2)};
     const auto pages = Print();
-    const TextPage* page = nullptr;
-    for (const auto& p : pages) {
-        if (Find(p, "5 Auflagerkräfte (Ersatzquerkräfte der Ränder)")) page = &p;
-    }
-    ASSERT_NE(page, nullptr);
+    // The line of `label` on the first page that has it.
     const auto cellsAfter = [&](const std::string& label) {
-        const Text* t = Find(*page, label);
-        EXPECT_NE(t, nullptr) << label;
         std::vector<std::string> texts;
-        if (t) {
-            for (const auto& cell : LineOf(*page, *t)) texts.push_back(cell.text);
+        for (const TextPage& page : pages) {
+            const Text* t = Find(page, label);
+            if (!t) continue;
+            for (const auto& cell : LineOf(page, *t)) texts.push_back(cell.text);
+            break;
         }
+        EXPECT_FALSE(texts.empty()) << label;
         return texts;
     };
     using Texts = std::vector<std::string>;
@@ -357,17 +355,62 @@ TEST_F(CheckReportTest, TheSmallestReactionsAndTheSignedPrincipalMomentsStandBes
               (Texts{"kleinstes m2", "-1,2980", "kNm/m", "7,78 m", "2,00 m", "8, 3"}));
 }
 
+TEST_F(CheckReportTest, TheMethodStatesTheSignsAndDrawsThePositiveDirections) {
+    const auto pages = Print();
+    const TextPage& page = pages[0];
+    const std::vector<std::string> signs = {
+        "Vorzeichen (Skizze): z nach unten; pz und w positiv nach unten.",
+        "– mx, my positiv bei Zug an der Unterseite; qx, qy positiv am positiven Schnittufer nach "
+        "unten.",
+        "– mxy = −D · (1 − mue) · ∂²w/∂x∂y: das umgekehrte Vorzeichen des Drillmoments Mxy der",
+        "   Lehrbücher (dort Mxy = D · (1 − mue) · ∂²w/∂x∂y); an der Ecke x = 0, y = 0 ist R = −2 "
+        "· "
+        "mxy.",
+        "– Auflagerkräfte r positiv, wo das Auflager die Platte nach oben drückt; Eckkräfte R "
+        "positiv,",
+        "   wo die Ecke nach unten gehalten werden muss."};
+    double y = 0;
+    for (const std::string& line : signs) {
+        const Text* t = Find(page, line);
+        ASSERT_NE(t, nullptr) << line;
+        EXPECT_GT(t->y, y) << line;  // in this order
+        y = t->y;
+    }
+    // The drawing below them: every direction labelled, above its caption.
+    const Text* caption = Find(
+        page, "Schnitt in x-Richtung (z nach unten); in y-Richtung gilt dasselbe für my und qy.");
+    ASSERT_NE(caption, nullptr);
+    for (const char* label :
+         {"pz > 0", "w > 0", "r > 0", "R > 0 (Ecke)", "mx > 0", "qx > 0", "Zug unten", "x", "z"}) {
+        // The system sketch above has an x of its own.
+        const auto within = std::ranges::find_if(
+            page, [&](const Text& t) { return t.text == label && t.y > y && t.y < caption->y; });
+        EXPECT_NE(within, page.end()) << label;
+    }
+    int drawn = 0;  // the lines of the drawing, between the last sign and the caption
+    const auto lines = LinePages(surface.operations);
+    for (const auto& line : lines[0]) {
+        if (line.y1 > y && line.y1 < caption->y && line.y2 > y && line.y2 < caption->y) ++drawn;
+    }
+    EXPECT_GT(drawn, 80);
+    // The corner force of the solution is −2·mxy at the corner x = 0, y = 0, as the text says.
+    EXPECT_NEAR(content.Supports.corner(Corner::x0y0),
+                -2 * static_cast<double>(results.field(quantity::mxy)(1, 1)),
+                1e-5 * std::fabs(content.Supports.corner(Corner::x0y0)));
+}
+
 TEST_F(CheckReportTest, MethodAndInputsStateTheCountsPiAndEveryInputExactly) {
     problem.nx = 31;
     problem.ny = 17;
     problem.E = 30000000;
     problem.t = 0.25f;
     const auto pages = Print();
-    const TextPage& page = pages[0];
-    EXPECT_NE(Find(page, "– Navier-Lösung als doppelte Sinusreihe mit nx × ny = 31 × 17 Gliedern."),
-              nullptr);
+    const TextPage& page = pages[1];  // the inputs follow the method on the second page
     EXPECT_NE(
-        Find(page, "– π wird wie im Programm als 3,14159 gerechnet, nicht mit allen Stellen."),
+        Find(pages[0], "– Navier-Lösung als doppelte Sinusreihe mit nx × ny = 31 × 17 Gliedern."),
+        nullptr);
+    EXPECT_NE(
+        Find(pages[0], "– π wird wie im Programm als 3,14159 gerechnet, nicht mit allen Stellen."),
         nullptr);
     const std::vector<std::string> inputs = {
         "E = 30000000 kN/m²", "t = 0,25 m",      "mue = 0,16667", "pz = 1 kN/m²",
@@ -567,12 +610,21 @@ TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) 
         Print();
         return LinePages(surface.operations)[0];
     };
-    const auto without = sketch();
+    // The lines of the system sketch: those above the heading of section 2 (the drawing of the
+    // signs below moves down a line with the further loads' line in the method).
+    const auto sketchOnly = [&](std::vector<SurfaceOperation> lines) {
+        const Text* method = Find(TextPages(surface.operations)[0], "2 Verfahren und Annahmen");
+        EXPECT_NE(method, nullptr);
+        const double below = method ? method->y : 1e9;
+        std::erase_if(lines, [&](const SurfaceOperation& l) { return l.y1 > below; });
+        return lines;
+    };
+    const auto without = sketchOnly(sketch());
     for (const auto& line : without) EXPECT_FALSE(line.colour == further);
 
     problem.FurtherLoads = LoadOfEachKind();
     const auto pages = Print();
-    const auto with = LinePages(surface.operations)[0];
+    const auto with = sketchOnly(LinePages(surface.operations)[0]);
     std::vector<SurfaceOperation> marks, others;
     for (const auto& line : with) (line.colour == further ? marks : others).push_back(line);
     ASSERT_EQ(others.size(), without.size());
