@@ -3,9 +3,12 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "core/loads.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
+#include "platform/utf8_text.h"
 
 namespace tavik {
 
@@ -24,6 +27,11 @@ void JsonArray(const Values& values, std::ostream& out) {
     out << ']';
 }
 
+void ExtremeJson(const ReactionExtreme& x, std::ostream& out) {
+    out << "{\"value\":" << Number(x.Value) << ",\"index\":" << x.Index
+        << ",\"position\":" << Number(x.Position) << '}';
+}
+
 void SupportsJson(const SupportForces& f, std::ostream& out) {
     out << ",\"supports\":{\"edges\":{";
     for (Edge e : kEdges) {
@@ -39,7 +47,32 @@ void SupportsJson(const SupportForces& f, std::ostream& out) {
         out << (c == kCorners.front() ? "" : ",") << '"' << CornerKey(c)
             << "\":" << Number(f.corner(c));
     }
-    out << "},\"applied_load\":" << Number(f.AppliedLoad) << ",\"balance\":" << Number(f.Balance)
+    out << "},\"applied_load\":" << Number(f.AppliedLoad) << ",\"balance\":" << Number(f.Balance);
+    out << ",\"edge_extremes\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e) << "\":{\"max\":";
+        ExtremeJson(f.extremes(e).Largest, out);
+        out << ",\"min\":";
+        ExtremeJson(f.extremes(e).Smallest, out);
+        out << '}';
+    }
+    out << "},\"edge_direct\":{";
+    for (Edge e : kEdges) {
+        out << (e == kEdges.front() ? "" : ",") << '"' << EdgeKey(e)
+            << "\":" << Number(f.direct(e));
+    }
+    out << "},\"direct_loads\":[";
+    for (std::size_t k = 0; k < f.DirectLoads.size(); ++k) {
+        const DirectLoad& d = f.DirectLoads[k];
+        out << (k ? "," : "") << "{\"load\":" << d.Number << ",\"kind\":\"" << LoadKindKey(d.Kind)
+            << "\",\"edge\":\"" << EdgeKey(d.OnEdge) << "\",\"force\":" << Number(d.Force)
+            << ",\"from\":" << Number(d.From) << ",\"to\":" << Number(d.To) << '}';
+    }
+    out << "]}";
+}
+
+void DesignPointJson(const DesignMaximum& m, std::ostream& out) {
+    out << "{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
         << '}';
 }
 
@@ -47,10 +80,13 @@ void DesignJson(const DesignMoments& d, bool fields, std::ostream& out) {
     out << ",\"design\":{\"maxima\":{";
     for (DesignQuantity q : kDesignQuantities) {
         const DesignMaximum& m = d.maximum(q);
-        out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q)
-            << "\":{\"value\":" << Number(m.Value) << ",\"i\":" << m.XIndex << ",\"j\":" << m.YIndex
-            << '}';
+        out << (q == kDesignQuantities.front() ? "" : ",") << '"' << DesignKey(q) << "\":";
+        DesignPointJson(m, out);
     }
+    out << "},\"principal_extremes\":{\"m1_max\":";
+    DesignPointJson(d.LargestM1, out);
+    out << ",\"m2_min\":";
+    DesignPointJson(d.SmallestM2, out);
     out << '}';
     if (fields) {
         out << ",\"fields\":{";
@@ -77,7 +113,21 @@ void CheckJson(const CheckValues& c, std::ostream& out) {
             << ",\"finer_grid\":" << Number(v.FinerGrid)
             << ",\"terms_change\":" << Number(v.TermsChange)
             << ",\"grid_change\":" << Number(v.GridChange)
-            << ",\"flag\":" << (v.Flag ? "true" : "false") << '}';
+            << ",\"flag\":" << (v.Flag ? "true" : "false")
+            << ",\"no_convergence\":" << JsonString(v.NoConvergence) << '}';
+    }
+    out << "},\"check_supports\":{";
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const CheckValue& v = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        out << (k ? "," : "") << '"' << SupportCheckKey(kSupportChecks[k])
+            << "\":{\"value\":" << Number(v.Solved) << ",\"more_terms\":" << Number(v.MoreTerms);
+        if (onGrid) out << ",\"finer_grid\":" << Number(v.FinerGrid);
+        out << ",\"terms_change\":" << Number(v.TermsChange);
+        if (onGrid) out << ",\"grid_change\":" << Number(v.GridChange);
+        out << ",\"reference_spread\":" << Number(v.ReferenceSpread)
+            << ",\"flag\":" << (v.Flag ? "true" : "false")
+            << ",\"no_convergence\":" << JsonString(v.NoConvergence) << '}';
     }
     out << '}';
 }
@@ -126,11 +176,30 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
     if (a.supports) {
         const SupportForces& f = *a.supports;
         out << "Auflagerkräfte (Ersatzquerkräfte der Ränder)\n";
+        const auto place = [&](Edge e, const ReactionExtreme& x) {
+            return std::string(RunsAlongY(e) ? "y = " : "x = ") + format(x.Position, "0.00 ") +
+                   problem.LengthUnit + (RunsAlongY(e) ? " (j = " : " (i = ") +
+                   std::to_string(x.Index) + ")";
+        };
         for (Edge e : kEdges) {
-            double peak = 0;
-            for (double v : f.reaction(e)) peak = std::max(peak, v);
-            out << "  " << EdgeName(e) << ": max " << format(peak, "0.0000 ") << lineUnit
+            const EdgeExtremes& x = f.extremes(e);
+            out << "  " << EdgeName(e) << ": max " << format(x.Largest.Value, "0.0000 ") << lineUnit
                 << ", Summe " << format(f.total(e), "0.0000 ") << force << '\n';
+            out << "    größter Wert " << format(x.Largest.Value, "0.0000 ") << lineUnit << " bei "
+                << place(e, x.Largest) << ", kleinster Wert " << format(x.Smallest.Value, "0.0000 ")
+                << lineUnit << " bei " << place(e, x.Smallest) << '\n';
+            if (f.direct(e) != 0) {
+                out << "    direkt ins Auflager " << format(f.direct(e), "0.0000 ") << force
+                    << '\n';
+            }
+        }
+        if (!f.DirectLoads.empty()) {
+            out << "Lasten auf den Rändern (direkt ins Auflager, die Platte trägt sie nicht)\n";
+            for (const DirectLoad& d : f.DirectLoads) {
+                out << "  Last " << d.Number << ", " << LoadKindName(d.Kind) << ", auf "
+                    << DirectLoadPlace(d, problem.LengthUnit, separator) << ": "
+                    << format(d.Force, "0.0000 ") << force << '\n';
+            }
         }
         out << "Eckkräfte (nach unten zu halten)\n";
         for (Corner c : kCorners) {
@@ -144,6 +213,12 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
         for (DesignQuantity q : kDesignQuantities) {
             const DesignMaximum& m = a.design->maximum(q);
             out << "  max " << DesignName(q) << " = " << format(m.Value, "0.0000 ") << momentUnit
+                << " bei i = " << m.XIndex << ", j = " << m.YIndex << '\n';
+        }
+        // The maxima above are magnitudes; the signed extremes show sagging and hogging apart.
+        for (const auto& [name, m] : {std::pair{"größtes m1", a.design->LargestM1},
+                                      std::pair{"kleinstes m2", a.design->SmallestM2}}) {
+            out << "  " << name << " = " << format(m.Value, "0.0000 ") << momentUnit
                 << " bei i = " << m.XIndex << ", j = " << m.YIndex << '\n';
         }
     }
@@ -165,9 +240,32 @@ void PrintAdditionsText(const CliAdditions& a, const PlateProblem& problem,
                 << format(v.TermsChange * 100, "0.00 ") << "% und "
                 << format(v.GridChange * 100, "0.00 ") << '%' << (v.Flag ? "  (!)" : "") << '\n';
         }
+        out << "  Auflagerkräfte (Änderungen bezogen auf den eigenen Betrag, mindestens auf ein "
+               "Zehntel des "
+               "größten ihrer Art):\n";
+        for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+            const SupportCheck& check = kSupportChecks[k];
+            const CheckValue& v = a.check->Supports[k];
+            const bool reaction = AtOutputPoints(check);
+            out << "  " << SupportCheckName(check) << ": " << format(v.Solved, "0.0000 ")
+                << (reaction ? lineUnit : force) << ", mehr Glieder "
+                << format(v.MoreTerms, "0.0000");
+            if (reaction) out << ", feineres Raster " << format(v.FinerGrid, "0.0000");
+            out << ", Änderung " << format(v.TermsChange * 100, "0.00 ") << '%';
+            if (reaction) out << " und " << format(v.GridChange * 100, "0.00 ") << '%';
+            if (v.ReferenceSpread > kCheckTolerance) {
+                out << ", Schwankung der Reihe " << format(v.ReferenceSpread * 100, "0.00 ") << '%';
+            }
+            out << (v.Flag ? "  (!)" : "") << '\n';
+        }
         if (a.check->anyFlag()) {
             out << "(!) Abweichung über " << format(kCheckTolerance * 100, "#0.## ")
                 << "%: mehr Reihenglieder oder mehr Ausgabestellen wählen.\n";
+        }
+        for (const auto& [reason, names] : NonConvergingGroups(*a.check)) {
+            std::string joined;
+            for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+            out << "(!) Ohne Grenzwert: " << joined << " – " << reason << ".\n";
         }
     }
 }

@@ -146,7 +146,7 @@ std::string HelpText() {
            "Texte sind UTF-8 ohne Steuerzeichen:\n"
            "  LengthUnit, ForceUnit, Project, Position   Texte (Vorgaben m, kN, Test, 1)\n"
            "  E, t, mue, pz, lx, ly, c, d, u, v          Zahlen, Dezimalkomma erlaubt\n"
-           "  nx, ny                                     Zahl der Reihenglieder (0 bis 181)\n"
+           "  nx, ny                                     Zahl der Reihenglieder (1 bis 181)\n"
            "  nzx, nzy                                   Zahl der Ausgabestellen (mindestens 2)\n"
            "  DistortionX, DistortionY, ShowLoad=1       Verzerrung und Lastdarstellung der "
            "Grafik\n"

@@ -33,7 +33,7 @@ constexpr Wording kWordings[] = {
      "Die Belastung liegt nicht ganz auf der Platte: %1 - %2 darf nicht kleiner als 0 sein."},
     {C::PatchBeyondEdge,
      "Die Belastung liegt nicht ganz auf der Platte: %1 + %2 darf nicht größer als %3 sein."},
-    {C::SeriesTermsOutOfRange, "Die Zahl der Reihenglieder %1 muss zwischen 0 und %2 liegen."},
+    {C::SeriesTermsOutOfRange, "Die Zahl der Reihenglieder %1 muss zwischen 1 und %2 liegen."},
     {C::TooFewOutputPoints, "Es sind mindestens 2 Ausgabestellen zu wählen! (%1)"},
     {C::TooManyOutputPoints, "Zu viele Ausgabestellen: nzx · nzy darf höchstens %1 betragen."},
     {C::NoFiniteSolution, "Die Eingaben ergeben keine endliche Lösung (Zahlenüberlauf)."},

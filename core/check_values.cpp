@@ -12,11 +12,14 @@
 #include <atomic>
 #include <cmath>
 #include <span>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/loads.h"
 #include "core/navier.h"
+#include "core/supports.h"
 #include "platform/cpu_count.h"
 
 namespace tavik {
@@ -98,15 +101,49 @@ void ForEachRow(int rows, int threads, const Body& body) {
 // Under a point load the moments and shear forces are infinite at the load, under a line load
 // the shear forces jump across it: there the series converges to no maximum.
 const char* NoConvergence(const PlateProblem& p, Quantity q) {
-    const bool point = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
-        return load.Kind == LoadKind::Point && load.P != 0;
+    // A load on a supported edge goes straight into the support and has no series.
+    const bool point = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Point && load.P != 0 && !SupportedEdgeOf(load, p);
     });
-    const bool line = std::ranges::any_of(p.FurtherLoads, [](const FurtherLoad& load) {
-        return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0;
+    const bool line = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0 &&
+               !SupportedEdgeOf(load, p);
     });
     if (point && q != quantity::w) return "unter einer Einzellast konvergiert die Reihe nicht";
     if (line && (q == quantity::qx || q == quantity::qy)) {
         return "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht";
+    }
+    return "";
+}
+
+// The reactions opposite a point load have no limit: along an edge the series of the load's
+// sines across it does not decay, and the terms next to the truncation add up to a sum that
+// changes with every count. At the end of a line load on an edge the reaction grows without
+// bound, as the logarithm of the count.
+const char* SupportNoConvergence(const PlateProblem& p, const SupportCheck& check) {
+    if (!AtOutputPoints(check)) return "";
+    const auto carried = [&](const FurtherLoad& load) { return !SupportedEdgeOf(load, p); };
+    const bool point = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        return load.Kind == LoadKind::Point && load.P != 0 && carried(load);
+    });
+    if (point) return "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht";
+    const bool lineEndsHere = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
+        if (load.Kind != LoadKind::Line || load.q == 0 || !(load.HalfLength > 0) ||
+            !carried(load)) {
+            return false;
+        }
+        // A line along x ends on the edges x = 0 and x = lx, one along y on y = 0 and y = ly.
+        const bool alongX = load.Along == LineDirection::X;
+        if (alongX != RunsAlongY(check.OnEdge)) return false;
+        const double side = alongX ? p.lx : p.ly;
+        const bool far = check.OnEdge == Edge::x1 || check.OnEdge == Edge::y1;
+        const double end = far ? static_cast<double>(load.Centre) + load.HalfLength
+                               : static_cast<double>(load.Centre) - load.HalfLength;
+        return std::fabs(end - (far ? side : 0.0)) <= kEdgeSlack * side;
+    });
+    if (lineEndsHere) {
+        return "am Ende einer Linienlast auf dem Rand konvergiert die Reihe der Auflagerkraft "
+               "nicht";
     }
     return "";
 }
@@ -256,16 +293,275 @@ void RowMaxima(const ReferenceSeries& s, Quantity q, const std::vector<double>& 
 }
 
 // The changes between the solved maximum, the reference's on the same grid and on the finer one,
-// and whether they, or the loads, leave it untrusted.
+// and whether they leave it untrusted. The loads only explain a flag: a maximum away from the
+// load (mxy at a corner under a point load) converges whatever the series does at the load.
 void Judge(CheckValue& v, const char* noConvergence) {
     v.TermsChange = v.MoreTerms != 0 ? std::fabs(v.MoreTerms - v.Solved) / v.MoreTerms : 0.0;
     v.GridChange = v.FinerGrid != 0 ? std::fabs(v.FinerGrid - v.MoreTerms) / v.FinerGrid : 0.0;
-    v.NoConvergence = noConvergence;
-    v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
-             *v.NoConvergence != '\0';
+    v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance;
+    v.NoConvergence = v.Flag ? noConvergence : "";
+}
+
+// The support forces of the reference series summed with `terms` terms each way: the reactions
+// along every edge at the points of both grids, the edge totals and the corner forces, in the
+// formulas of ComputeSupportForces.
+struct SupportReference {
+    std::array<std::vector<double>, 4> reactions;  // by Edge: the solution's points, then the finer
+    std::array<double, 4> totals{};
+    std::array<double, 4> corners{};
+};
+
+// The load coefficients of up to `termsX` × `termsY` terms, and the sines of both grids, for the
+// reference of the support forces at several counts.
+struct SupportSeries {
+    int termsX = 0, termsY = 0;
+    std::vector<double> load;  // termsX by termsY
+    TrigTable x, y;            // columns: the solution's points, then the finer grid's
+    double mue = 0, lx = 0, ly = 0;
+};
+
+SupportSeries MakeSupportSeries(const PlateResults& res, const CheckValues& sizes, int extra) {
+    const PlateProblem& pr = res.SolvedInput;
+    SupportSeries s;
+    s.termsX = sizes.ReferenceTermsX + extra;
+    s.termsY = sizes.ReferenceTermsY + extra;
+    s.x = MakeTrigTable(s.termsX, BothGrids(res.dx, res.nzx, pr.lx, sizes.FineNzx), pr.lx);
+    s.y = MakeTrigTable(s.termsY, BothGrids(res.dy, res.nzy, pr.ly, sizes.FineNzy), pr.ly);
+    s.mue = pr.mue;
+    s.lx = pr.lx;
+    s.ly = pr.ly;
+    const std::vector<SeparableLoad> loads = SeparateLoads(pr, s.termsX, s.termsY, true);
+    s.load.resize(static_cast<std::size_t>(s.termsX) * s.termsY);
+    for (int k = 1; k <= s.termsX; ++k) {
+        for (int l = 1; l <= s.termsY; ++l) {
+            s.load[static_cast<std::size_t>(k - 1) * s.termsY + (l - 1)] =
+                LoadCoefficient(loads, k, l);
+        }
+    }
+    return s;
+}
+
+double Alternating(int n) { return n % 2 == 0 ? 1.0 : -1.0; }
+
+SupportReference SumSupports(const SupportSeries& s, int termsX, int termsY) {
+    const double mue = s.mue, lx = s.lx, ly = s.ly;
+    // Along x = 0 and x = lx the reaction is Σ_l sin(βy)·(Σ_k a_kl), along y = 0 and y = ly
+    // Σ_k sin(αx)·(Σ_l b_kl); the far edges with (−1)^(k+1) and (−1)^(l+1).
+    std::vector<double> nearY(static_cast<std::size_t>(termsY), 0.0), farY = nearY;
+    std::vector<double> nearX(static_cast<std::size_t>(termsX), 0.0), farX = nearX;
+    SupportReference out;
+    double twist[4] = {0, 0, 0, 0};
+    for (int k = 1; k <= termsX; ++k) {
+        const double k2 = static_cast<double>(k) * k / (lx * lx);
+        const double alpha = k * kSeriesPi / lx, signK = Alternating(k);
+        for (int l = 1; l <= termsY; ++l) {
+            const double p = s.load[static_cast<std::size_t>(k - 1) * s.termsY + (l - 1)];
+            if (p == 0) continue;
+            const double l2 = static_cast<double>(l) * l / (ly * ly);
+            const double beta = l * kSeriesPi / ly, signL = Alternating(l);
+            const double DW = p / kPi4 / ((k2 + l2) * (k2 + l2));  // D·W
+            const double a = DW * alpha * (alpha * alpha + (2.0 - mue) * beta * beta);
+            const double b = DW * beta * (beta * beta + (2.0 - mue) * alpha * alpha);
+            nearY[static_cast<std::size_t>(l - 1)] += a;
+            farY[static_cast<std::size_t>(l - 1)] -= signK * a;
+            nearX[static_cast<std::size_t>(k - 1)] += b;
+            farX[static_cast<std::size_t>(k - 1)] -= signL * b;
+            const double spanY = (1.0 - signL) / beta, spanX = (1.0 - signK) / alpha;
+            out.totals[static_cast<std::size_t>(Edge::x0)] += a * spanY;
+            out.totals[static_cast<std::size_t>(Edge::x1)] -= signK * a * spanY;
+            out.totals[static_cast<std::size_t>(Edge::y0)] += b * spanX;
+            out.totals[static_cast<std::size_t>(Edge::y1)] -= signL * b * spanX;
+            const double wab = DW * alpha * beta;
+            twist[static_cast<std::size_t>(Corner::x0y0)] += wab;
+            twist[static_cast<std::size_t>(Corner::x1y0)] -= wab * signK;
+            twist[static_cast<std::size_t>(Corner::x0y1)] -= wab * signL;
+            twist[static_cast<std::size_t>(Corner::x1y1)] += wab * signK * signL;
+        }
+    }
+    for (Corner c : kCorners) {
+        out.corners[static_cast<std::size_t>(c)] =
+            2.0 * (1.0 - mue) * twist[static_cast<std::size_t>(c)];
+    }
+    const auto along = [](const TrigTable& table, int terms, const std::vector<double>& weights) {
+        std::vector<double> values(static_cast<std::size_t>(table.points), 0.0);
+        for (int n = 1; n <= terms; ++n) {
+            AddScaled(table.points, weights[static_cast<std::size_t>(n - 1)], table.row(kSin, n),
+                      values.data());
+        }
+        return values;
+    };
+    out.reactions[static_cast<std::size_t>(Edge::x0)] = along(s.y, termsY, nearY);
+    out.reactions[static_cast<std::size_t>(Edge::x1)] = along(s.y, termsY, farY);
+    out.reactions[static_cast<std::size_t>(Edge::y0)] = along(s.x, termsX, nearX);
+    out.reactions[static_cast<std::size_t>(Edge::y1)] = along(s.x, termsX, farX);
+    return out;
+}
+
+// One support check's values in a reference: on the solution's grid and on the finer one, and
+// the magnitudes its changes are relative to there.
+struct SupportFigures {
+    double coarse = 0, fine = 0;
+    double coarseScale = 0, fineScale = 0;
+};
+
+double LargestMagnitudeOf(std::span<const double> values) {
+    return values.empty() ? 0.0 : LargestMagnitude(values);
+}
+
+SupportFigures FiguresOf(const SupportReference& ref, const SupportCheck& check, int coarsePoints) {
+    SupportFigures f;
+    switch (check.Kind) {
+        case SupportCheckKind::Largest:
+        case SupportCheckKind::Smallest: {
+            const std::vector<double>& r = ref.reactions[static_cast<std::size_t>(check.OnEdge)];
+            const std::span<const double> coarse(r.data(), static_cast<std::size_t>(coarsePoints));
+            const std::span<const double> fine(r.data() + coarsePoints, r.size() - coarsePoints);
+            const bool largest = check.Kind == SupportCheckKind::Largest;
+            const auto extreme = [&](std::span<const double> v) {
+                return largest ? *std::ranges::max_element(v) : *std::ranges::min_element(v);
+            };
+            f = {extreme(coarse), extreme(fine), LargestMagnitudeOf(coarse),
+                 LargestMagnitudeOf(fine)};
+            break;
+        }
+        case SupportCheckKind::Total: {
+            const double total = ref.totals[static_cast<std::size_t>(check.OnEdge)];
+            const double scale = LargestMagnitudeOf(ref.totals);
+            f = {total, total, scale, scale};
+            break;
+        }
+        case SupportCheckKind::Corner: {
+            const double corner = ref.corners[static_cast<std::size_t>(check.AtCorner)];
+            const double scale = LargestMagnitudeOf(ref.corners);
+            f = {corner, corner, scale, scale};
+            break;
+        }
+    }
+    return f;
+}
+
+double SolvedSupport(const SupportForces& forces, const SupportCheck& check) {
+    switch (check.Kind) {
+        case SupportCheckKind::Largest:
+            return forces.extremes(check.OnEdge).Largest.Value;
+        case SupportCheckKind::Smallest:
+            return forces.extremes(check.OnEdge).Smallest.Value;
+        case SupportCheckKind::Total:
+            return forces.total(check.OnEdge);
+        case SupportCheckKind::Corner:
+            return forces.corner(check.AtCorner);
+    }
+    return 0;
+}
+
+// A support force's change relative to its own magnitude, but to no less than a tenth of the
+// largest of its kind: a force near nought (the reaction at a corner) is judged by the forces
+// beside it, not by its own rounding.
+constexpr double kSmallestShare = 0.1;
+double Relative(double change, double value, double scale) {
+    const double base = std::max(std::fabs(value), kSmallestShare * scale);
+    return base != 0 ? std::fabs(change) / base : 0;
+}
+
+// The support forces against the reference summed with its own count and with one and two terms
+// more: where the reference itself moves with a term, the series has no limit there.
+void CheckSupports(const PlateResults& res, CheckValues& out) {
+    const SupportSeries series = MakeSupportSeries(res, out, 2);
+    std::array<SupportReference, 3> refs;
+    for (int extra = 0; extra < 3; ++extra) {
+        refs[static_cast<std::size_t>(extra)] =
+            SumSupports(series, out.ReferenceTermsX + extra, out.ReferenceTermsY + extra);
+    }
+    const SupportForces solved = ComputeSupportForces(res);
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const SupportCheck& check = kSupportChecks[k];
+        const int coarsePoints = RunsAlongY(check.OnEdge) ? res.nzy : res.nzx;
+        const SupportFigures ref = FiguresOf(refs[0], check, coarsePoints);
+        CheckValue& v = out.Supports[k];
+        v.Solved = SolvedSupport(solved, check);
+        v.MoreTerms = ref.coarse;
+        v.FinerGrid = ref.fine;
+        v.TermsChange = Relative(v.MoreTerms - v.Solved, v.MoreTerms, ref.coarseScale);
+        v.GridChange = Relative(v.FinerGrid - v.MoreTerms, v.FinerGrid, ref.fineScale);
+        for (std::size_t extra = 1; extra < refs.size(); ++extra) {
+            const SupportFigures more = FiguresOf(refs[extra], check, coarsePoints);
+            v.ReferenceSpread = std::max(
+                {v.ReferenceSpread, Relative(more.coarse - ref.coarse, ref.coarse, ref.coarseScale),
+                 Relative(more.fine - ref.fine, ref.fine, ref.fineScale)});
+        }
+        v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
+                 v.ReferenceSpread > kCheckTolerance;
+        v.NoConvergence = v.Flag ? SupportNoConvergence(res.SolvedInput, check) : "";
+    }
 }
 
 }  // namespace
+
+std::string SupportCheckKey(const SupportCheck& check) {
+    switch (check.Kind) {
+        case SupportCheckKind::Largest:
+            return std::string("r_max_") + EdgeKey(check.OnEdge);
+        case SupportCheckKind::Smallest:
+            return std::string("r_min_") + EdgeKey(check.OnEdge);
+        case SupportCheckKind::Total:
+            return std::string("total_") + EdgeKey(check.OnEdge);
+        case SupportCheckKind::Corner:
+            return std::string("corner_") + CornerKey(check.AtCorner);
+    }
+    return "";
+}
+
+std::string SupportCheckName(const SupportCheck& check) {
+    // "Rand x = 0" without "Rand ", "Ecke x = 0, y = 0" as it is.
+    const std::string edge = std::string(EdgeName(check.OnEdge)).substr(5);
+    switch (check.Kind) {
+        case SupportCheckKind::Largest:
+            return "max r " + edge;
+        case SupportCheckKind::Smallest:
+            return "min r " + edge;
+        case SupportCheckKind::Total:
+            return "Summe " + edge;
+        case SupportCheckKind::Corner:
+            return CornerName(check.AtCorner);
+    }
+    return "";
+}
+
+const CheckValue& CheckValues::of(SupportCheckKind kind, Edge edge) const {
+    const auto at = std::ranges::find_if(
+        kSupportChecks, [&](const SupportCheck& c) { return c.Kind == kind && c.OnEdge == edge; });
+    return Supports[static_cast<std::size_t>(at - kSupportChecks.begin()) % Supports.size()];
+}
+
+const CheckValue& CheckValues::of(Corner corner) const {
+    const auto at = std::ranges::find_if(kSupportChecks, [&](const SupportCheck& c) {
+        return c.Kind == SupportCheckKind::Corner && c.AtCorner == corner;
+    });
+    return Supports[static_cast<std::size_t>(at - kSupportChecks.begin()) % Supports.size()];
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> NonConvergingGroups(
+    const CheckValues& checks) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    const auto add = [&](const CheckValue& v, std::string name) {
+        const std::string reason = v.NoConvergence;
+        if (reason.empty()) return;
+        auto group = std::ranges::find_if(groups, [&](const auto& g) { return g.first == reason; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {reason, {}});
+        group->second.push_back(std::move(name));
+    };
+    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
+        add(checks.Values[k], Describe(kCheckedQuantities[k]).key);
+    }
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        add(checks.Supports[k], SupportCheckName(kSupportChecks[k]));
+    }
+    return groups;
+}
+
+bool CheckValues::anySupportFlag() const {
+    return std::ranges::any_of(Supports, [](const CheckValue& v) { return v.Flag; });
+}
 
 const CheckValue& CheckValues::of(Quantity q) const {
     const auto at = std::ranges::find(kCheckedQuantities, q);
@@ -275,7 +571,8 @@ const CheckValue& CheckValues::of(Quantity q) const {
 }
 
 bool CheckValues::anyFlag() const {
-    return std::ranges::any_of(Values, [](const CheckValue& v) { return v.Flag; });
+    return std::ranges::any_of(Values, [](const CheckValue& v) { return v.Flag; }) ||
+           anySupportFlag();
 }
 
 int ReferenceTerms(int terms) { return std::max(4 * terms, 200); }
@@ -303,6 +600,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
         v.FinerGrid = *std::max_element(fineRows, rowMax.end());
         Judge(v, NoConvergence(res.SolvedInput, q));
     }
+    CheckSupports(res, out);
     return out;
 }
 

@@ -112,6 +112,16 @@ DesignMoments ComputeDesignMoments(const PlateResults& res) {
         const int at = static_cast<int>(largest - field.begin());
         out.Maxima[q] = {*largest, at / res.nzy + 1, at % res.nzy + 1};
     }
+    const auto pointOf = [&](const std::vector<double>& field, auto found) {
+        const int at = static_cast<int>(found - field.begin());
+        return DesignMaximum{*found, at / res.nzy + 1, at % res.nzy + 1};
+    };
+    const std::vector<double>& m1 = out.Fields[static_cast<std::size_t>(DesignQuantity::m1)];
+    const std::vector<double>& m2 = out.Fields[static_cast<std::size_t>(DesignQuantity::m2)];
+    if (!m1.empty()) {
+        out.LargestM1 = pointOf(m1, std::ranges::max_element(m1));
+        out.SmallestM2 = pointOf(m2, std::ranges::min_element(m2));
+    }
     return out;
 }
 

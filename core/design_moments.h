@@ -56,6 +56,10 @@ struct DesignMoments {
     /// The angle of m1 at every point, in degrees.
     std::vector<double> Angle;
     std::array<DesignMaximum, 6> Maxima{};
+    /// The largest m1 (sagging, where positive) and the smallest m2 (hogging, where negative),
+    /// signed, each at the first point that reaches it; the maxima above are magnitudes.
+    DesignMaximum LargestM1;
+    DesignMaximum SmallestM2;
 
     double at(DesignQuantity q, int i, int j) const {
         return Fields[static_cast<std::size_t>(q)][static_cast<std::size_t>(i - 1) * nzy + (j - 1)];

@@ -50,7 +50,7 @@ SeparableLoad Patch(double pz, double c, double d, double u, double v, double lx
 
 // Within [0, side], with the tolerance the fields have.
 bool WithinSide(double from, double to, double side) {
-    const double slack = 1e-6 * side;
+    const double slack = kEdgeSlack * side;
     return from >= -slack && to <= side + slack;
 }
 
@@ -84,6 +84,11 @@ std::vector<SeparableLoad> SeparateLoads(const PlateProblem& p, int termsX, int 
         }
     }
     return loads;
+}
+
+bool AtEndOfSide(double at, double side) {
+    const double slack = kEdgeSlack * side;
+    return std::fabs(at) <= slack || std::fabs(at - side) <= slack;
 }
 
 double LoadCoefficient(const std::vector<SeparableLoad>& loads, int m, int n) {

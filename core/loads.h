@@ -35,6 +35,13 @@ double LoadCoefficient(const std::vector<SeparableLoad>& loads, int m, int n);
 /// point load, 2·half length·q of each line load.
 double AppliedLoad(const PlateProblem& problem);
 
+/// How far, relative to the side, a load may lie beyond an edge and still count as on the plate.
+inline constexpr double kEdgeSlack = 1e-6;
+
+/// Whether `at` lies on one end of a side of length `side` (0 or side), within kEdgeSlack: a load
+/// there lies on a supported edge.
+bool AtEndOfSide(double at, double side);
+
 /// Checks each further load as the fields are checked: on the plate (within 1e-6 of the side),
 /// sizes not negative, every value finite. nullopt when all are fine.
 std::optional<Refusal> CheckFurtherLoads(const PlateProblem& problem);

@@ -1033,11 +1033,12 @@ std::optional<Refusal> CheckSolvable(const PlateProblem& p) {
         return Refusal{RefusalCode::PatchSideNegative, "d", {"d"}};
     }
     if (auto refusal = CheckPatchOnPlate(p)) return refusal;
-    if (p.nx < 0 || p.nx > kMaxSeriesTerms) {
+    // Without a term in a direction the series is empty and a loaded plate would show nothing.
+    if (p.nx < 1 || p.nx > kMaxSeriesTerms) {
         return Refusal{
             RefusalCode::SeriesTermsOutOfRange, "nx", {"nx", std::to_string(kMaxSeriesTerms)}};
     }
-    if (p.ny < 0 || p.ny > kMaxSeriesTerms) {
+    if (p.ny < 1 || p.ny > kMaxSeriesTerms) {
         return Refusal{
             RefusalCode::SeriesTermsOutOfRange, "ny", {"ny", std::to_string(kMaxSeriesTerms)}};
     }

@@ -9,6 +9,7 @@
 
 #include "core/inputs.h"
 #include "core/loads.h"
+#include "core/navier.h"
 #include "platform/number_forms.h"
 #include "platform/utf8_text.h"
 
@@ -61,6 +62,12 @@ std::optional<Refusal> Apply(const InputDescription& input, const Json& value, P
             const auto count = static_cast<std::int16_t>(number);
             if (input.kind == InputKind::OutputPoints && count < 2) {
                 return Refusal{RefusalCode::TooFewOutputPoints, key, {key}};
+            }
+            // Refused on reading, as the output points are, rather than when solving.
+            if (input.kind == InputKind::Count && (count < 1 || count > kMaxSeriesTerms)) {
+                return Refusal{RefusalCode::SeriesTermsOutOfRange,
+                               key,
+                               {key, std::to_string(kMaxSeriesTerms)}};
             }
             out.problem.*input.count = count;
             return std::nullopt;

@@ -6,10 +6,12 @@
 // The corner force is 2·D·(1 − mue)·∂²w/∂x∂y with the sign of the corner.
 #include "core/supports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/loads.h"
 #include "core/navier.h"
+#include "platform/number_forms.h"
 
 namespace tavik {
 
@@ -74,6 +76,52 @@ const char* CornerName(Corner corner) {
             return "Ecke x = lx, y = ly";
     }
     return "";
+}
+
+std::optional<Edge> SupportedEdgeOf(const FurtherLoad& load, const PlateProblem& p) {
+    const auto edgeAt = [](double at, double side, Edge near, Edge far) -> std::optional<Edge> {
+        if (!AtEndOfSide(at, side)) return std::nullopt;
+        return std::fabs(at) <= std::fabs(at - side) ? near : far;
+    };
+    switch (load.Kind) {
+        case LoadKind::Point:
+            if (auto edge = edgeAt(load.u, p.lx, Edge::x0, Edge::x1)) return edge;
+            return edgeAt(load.v, p.ly, Edge::y0, Edge::y1);
+        case LoadKind::Line:
+            return load.Along == LineDirection::X ? edgeAt(load.At, p.ly, Edge::y0, Edge::y1)
+                                                  : edgeAt(load.At, p.lx, Edge::x0, Edge::x1);
+        case LoadKind::Patch:
+            // A patch on the plate reaches an edge only with no width, and so with no load.
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string DirectLoadPlace(const DirectLoad& load, const std::string& lengthUnit,
+                            std::string_view separator) {
+    const std::string along = RunsAlongY(load.OnEdge) ? "y = " : "x = ";
+    const auto length = [&](double value) {
+        return FormatPattern(value, "0.00 ", separator) + lengthUnit;
+    };
+    std::string place = std::string(EdgeName(load.OnEdge));
+    if (load.From == load.To) return place + " bei " + along + length(load.From);
+    return place + " von " + along + FormatPattern(load.From, "0.00", separator) + " bis " +
+           length(load.To);
+}
+
+double EdgePointCoordinate(const PlateResults& res, Edge edge, int index) {
+    return OutputCoordinate(RunsAlongY(edge) ? res.dy : res.dx, index);
+}
+
+EdgeExtremes ExtremesOf(const std::vector<double>& reactions) {
+    EdgeExtremes out;
+    if (reactions.empty()) return out;
+    // Not minmax_element: it finds the last of equal largest ones.
+    const auto largest = std::ranges::max_element(reactions);
+    const auto smallest = std::ranges::min_element(reactions);
+    out.Largest = {*largest, static_cast<int>(largest - reactions.begin()) + 1};
+    out.Smallest = {*smallest, static_cast<int>(smallest - reactions.begin()) + 1};
+    return out;
 }
 
 SupportForces ComputeSupportForces(const PlateResults& res) {
@@ -151,14 +199,40 @@ SupportForces ComputeSupportForces(const PlateResults& res) {
             twist[static_cast<std::size_t>(Corner::x1y1)] += wab * signK * signL;
         }
     }
+    for (Edge e : kEdges) {
+        EdgeExtremes& x = out.Extremes[static_cast<std::size_t>(e)];
+        x = ExtremesOf(out.reaction(e));
+        x.Largest.Position = EdgePointCoordinate(res, e, x.Largest.Index);
+        x.Smallest.Position = EdgePointCoordinate(res, e, x.Smallest.Index);
+    }
     for (Corner c : kCorners) {
         out.Corners[static_cast<std::size_t>(c)] =
             2.0 * D * (1.0 - mue) * twist[static_cast<std::size_t>(c)];
     }
 
+    // A load on an edge goes straight into its support: its series is nought there (the sine of
+    // the edge), and without it here the balance would miss the whole load.
+    for (std::size_t k = 0; k < pr.FurtherLoads.size(); ++k) {
+        const FurtherLoad& load = pr.FurtherLoads[k];
+        const std::optional<Edge> edge = SupportedEdgeOf(load, pr);
+        if (!edge) continue;
+        DirectLoad direct{static_cast<int>(k) + 2, load.Kind, *edge, 0, 0, 0};
+        if (load.Kind == LoadKind::Point) {
+            direct.Force = load.P;
+            direct.From = direct.To = RunsAlongY(*edge) ? load.v : load.u;
+        } else {
+            direct.Force = 2.0 * static_cast<double>(load.HalfLength) * load.q;
+            direct.From = static_cast<double>(load.Centre) - load.HalfLength;
+            direct.To = static_cast<double>(load.Centre) + load.HalfLength;
+        }
+        if (direct.Force == 0) continue;
+        out.DirectForces[static_cast<std::size_t>(*edge)] += direct.Force;
+        out.DirectLoads.push_back(direct);
+    }
+
     out.AppliedLoad = AppliedLoad(pr);
     double residual = -out.AppliedLoad;
-    for (Edge e : kEdges) residual += out.total(e);
+    for (Edge e : kEdges) residual += out.total(e) + out.direct(e);
     for (Corner c : kCorners) residual -= out.corner(c);
     out.Balance = out.AppliedLoad != 0 ? residual / out.AppliedLoad : 0.0;
     return out;

@@ -55,7 +55,7 @@ constexpr Wording kWordings[] = {
      F::Three},
     {C::SeriesTermsOutOfRange,
      QT_TRANSLATE_NOOP("RefusalTexts",
-                       "Die Zahl der Reihenglieder %1 muss zwischen 0 und %2 liegen."),
+                       "Die Zahl der Reihenglieder %1 muss zwischen 1 und %2 liegen."),
      F::Two},
     {C::TooFewOutputPoints,
      QT_TRANSLATE_NOOP("RefusalTexts", "Es sind mindestens 2 Ausgabestellen zu wählen! (%1)"),

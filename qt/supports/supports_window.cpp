@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -156,6 +157,18 @@ void FillEdgeChart(QChart* chart, const EdgeChart& data) {
     }
 }
 
+// Rows of the check table in view: its support forces follow the quantities, and the table
+// scrolls to them rather than make the window taller.
+constexpr int kCheckRowsInView = 8;
+
+void LimitRowsInView(QTableWidget* table, int rows) {
+    if (table->rowCount() <= rows) return;
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < rows; ++r) height += table->rowHeight(r);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setFixedSize(table->width() + table->verticalScrollBar()->sizeHint().width(), height);
+}
+
 }  // namespace
 
 SupportsWindow::SupportsWindow(MessageSink& messages, QWidget* parent)
@@ -235,6 +248,10 @@ void SupportsWindow::BuildControls() {
     balance_->setObjectName(QStringLiteral("Balance"));
     balance_->setWordWrap(true);
     layout->addWidget(balance_);
+    signs_ = new QLabel(this);
+    signs_->setObjectName(QStringLiteral("SignConventions"));
+    signs_->setWordWrap(true);
+    layout->addWidget(signs_);
 
     auto* checkRow = new QHBoxLayout;
     designBox_ = new QGroupBox(this);
@@ -335,10 +352,16 @@ void SupportsWindow::ShowResults(const PlateResults& results, const PlateProblem
     FillTable(corners_, view_.corners);
     FillTable(design_, view_.design);
     FillTable(checks_, view_.checks);
+    LimitRowsInView(checks_, kCheckRowsInView);
     balance_->setText(Text(view_.balance));
     balance_->setAccessibleName(balance_->text());
+    signs_->setText(Text(view_.signConventions));
+    signs_->setAccessibleName(signs_->text());
     flagMeaning_->setText(Text(view_.flagMeaning));
     flagMeaning_->setAccessibleName(flagMeaning_->text());
+    // The wrapped text as high as it needs at the table's width, so that the layout keeps its
+    // room below the table.
+    flagMeaning_->setMinimumHeight(flagMeaning_->heightForWidth(checks_->width()));
 
     sketch_->SetData(SketchData());
     FillCharts();
@@ -577,14 +600,21 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
         p.setFont(tableFont);
         return at + DrawTable(p, device, QPointF(x, at), texts);
     };
+    // The edges' table, with its largest and smallest reactions, is wider than half the page:
+    // the corners follow below it.
     const double edgesEnd = table(view_.edges, left, section(view_.edgesTitle, left, y));
-    const double cornersEnd = table(view_.corners, left + half + 5 * mm,
-                                    section(view_.cornersTitle, left + half + 5 * mm, y));
-    y = std::max(edgesEnd, cornersEnd) + 2 * mm;
+    const double cornersEnd =
+        table(view_.corners, left, section(view_.cornersTitle, left, edgesEnd + 2 * mm));
+    y = cornersEnd + 2 * mm;
     p.setFont(bodyFont);
-    p.drawText(QRectF(left, y, width, lineOf(bodyFont)), Qt::AlignLeft | Qt::AlignVCenter,
-               Text(view_.balance));
-    y += lineOf(bodyFont) * 1.8;
+    // The balance (longer where loads lie on edges) and the signs, each as high as it wraps.
+    for (const std::string& text : {view_.balance, view_.signConventions}) {
+        const QRectF room(left, y, width, lineOf(bodyFont) * 4);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        p.drawText(room, flags, Text(text));
+        y += p.boundingRect(room, flags, Text(text)).height() + lineOf(bodyFont) * 0.3;
+    }
+    y += lineOf(bodyFont) * 0.5;
 
     const double designTop = section(view_.designTitle, left, y);
     const double designEnd = table(view_.design, left, designTop);
@@ -594,6 +624,19 @@ void SupportsWindow::PaintPage(QPainter& p, QPrinter& printer) {
     PaintCornerSketch(p, QRectF(left + half + 5 * mm, designTop, half, sketchHeight), sketch);
     y = std::max(designEnd, designTop + sketchHeight) + 3 * mm;
 
+    // The check values with the support forces are long: on a page of their own when they do
+    // not fit below the rest.
+    QFont boldTable = tableFont;
+    boldTable.setBold(true);
+    const double checksHeight = lineOf(headFont) * 1.3 +
+                                QFontMetricsF(boldTable, &printer).height() * 1.15 *
+                                    (static_cast<double>(view_.checks.rows.size()) + 1.1) +
+                                2 * mm + lineOf(bodyFont) * 6;
+    const double bottom = paint.height() - std::max(0.0, 20 * mm - margins.bottom());
+    if (y + checksHeight > bottom) {
+        printer.newPage();
+        y = top;
+    }
     y = table(view_.checks, left, section(view_.checkTitle, left, y)) + 2 * mm;
     paragraph(bodyFont, y, Text(view_.flagMeaning));
 }

@@ -83,6 +83,7 @@ class SupportsWindow : public QDialog {
     QTableWidget* checks_ = nullptr;
     CornerSketch* sketch_ = nullptr;
     QLabel* balance_ = nullptr;
+    QLabel* signs_ = nullptr;
     QLabel* flagMeaning_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* copy_ = nullptr;

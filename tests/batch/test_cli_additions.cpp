@@ -2,8 +2,11 @@
 // text block, against the core's own results of the same problem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "batch/cli_core.h"
 #include "cli_run.h"
@@ -65,6 +68,22 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
     }
     EXPECT_EQ(supports.at("applied_load").get<double>(), f.AppliedLoad);
     EXPECT_EQ(supports.at("balance").get<double>(), f.Balance);
+    // Beside the reactions, the largest and the smallest of each edge with their points: read
+    // back against the reactions of the same document.
+    for (Edge e : kEdges) {
+        const std::vector<double> values = supports.at("edges").at(EdgeKey(e));
+        const auto& extremes = supports.at("edge_extremes").at(EdgeKey(e));
+        const float step = e == Edge::x0 || e == Edge::x1 ? r.dy : r.dx;
+        const auto largest = std::max_element(values.begin(), values.end());
+        const auto smallest = std::min_element(values.begin(), values.end());
+        for (const auto& [key, at] : {std::pair{"max", largest}, std::pair{"min", smallest}}) {
+            const int index = static_cast<int>(at - values.begin()) + 1;
+            EXPECT_EQ(extremes.at(key).at("value").get<double>(), *at) << EdgeKey(e) << key;
+            EXPECT_EQ(extremes.at(key).at("index").get<int>(), index) << EdgeKey(e) << key;
+            EXPECT_EQ(extremes.at(key).at("position").get<double>(), OutputCoordinate(step, index))
+                << EdgeKey(e) << key;
+        }
+    }
 
     for (DesignQuantity q : kDesignQuantities) {
         const auto& m = json.at("design").at("maxima").at(DesignKey(q));
@@ -73,6 +92,13 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
         EXPECT_EQ(m.at("j").get<int>(), d.maximum(q).YIndex) << DesignKey(q);
     }
     EXPECT_FALSE(json.at("design").contains("fields"));
+    for (const auto& [key, m] :
+         {std::pair{"m1_max", d.LargestM1}, std::pair{"m2_min", d.SmallestM2}}) {
+        const auto& x = json.at("design").at("principal_extremes").at(key);
+        EXPECT_EQ(x.at("value").get<double>(), m.Value) << key;
+        EXPECT_EQ(x.at("i").get<int>(), m.XIndex) << key;
+        EXPECT_EQ(x.at("j").get<int>(), m.YIndex) << key;
+    }
 
     const char* keys[] = {"w", "mx", "my", "mxy", "qx", "qy"};
     for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
@@ -84,7 +110,32 @@ TEST(CliAdditions, JsonCarriesEverySupportForceDesignMaximumAndCheckValue) {
         EXPECT_EQ(v.at("terms_change").get<double>(), expected.TermsChange) << keys[k];
         EXPECT_EQ(v.at("grid_change").get<double>(), expected.GridChange) << keys[k];
         EXPECT_EQ(v.at("flag").get<bool>(), expected.Flag) << keys[k];
+        EXPECT_EQ(v.at("no_convergence").get<std::string>(), expected.NoConvergence) << keys[k];
     }
+    // The support forces beside the quantities; the totals and corners have no finer grid.
+    const auto& supportChecks = json.at("check_supports");
+    ASSERT_EQ(supportChecks.size(), kSupportChecks.size());
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const std::string key = SupportCheckKey(kSupportChecks[k]);
+        const auto& v = supportChecks.at(key);
+        const CheckValue& expected = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        EXPECT_EQ(v.at("value").get<double>(), expected.Solved) << key;
+        EXPECT_EQ(v.at("more_terms").get<double>(), expected.MoreTerms) << key;
+        EXPECT_EQ(v.contains("finer_grid"), onGrid) << key;
+        EXPECT_EQ(v.contains("grid_change"), onGrid) << key;
+        if (onGrid) {
+            EXPECT_EQ(v.at("finer_grid").get<double>(), expected.FinerGrid) << key;
+            EXPECT_EQ(v.at("grid_change").get<double>(), expected.GridChange) << key;
+        }
+        EXPECT_EQ(v.at("terms_change").get<double>(), expected.TermsChange) << key;
+        EXPECT_EQ(v.at("reference_spread").get<double>(), expected.ReferenceSpread) << key;
+        EXPECT_EQ(v.at("flag").get<bool>(), expected.Flag) << key;
+        EXPECT_EQ(v.at("no_convergence").get<std::string>(), expected.NoConvergence) << key;
+    }
+    EXPECT_EQ(supportChecks.at("r_min_x1").at("value").get<double>(),
+              f.extremes(Edge::x1).Smallest.Value);
+    EXPECT_EQ(supportChecks.at("corner_x1y0").at("value").get<double>(), f.corner(Corner::x1y0));
     EXPECT_FALSE(json.contains("fields"));
 }
 
@@ -150,6 +201,106 @@ TEST(CliAdditions, PlainOutputAddsGermanBlocksAfterTheMaxima) {
     EXPECT_NE(out.find("(!) Abweichung über 1 %"), std::string::npos);
     // Without the options the output stays the seven lines it was.
     EXPECT_EQ(Cli({}).out.find("Auflager"), std::string::npos);
+}
+
+TEST(CliAdditions, LoadsOnTheEdgesAreDirectSupportForcesInTheTextAndTheJson) {
+    const std::vector<std::string> loads = {"--supports", "--load", "point P=10 u=0 v=4,5",
+                                            "--load",
+                                            "line along=x q=2 centre=5 half_length=3 at=0"};
+    const CliRun text = Cli(loads);
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* part :
+         {"  Rand x = 0: max 0,5789 kN/m, Summe 2,9573 kN\n"
+          "    größter Wert 0,5789 kN/m bei y = 5,00 m (j = 6), kleinster Wert 0,0000 kN/m bei "
+          "y = 0,00 m (j = 1)\n"
+          "    direkt ins Auflager 10,0000 kN\n"
+          "  Rand x = lx:",
+          "    direkt ins Auflager 12,0000 kN\n  Rand y = ly:",
+          "Lasten auf den Rändern (direkt ins Auflager, die Platte trägt sie nicht)\n"
+          "  Last 2, Einzellast, auf Rand x = 0 bei y = 4,50 m: 10,0000 kN\n"
+          "  Last 3, Linienlast, auf Rand y = 0 von x = 2,00 bis 8,00 m: 12,0000 kN\n"
+          "Eckkräfte",
+          // 7,5 + 10 + 12 kN; what is left is the patch's own −0,0141 kN.
+          "Aufgebrachte Last 29,5000 kN, Gleichgewicht -0,048 %\n"}) {
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+    }
+    EXPECT_EQ(text.out.find("direkt ins Auflager 0"), std::string::npos) << text.out;
+
+    std::vector<std::string> json = loads;
+    json.insert(json.begin(), "--json");
+    const CliRun run = Cli(json);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto supports = nlohmann::json::parse(run.out).at("supports");
+    const double direct[] = {10, 0, 12, 0};
+    for (Edge e : kEdges) {
+        EXPECT_EQ(supports.at("edge_direct").at(EdgeKey(e)).get<double>(),
+                  direct[static_cast<int>(e)])
+            << EdgeKey(e);
+    }
+    const auto& listed = supports.at("direct_loads");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0],
+              nlohmann::json::parse(
+                  R"({"load":2,"kind":"point","edge":"x0","force":10,"from":4.5,"to":4.5})"));
+    EXPECT_EQ(listed[1], nlohmann::json::parse(
+                             R"({"load":3,"kind":"line","edge":"y0","force":12,"from":2,"to":8})"));
+    double residual = -supports.at("applied_load").get<double>();
+    for (Edge e : kEdges) {
+        residual += supports.at("edge_totals").at(EdgeKey(e)).get<double>() +
+                    supports.at("edge_direct").at(EdgeKey(e)).get<double>();
+    }
+    for (Corner c : kCorners) residual -= supports.at("corners").at(CornerKey(c)).get<double>();
+    EXPECT_NEAR(supports.at("balance").get<double>(), residual / 29.5, 1e-12);
+}
+
+TEST(CliAdditions, PlainCheckValuesNameTheReactionsThatCannotConverge) {
+    const CliRun run = Cli({"--check", "pz=0", "nzx=41", "nzy=37", "--load", "point P=10 u=7 v=3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* part :
+         {// Opposite the load at x = 7 the reference moves by 27,85 % with two more terms.
+          "  max r y = 0: 1,7929 kN/m, mehr Glieder 1,8121, feineres Raster 1,8121, Änderung "
+          "1,06 % und 0,00 %, Schwankung der Reihe 27,85 %  (!)\n",
+          "  Ecke x = lx, y = 0: 2,1226 kN, mehr Glieder 2,1259, Änderung 0,16 %\n",
+          "(!) Ohne Grenzwert: mx, my, qx, qy – unter einer Einzellast konvergiert die Reihe "
+          "nicht.\n",
+          "(!) Ohne Grenzwert: max r x = 0, max r x = lx, max r y = 0, max r y = ly – gegenüber "
+          "einer Einzellast konvergiert die Reihe der Auflagerkraft nicht.\n"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+}
+
+TEST(CliAdditions, PlainOutputGivesTheSmallestReactionsAndTheSignedPrincipalMoments) {
+    // An upward patch near the corner x = lx, y = 0: the edges there pull the plate down.
+    const CliRun run = Cli({"--supports", "--load", "patch pz=-3 c=1 d=1 u=8,5 v=2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& out = run.out;
+    for (const char* line :
+         {"  Rand x = 0: max 0,4748 kN/m, Summe 2,3026 kN\n"
+          "    größter Wert 0,4748 kN/m bei y = 5,00 m (j = 6), kleinster Wert 0,0000 kN/m bei "
+          "y = 0,00 m (j = 1)\n",
+          "  Rand x = lx: max 0,2290 kN/m, Summe -5,9806 kN\n"
+          "    größter Wert 0,2290 kN/m bei y = 6,00 m (j = 7), kleinster Wert -2,7369 kN/m "
+          "bei y = 2,00 m (j = 3)\n",
+          "  Rand y = 0: max 0,2946 kN/m, Summe -3,4783 kN\n"
+          "    größter Wert 0,2946 kN/m bei x = 3,33 m (i = 4), kleinster Wert -1,6770 kN/m "
+          "bei x = 8,89 m (i = 9)\n",
+          "  Rand y = ly: max 0,6011 kN/m, Summe 2,8455 kN\n"
+          "    größter Wert 0,6011 kN/m bei x = 4,44 m (i = 5), kleinster Wert 0,0000 kN/m bei "
+          "x = 0,00 m (i = 1)\n",
+          "  max m2 = -1,2980 kNm/m bei i = 8, j = 3\n"
+          "  größtes m1 = 1,0538 kNm/m bei i = 5, j = 6\n"
+          "  kleinstes m2 = -1,2980 kNm/m bei i = 8, j = 3\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+    // Upward everywhere: m1 sags at a corner while its largest magnitude hogs.
+    const CliRun up = Cli({"--supports", "pz=-1"});
+    EXPECT_NE(up.out.find("  max m1 = -1,0711 kNm/m bei i = 5, j = 6\n"), std::string::npos)
+        << up.out;
+    EXPECT_NE(up.out.find("  größtes m1 = 0,5970 kNm/m bei i = 1, j = 10\n"), std::string::npos)
+        << up.out;
+    EXPECT_NE(up.out.find("kleinster Wert -0,7176 kN/m bei x = 4,44 m (i = 5)\n"),
+              std::string::npos)
+        << up.out;
 }
 
 }  // namespace

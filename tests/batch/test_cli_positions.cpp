@@ -106,6 +106,7 @@ TEST(CliInputFile, RefusesABadFileNamingItAndTheKeyAndWritesNothing) {
         {"not JSON", "lx=10", "keine Positionsdatei"},
         {"other format", R"({"format":"table","input":{}})", "Format"},
         {"too few points", R"({"nzx":1})", "nzx"},
+        {"no series term", R"({"input":{"ny":0}})", "Reihenglieder ny muss zwischen 1 und 181"},
     };
     for (const Case& c : cases) {
         const std::string file = Write(folder, "bad.json", c.text);

@@ -50,7 +50,7 @@ inline const std::vector<RefusalTextCase>& RefusalTextCases() {
          "Die Belastung liegt nicht ganz auf der Platte: u + c darf nicht größer als lx sein."},
         {"seriesTermsOutOfRange",
          {C::SeriesTermsOutOfRange, "ny", {"ny", "181"}},
-         "Die Zahl der Reihenglieder ny muss zwischen 0 und 181 liegen."},
+         "Die Zahl der Reihenglieder ny muss zwischen 1 und 181 liegen."},
         {"tooFewOutputPoints",
          {C::TooFewOutputPoints, "nzy", {"nzy"}},
          "Es sind mindestens 2 Ausgabestellen zu wählen! (nzy)"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "core/check_values.h"
 #include "core/loads.h"
@@ -122,11 +123,18 @@ TEST(FurtherLoads, PointAndLineLoadsFlagTheQuantitiesWhoseSeriesCannotConverge) 
     p.FurtherLoads.push_back(PointLoad(10.0f, 5.0f, 4.5f));
     const CheckValues point = ComputeCheckValues(Solve(p));
     EXPECT_STREQ(point.of(quantity::w).NoConvergence, "");
-    for (Quantity q : {quantity::mx, quantity::my, quantity::mxy, quantity::qx, quantity::qy}) {
+    for (Quantity q : {quantity::mx, quantity::my, quantity::qx, quantity::qy}) {
         EXPECT_STREQ(point.of(q).NoConvergence,
                      "unter einer Einzellast konvergiert die Reihe nicht");
         EXPECT_TRUE(point.of(q).Flag) << q;
     }
+    // The largest twisting moment lies at a corner, far from the load, and has converged there
+    // (measured 0,04 % and 0,00 %): neither flag nor reason.
+    const CheckValue& twist = point.of(quantity::mxy);
+    EXPECT_LT(twist.TermsChange, 1e-3);
+    EXPECT_LT(twist.GridChange, 1e-3);
+    EXPECT_FALSE(twist.Flag);
+    EXPECT_STREQ(twist.NoConvergence, "");
     p.FurtherLoads = {LineLoad(LineDirection::Y, 1.0f, 4.0f, 2.0f, 3.0f)};
     const CheckValues line = ComputeCheckValues(Solve(p));
     EXPECT_STREQ(line.of(quantity::mx).NoConvergence, "");
@@ -190,7 +198,72 @@ INSTANTIATE_TEST_SUITE_P(
                 RefusalCode::LoadLineOffPlate, ""},
         BadLoad{"line_negative_length", LineLoad(LineDirection::X, 1, 5, -2, 3),
                 RefusalCode::LoadLineLengthNegative, ""},
-        BadLoad{"not_a_number", PointLoad(std::nanf(""), 5, 4), RefusalCode::LoadNotFinite, ""}),
+        BadLoad{"not_a_number", PointLoad(std::nanf(""), 5, 4), RefusalCode::LoadNotFinite, ""},
+        // On an edge a load goes into the support; just beyond it, or along an edge past the
+        // corner, it lies partly off the plate.
+        BadLoad{"point_just_beyond_an_edge", PointLoad(5, -0.01f, 4),
+                RefusalCode::LoadPointOffPlate, ""},
+        BadLoad{"line_along_an_edge_past_the_corner", LineLoad(LineDirection::X, 1, 8, 3, 0),
+                RefusalCode::LoadLineOffPlate, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EdgeLoadCase {
+    const char* name;
+    FurtherLoad load;
+    Edge edge;
+    double force, from, to;  // the whole load and where along the edge it lies
+};
+
+void PrintTo(const EdgeLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadOnAnEdge : public ::testing::TestWithParam<EdgeLoadCase> {};
+
+// A load on a supported edge moves nothing of the plate (its series is nought there) and goes
+// straight into that support: the balance closes as closely as for the field patch alone (once
+// −57,2 % for the point load, −72,8 % for the line along y = 0, when it counted as applied load
+// only).
+TEST_P(LoadOnAnEdge, GoesStraightIntoItsSupportAndTheBalanceClosesAsWithoutIt) {
+    const EdgeLoadCase& c = GetParam();
+    const SupportForces alone = ComputeSupportForces(Solve(DefaultProblem()));
+    PlateProblem p = DefaultProblem();
+    p.FurtherLoads = {c.load};
+    const SupportForces f = ComputeSupportForces(Solve(p));
+
+    EXPECT_NEAR(f.AppliedLoad, alone.AppliedLoad + c.force, 1e-9);
+    ASSERT_EQ(f.DirectLoads.size(), 1u);
+    const DirectLoad& d = f.DirectLoads[0];
+    EXPECT_EQ(d.Number, 2);
+    EXPECT_EQ(d.Kind, c.load.Kind);
+    EXPECT_EQ(d.OnEdge, c.edge);
+    EXPECT_NEAR(d.Force, c.force, 1e-12);
+    EXPECT_NEAR(d.From, c.from, 1e-6);
+    EXPECT_NEAR(d.To, c.to, 1e-6);
+    for (Edge e : kEdges) {
+        EXPECT_EQ(f.direct(e), e == c.edge ? d.Force : 0.0) << EdgeKey(e);
+        // The plate's own reactions stay those of the patch, to within what π as 3,14159
+        // leaves of the load's series at the far edges.
+        EXPECT_NEAR(f.total(e), alone.total(e), 1e-4 * std::fabs(c.force)) << EdgeKey(e);
+    }
+    // What is left of the balance is the truncation of the patch's series, as without the load.
+    EXPECT_NEAR(f.Balance * f.AppliedLoad, alone.Balance * alone.AppliedLoad,
+                1e-4 * std::fabs(c.force));
+
+    // The check values say nothing of a point or line load that the plate does not carry.
+    const CheckValues checks = ComputeCheckValues(Solve(p));
+    EXPECT_TRUE(checks.of(quantity::qx).Flag);  // by the grid, as for the patch alone
+    for (const CheckValue& v : checks.Values) EXPECT_STREQ(v.NoConvergence, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, LoadOnAnEdge,
+    ::testing::Values(EdgeLoadCase{"point_on_x0", PointLoad(10, 0, 4.5f), Edge::x0, 10, 4.5, 4.5},
+                      EdgeLoadCase{"point_on_x1", PointLoad(10, 10, 4.5f), Edge::x1, 10, 4.5, 4.5},
+                      EdgeLoadCase{"point_on_y1", PointLoad(-4, 3, 9), Edge::y1, -4, 3, 3},
+                      EdgeLoadCase{"point_in_a_corner", PointLoad(6, 0, 9), Edge::x0, 6, 9, 9},
+                      EdgeLoadCase{"line_along_y0", LineLoad(LineDirection::X, 2, 5, 5, 0),
+                                   Edge::y0, 20, 0, 10},
+                      EdgeLoadCase{"line_along_x1", LineLoad(LineDirection::Y, 1.5f, 4, 2, 10),
+                                   Edge::x1, 6, 2, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FurtherLoads, LoadsOnTheEdgesAndWithoutSizeAreAccepted) {

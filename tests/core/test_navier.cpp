@@ -11,6 +11,7 @@
 #include <mutex>
 #include <ostream>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -94,10 +95,9 @@ TEST(SolveNavier, EdgesAtZeroAreExactlyZeroAndFarEdgesTiny) {
     }
 }
 
-TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
+TEST(SolveNavier, NoLoadGivesZeroFieldsAndKeepsPositions) {
     PlateProblem p = DefaultProblem();
-    p.nx = 0;
-    p.ny = 0;
+    p.pz = 0;
     const Solved first = Solve(p);
     for (Quantity q = quantity::first; q <= quantity::last; ++q) {
         EXPECT_EQ(first.results.maximum(q).Value, 0.0f);
@@ -112,6 +112,27 @@ TEST(SolveNavier, NoSeriesTermsGiveZeroFieldsAndKeepPositions) {
     EXPECT_EQ(results.maximum(quantity::w).Value, 0.0f);
     EXPECT_EQ(results.maximum(quantity::w).XIndex, 5);
     EXPECT_EQ(results.maximum(quantity::w).YIndex, 6);
+}
+
+TEST(SolveNavier, NoSeriesTermIsRefusedAndKeepsTheSolution) {
+    // Without a term in one direction a loaded plate would show a solution of zeros.
+    PlateResults results;
+    QuantityNames names;
+    ASSERT_FALSE(SolveNavier(DefaultProblem(), results, names));
+    const float before = results.maximum(quantity::w).Value;
+    for (const char* input : {"nx", "ny"}) {
+        PlateProblem p = DefaultProblem();
+        (std::string(input) == "nx" ? p.nx : p.ny) = 0;
+        const auto refusal = SolveNavier(p, results, names);
+        ASSERT_TRUE(refusal) << input;
+        EXPECT_EQ(refusal->Code, RefusalCode::SeriesTermsOutOfRange);
+        EXPECT_EQ(refusal->Input, input);
+        EXPECT_EQ(refusal->Parameters, (std::vector<std::string>{input, "181"}));
+        EXPECT_EQ(results.maximum(quantity::w).Value, before) << input;
+    }
+    PlateProblem one = DefaultProblem();
+    one.nx = one.ny = 1;
+    EXPECT_FALSE(SolveNavier(one, results, names));
 }
 
 TEST(SolveNavier, SmallerLoadGivesSmallerMaximaEverywhere) {

@@ -222,8 +222,13 @@ TEST_P(PositionRefusal, RefusesTheWholeDocumentNamingTheKey) {
     if (*GetParam().key && GetParam().code != RefusalCode::NotPositionFormat &&
         GetParam().code != RefusalCode::UnreadableVersion &&
         GetParam().code != RefusalCode::NoInputObject &&
-        GetParam().code != RefusalCode::LoadValueMissing) {
+        GetParam().code != RefusalCode::LoadValueMissing &&
+        GetParam().code != RefusalCode::SeriesTermsOutOfRange) {
         EXPECT_EQ(r.refusal->Parameters, std::vector<std::string>{GetParam().key});
+    }
+    // A count of series terms names its limits' upper end as well.
+    if (GetParam().code == RefusalCode::SeriesTermsOutOfRange) {
+        EXPECT_EQ(r.refusal->Parameters, (std::vector<std::string>{GetParam().key, "181"}));
     }
 }
 
@@ -243,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"count_with_fraction", R"({"nx":1.5})", "nx", RefusalCode::ExpectedWholeNumber},
         BadDocument{"count_too_large", R"({"ny":40000})", "ny", RefusalCode::ExpectedCountRange},
         BadDocument{"one_output_point", R"({"nzy":1})", "nzy", RefusalCode::TooFewOutputPoints},
+        BadDocument{"no_series_term", R"({"nx":0})", "nx", RefusalCode::SeriesTermsOutOfRange},
+        BadDocument{"too_many_series_terms", R"({"ny":182})", "ny",
+                    RefusalCode::SeriesTermsOutOfRange},
         BadDocument{"text_as_number", R"({"Project":7})", "Project", RefusalCode::ExpectedText},
         BadDocument{"control_character", R"({"Position":"a\u0007b"})", "Position",
                     RefusalCode::ExpectedPrintableText},

@@ -2,13 +2,16 @@
 // evaluation, the textbook values of the fully loaded square plate, and the design moments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/design_moments.h"
 #include "core/navier.h"
 #include "core/supports.h"
 #include "defaults.h"
+#include "tests/common/further_loads.h"
 
 namespace tavik {
 namespace {
@@ -127,6 +130,62 @@ INSTANTIATE_TEST_SUITE_P(Grids, SupportGrid,
                          ::testing::Values(GridCase{"coarse", 2, 3, 3.0f, 2.5f},
                                            GridCase{"defaults", 10, 10, 4.5f, 5.25f},
                                            GridCase{"oblong", 31, 7, 2.0f, 6.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UpliftCase {
+    const char* name;
+    void (*change)(PlateProblem&);
+    std::array<double, 4> smallest;  // by Edge, as tavik-cli --supports prints them
+};
+
+class SupportUplift : public ::testing::TestWithParam<UpliftCase> {};
+
+// Where the load lifts the plate the reactions turn negative: the smallest reaction of each edge
+// and its place, found here from the term-by-term evaluation at the output points.
+TEST_P(SupportUplift, SmallestAndLargestReactionsMatchTheTermByTermEvaluation) {
+    PlateProblem p = DefaultProblem();
+    GetParam().change(p);
+    const PlateResults r = SolveProblem(p);
+    const SupportForces f = ComputeSupportForces(r);
+    for (Edge e : kEdges) {
+        SCOPED_TRACE(EdgeKey(e));
+        const bool alongY = e == Edge::x0 || e == Edge::x1;
+        const int points = alongY ? r.nzy : r.nzx;
+        const float step = alongY ? r.dy : r.dx;
+        double smallest = 0, largest = 0;
+        int smallestAt = 0, largestAt = 0;
+        for (int j = 1; j <= points; ++j) {
+            const double value = IndependentReaction(r, e, OutputCoordinate(step, j));
+            if (j == 1 || value < smallest) smallest = value, smallestAt = j;
+            if (j == 1 || value > largest) largest = value, largestAt = j;
+        }
+        const EdgeExtremes& x = f.extremes(e);
+        EXPECT_NEAR(x.Smallest.Value, smallest, 1e-4);
+        EXPECT_NEAR(x.Largest.Value, largest, 1e-4);
+        EXPECT_EQ(x.Smallest.Index, smallestAt);
+        EXPECT_EQ(x.Largest.Index, largestAt);
+        EXPECT_EQ(x.Smallest.Position, OutputCoordinate(step, smallestAt));
+        EXPECT_EQ(x.Largest.Position, OutputCoordinate(step, largestAt));
+        EXPECT_NEAR(x.Smallest.Value, GetParam().smallest[static_cast<std::size_t>(e)], 5e-5);
+        EXPECT_LE(x.Smallest.Value, x.Largest.Value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, SupportUplift,
+                         ::testing::Values(
+                             // The whole load upward: every edge holds the plate down, the largest
+                             // reaction is the 0 at the corner.
+                             UpliftCase{"upward_patch",
+                                        [](PlateProblem& p) { p.pz = -1; },
+                                        {-0.5789, -0.4131, -0.4287, -0.7176}},
+                             // An upward patch near the corner x = lx, y = 0 beside the downward
+                             // one: the edges there pull (−2,7369 where the largest is 0,2290).
+                             UpliftCase{"upward_patch_near_a_corner",
+                                        [](PlateProblem& p) {
+                                            p.FurtherLoads = {
+                                                testing::PatchLoad(-3, 1, 1, 8.5f, 2)};
+                                        },
+                                        {0.0, -2.7369, -1.6770, 0.0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SupportForces, OffCentrePatchLoadsTheNearEdgesMore) {
@@ -257,6 +316,29 @@ TEST_P(DesignMomentsOf, FieldsAndMaximaFollowTheTableAtEveryPoint) {
         }
         const DesignMaximum& m = d.maximum(q);
         EXPECT_EQ(std::fabs(m.Value), largest) << DesignKey(q);
+        if (q == DesignQuantity::m1 || q == DesignQuantity::m2) {
+            // The signed extreme: the largest m1, the smallest m2, at the first point.
+            const bool wantLargest = q == DesignQuantity::m1;
+            double extreme = 0;
+            int atI = 0, atJ = 0;
+            for (int i = 1; i <= r.nzx; ++i) {
+                for (int j = 1; j <= r.nzy; ++j) {
+                    const double value =
+                        Principal(r.field(quantity::mx)(i, j), r.field(quantity::my)(i, j),
+                                  r.field(quantity::mxy)(i, j)).*
+                        (wantLargest ? &PrincipalMoments::m1 : &PrincipalMoments::m2);
+                    if (atI == 0 || (wantLargest ? value > extreme : value < extreme)) {
+                        extreme = value;
+                        atI = i;
+                        atJ = j;
+                    }
+                }
+            }
+            const DesignMaximum& x = wantLargest ? d.LargestM1 : d.SmallestM2;
+            EXPECT_EQ(x.Value, extreme) << DesignKey(q);
+            EXPECT_EQ(x.XIndex, atI) << DesignKey(q);
+            EXPECT_EQ(x.YIndex, atJ) << DesignKey(q);
+        }
         EXPECT_EQ(m.Value, d.at(q, m.XIndex, m.YIndex)) << DesignKey(q);
         EXPECT_EQ(m.XIndex, firstI) << DesignKey(q);
         EXPECT_EQ(m.YIndex, firstJ) << DesignKey(q);
@@ -264,6 +346,21 @@ TEST_P(DesignMomentsOf, FieldsAndMaximaFollowTheTableAtEveryPoint) {
     // Sagging everywhere under a downward patch: the bottom moments exceed mx and my.
     EXPECT_GE(d.maximum(DesignQuantity::mxBottom).Value, r.maximum(quantity::mx).Value);
     EXPECT_GE(d.maximum(DesignQuantity::myBottom).Value, r.maximum(quantity::my).Value);
+}
+
+TEST(DesignMoments, AnUpwardLoadShowsTheSaggingM1ThatItsLargestMagnitudeHides) {
+    PlateProblem p = DefaultProblem();
+    p.pz = -1;
+    const PlateResults r = SolveProblem(p);
+    const DesignMoments d = ComputeDesignMoments(r);
+    // The largest magnitude of m1 is hogging under the patch, yet m1 sags at the corner x = 0,
+    // y = ly, where the twist alone acts: m1 = |mxy| there.
+    EXPECT_LT(d.maximum(DesignQuantity::m1).Value, -1.0);
+    EXPECT_GT(d.LargestM1.Value, 0.5);
+    EXPECT_EQ(d.LargestM1.XIndex, 1);
+    EXPECT_EQ(d.LargestM1.YIndex, r.nzy);
+    EXPECT_NEAR(d.LargestM1.Value, std::fabs(r.field(quantity::mxy)(1, r.nzy)), 1e-6);
+    EXPECT_EQ(d.SmallestM2.Value, d.maximum(DesignQuantity::m2).Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, DesignMomentsOf, ::testing::Values(20, 1),

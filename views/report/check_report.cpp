@@ -203,8 +203,25 @@ void CheckReportPrinter::Method() {
                      "– Weitere Lasten (Abschnitt 3) überlagert: ihre Lastbeiwerte addieren sich "
                      "Glied für Glied.");
     }
-    Section("2 Verfahren und Annahmen", static_cast<double>(lines.size()) * kTextPitch);
+    // The signs, stated once for every table of the report, and drawn below.
+    const std::vector<std::string> signs = {
+        "Vorzeichen (Skizze): z nach unten; pz und w positiv nach unten.",
+        "– mx, my positiv bei Zug an der Unterseite; qx, qy positiv am positiven Schnittufer nach "
+        "unten.",
+        "– mxy = −D · (1 − mue) · ∂²w/∂x∂y: das umgekehrte Vorzeichen des Drillmoments Mxy der",
+        "   Lehrbücher (dort Mxy = D · (1 − mue) · ∂²w/∂x∂y); an der Ecke x = 0, y = 0 ist R = −2 "
+        "· mxy.",
+        "– Auflagerkräfte r positiv, wo das Auflager die Platte nach oben drückt; Eckkräfte R "
+        "positiv,",
+        "   wo die Ecke nach unten gehalten werden muss.",
+    };
+    Section("2 Verfahren und Annahmen",
+            static_cast<double>(lines.size() + signs.size()) * kTextPitch + 2 + kConventionsHeight);
     for (const std::string& line : lines) TextRow({{kLeft, line}});
+    y_ += 2;
+    for (const std::string& line : signs) TextRow({{kLeft, line}});
+    DrawSignConventions(pen_, y_);
+    y_ += kConventionsHeight;
 }
 
 void CheckReportPrinter::Inputs() {
@@ -296,37 +313,54 @@ void CheckReportPrinter::Maxima() {
 
 void CheckReportPrinter::Supports() {
     const SupportForces& f = content_.Supports;
-    Section("5 Auflagerkräfte (Ersatzquerkräfte der Ränder)", 5 * kTextPitch);
+    const double directLines =
+        f.DirectLoads.empty() ? 0 : static_cast<double>(1 + f.DirectLoads.size());
+    Section("5 Auflagerkräfte (Ersatzquerkräfte der Ränder)", (5 + directLines) * kTextPitch);
+    // The smallest reaction beside the largest: where it is negative the edge pulls the plate
+    // down and its anchorage must hold it.
     TextRow({{kLeft, "Rand"},
-             {90, "Summe", Align::Right},
-             {135, "größter Wert", Align::Right},
-             {152, "Stelle"}},
+             {62, "Summe", Align::Right},
+             {96, "größter Wert", Align::Right},
+             {110, "Stelle"},
+             {148, "kleinster Wert", Align::Right},
+             {161, "Stelle"}},
             true);
     const std::string lineUnit = QuantityUnit(quantity::qx, problem_);
     for (Edge e : kEdges) {
-        const std::vector<double>& along = f.reaction(e);
-        const auto at =
-            static_cast<std::size_t>(std::max_element(along.begin(), along.end()) - along.begin());
-        const bool alongY = e == Edge::x0 || e == Edge::x1;
-        const std::string place = along.empty() ? ""
-                                                : std::string(alongY ? "y = " : "x = ") +
-                                                      Coordinate(alongY ? results_.dy : results_.dx,
-                                                                 static_cast<int>(at) + 1);
+        const EdgeExtremes& x = f.extremes(e);
+        const auto place = [&](const ReactionExtreme& extreme) {
+            return std::string(RunsAlongY(e) ? "y = " : "x = ") +
+                   Coordinate(RunsAlongY(e) ? results_.dy : results_.dx, extreme.Index);
+        };
         TextRow({{kLeft, EdgeName(e)},
-                 {90, Num(f.total(e)), Align::Right},
-                 {92, problem_.ForceUnit},
-                 {135, along.empty() ? "" : Num(along[at]), Align::Right},
-                 {137, lineUnit},
-                 {152, place}});
+                 {62, Num(f.total(e)), Align::Right},
+                 {64, problem_.ForceUnit},
+                 {96, Num(x.Largest.Value), Align::Right},
+                 {98, lineUnit},
+                 {110, place(x.Largest)},
+                 {148, Num(x.Smallest.Value), Align::Right},
+                 {150, lineUnit},
+                 {161, place(x.Smallest)}});
+    }
+    // A load on an edge moves nothing of the plate: the support takes it straight.
+    if (f.DirectLoads.empty()) return;
+    TextRow({{kLeft, "Direkt ins Auflager (Lasten auf einem Rand, die Platte trägt sie nicht):"}});
+    for (const DirectLoad& d : f.DirectLoads) {
+        TextRow({{kLeft + 4, "Last " + std::to_string(d.Number) + ", " + LoadKindName(d.Kind) +
+                                 ", auf " + DirectLoadPlace(d, problem_.LengthUnit, separator_)},
+                 {148, Num(d.Force), Align::Right},
+                 {150, problem_.ForceUnit}});
     }
 }
 
 void CheckReportPrinter::CornersAndBalance() {
     const SupportForces& f = content_.Supports;
-    Section("6 Eckkräfte und Gleichgewicht", 8 * kTextPitch);
+    const bool direct = !f.DirectLoads.empty();
+    Section("6 Eckkräfte und Gleichgewicht", (direct ? 9 : 8) * kTextPitch);
     const std::string& force = problem_.ForceUnit;
-    double edges = 0, corners = 0;
+    double edges = 0, corners = 0, directSum = 0;
     for (Edge e : kEdges) edges += f.total(e);
+    for (Edge e : kEdges) directSum += f.direct(e);
     for (Corner c : kCorners) corners += f.corner(c);
     for (Corner c : kCorners) {
         TextRow({{kLeft, std::string(CornerName(c)) + " (nach unten zu halten)"},
@@ -334,19 +368,26 @@ void CheckReportPrinter::CornersAndBalance() {
                  {137, force}});
     }
     TextRow({{kLeft, "Summe der Randkräfte"}, {135, Num(edges), Align::Right}, {137, force}});
+    if (direct) {
+        TextRow({{kLeft, "Summe der Lasten direkt auf den Rändern"},
+                 {135, Num(directSum), Align::Right},
+                 {137, force}});
+    }
     TextRow({{kLeft, "Summe der Eckkräfte"}, {135, Num(corners), Align::Right}, {137, force}});
     TextRow({{kLeft, problem_.FurtherLoads.empty() ? "Aufgebrachte Last 4 · c · d · pz"
                                                    : "Aufgebrachte Last aller Lasten"},
              {135, Num(f.AppliedLoad), Align::Right},
              {137, force}});
-    TextRow({{kLeft, "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
-             {135, Num(f.Balance * 100, "#0.000"), Align::Right},
-             {137, "%"}});
+    TextRow(
+        {{kLeft, direct ? "Gleichgewicht (Randkräfte + direkte Lasten − Eckkräfte − Last) / Last"
+                        : "Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"},
+         {135, Num(f.Balance * 100, "#0.000"), Align::Right},
+         {137, "%"}});
 }
 
 void CheckReportPrinter::DesignMaxima() {
     const DesignMoments& d = content_.Design;
-    Section("7 Bemessungsmomente (Wood–Armer) und Hauptmomente", 7 * kTextPitch);
+    Section("7 Bemessungsmomente (Wood–Armer) und Hauptmomente", 9 * kTextPitch);
     TextRow({{kLeft, "Größe"},
              {90, "Wert", Align::Right},
              {112, "x"},
@@ -363,26 +404,78 @@ void CheckReportPrinter::DesignMaxima() {
                  {136, Coordinate(results_.dy, m.YIndex)},
                  {160, std::to_string(m.XIndex) + ", " + std::to_string(m.YIndex)}});
     }
+    // The maxima are magnitudes; sagging and hogging apart, signed.
+    for (const auto& [name, m] :
+         {std::pair{"größtes m1", d.LargestM1}, std::pair{"kleinstes m2", d.SmallestM2}}) {
+        TextRow({{kLeft, name},
+                 {90, Num(m.Value), Align::Right},
+                 {92, unit},
+                 {112, Coordinate(results_.dx, m.XIndex)},
+                 {136, Coordinate(results_.dy, m.YIndex)},
+                 {160, std::to_string(m.XIndex) + ", " + std::to_string(m.YIndex)}});
+    }
 }
+
+// `text` broken at blanks into lines of at most `width` characters (UTF-8 counted as bytes, so
+// a line with umlauts stays shorter), the break decided by the text alone, not by a surface.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line = "   " + word;
+        } else {
+            line += (line.empty() ? "" : " ") + word;
+        }
+        from = to + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Characters of a small line across the page.
+constexpr std::size_t kSmallLineWidth = 100;
 
 void CheckReportPrinter::Checks() {
     const CheckValues& c = content_.Checks;
-    // The quantities whose series cannot converge, gathered by the reason.
-    std::vector<std::pair<std::string, std::string>> diverging;  // reason, quantities
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        const std::string reason = c.Values[k].NoConvergence;
-        if (reason.empty()) continue;
-        const auto same = std::find_if(diverging.begin(), diverging.end(),
-                                       [&](const auto& entry) { return entry.first == reason; });
-        const std::string key = Describe(kCheckedQuantities[k]).key;
-        if (same == diverging.end()) {
-            diverging.emplace_back(reason, key);
-        } else {
-            same->second += ", " + key;
+    // The values whose series cannot converge, gathered by the reason.
+    std::vector<std::string> diverging;
+    for (const auto& [reason, names] : NonConvergingGroups(c)) {
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+        for (std::string& line : Wrapped("– " + joined + ": " + reason + ".", kSmallLineWidth))
+            diverging.push_back(std::move(line));
+    }
+    // The support forces whose reference moves with one or two more terms.
+    std::string unsettled;
+    double largestSpread = 0;
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        if (c.Supports[k].ReferenceSpread > kCheckTolerance) {
+            unsettled += (unsettled.empty() ? "" : ", ") + SupportCheckName(kSupportChecks[k]);
+            largestSpread = std::max(largestSpread, c.Supports[k].ReferenceSpread);
         }
     }
-    const double notes = diverging.empty() ? 0 : static_cast<double>(1 + diverging.size());
-    Section("8 Kontrollwerte", 10 * kTextPitch + notes * kSmallPitch);
+    const std::string limit = Num(kCheckTolerance * 100, "#0.##");
+    const std::vector<std::string> spreadLines =
+        unsettled.empty()
+            ? std::vector<std::string>{}
+            : Wrapped("Bei " + unsettled +
+                          " ändert sich schon die Vergleichsreihe mit einem oder zwei Gliedern "
+                          "mehr um über " +
+                          limit + " % (bis " +
+                          FormatPattern(largestSpread * 100, "#0.00", separator_) +
+                          "\u00a0%): die Reihe hat dort keinen Grenzwert.",
+                      kSmallLineWidth);
+    const double notes = static_cast<double>(4 + spreadLines.size()) +
+                         (diverging.empty() ? 0 : static_cast<double>(1 + diverging.size()));
+    const double rows = 3 + static_cast<double>(kCheckedQuantities.size()) + 1 +
+                        static_cast<double>(kSupportChecks.size());
+    Section("8 Kontrollwerte", rows * kTextPitch + notes * kSmallPitch);
     TextRow({{kLeft, "Vergleich mit einer Reihe mit " + std::to_string(c.ReferenceTermsX) + " × " +
                          std::to_string(c.ReferenceTermsY) +
                          " Gliedern und einem feineren Raster mit " + std::to_string(c.FineNzx) +
@@ -410,23 +503,43 @@ void CheckReportPrinter::Checks() {
         if (v.Flag) cells.push_back({174, "(!)"});
         TextRow(cells, v.Flag);
     }
-    const std::string limit = Num(kCheckTolerance * 100, "#0.##");
+    // The support forces, signed; the totals and corner forces lie at no output point, so the
+    // finer grid has nothing to add to them.
+    TextRow({{kLeft, "Auflagerkräfte"}}, true);
+    const std::string lineUnit = QuantityUnit(quantity::qx, problem_);
+    for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+        const CheckValue& v = c.Supports[k];
+        const bool onGrid = AtOutputPoints(kSupportChecks[k]);
+        std::vector<Cell> cells = {
+            {kLeft, SupportCheckName(kSupportChecks[k]) + " in " +
+                        (onGrid ? lineUnit : problem_.ForceUnit)},
+            {75, Num(v.Solved), Align::Right},
+            {100, Num(v.MoreTerms), Align::Right},
+            {128, onGrid ? Num(v.FinerGrid) : "–", Align::Right},
+            {151, FormatPattern(v.TermsChange * 100, "#0.00 %", separator_), Align::Right},
+            {172, onGrid ? FormatPattern(v.GridChange * 100, "#0.00 %", separator_) : "–",
+             Align::Right}};
+        if (v.Flag) cells.push_back({174, "(!)"});
+        TextRow(cells, v.Flag);
+    }
     Font(kSmallPoints, false);
-    TextRow({{kLeft, "(!) markiert eine Änderung über " + limit +
-                         " %: Reihe oder Raster sind für dieses Maximum zu grob; mehr"}},
-            false, kSmallPoints, kSmallPitch);
-    TextRow({{kLeft, std::string("Reihenglieder oder mehr Ausgabestellen wählen. ") +
-                         (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich."
-                                      : "Keine Größe ist markiert.")}},
-            false, kSmallPoints, kSmallPitch);
+    const auto small = [&](const std::string& text) {
+        TextRow({{kLeft, text}}, false, kSmallPoints, kSmallPitch);
+    };
+    small("(!) markiert eine Änderung über " + limit +
+          " %: Reihe oder Raster sind für dieses Maximum zu grob; mehr");
+    small(std::string("Reihenglieder oder mehr Ausgabestellen wählen. ") +
+          (c.anyFlag() ? "Markierte Maxima sind nicht verlässlich." : "Keine Größe ist markiert."));
+    small(
+        "Die Änderungen der Auflagerkräfte sind auf ihren eigenen Betrag bezogen, mindestens aber "
+        "auf ein");
+    small(
+        "Zehntel des größten Betrags ihrer Art (am Rand, unter den Summen, unter den Eckkräften).");
+    for (const std::string& line : spreadLines) small(line);
     if (!diverging.empty()) {
-        TextRow({{kLeft, "Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):"}},
-                false, kSmallPoints, kSmallPitch);
+        small("Ohne Grenzwert, also markiert (gezeigt sind die abgebrochenen Summen):");
     }
-    for (const auto& [reason, quantities] : diverging) {
-        TextRow({{kLeft, "– " + quantities + ": " + reason + "."}}, false, kSmallPoints,
-                kSmallPitch);
-    }
+    for (const std::string& line : diverging) small(line);
 }
 
 void CheckReportPrinter::Table() {

@@ -37,6 +37,7 @@ inline constexpr double kTextPitch = 4.6;
 inline constexpr double kSmallPitch = 4.1;
 inline constexpr double kSectionSpace = 9;  // from the top of a section heading to its first line
 inline constexpr double kSketchHeight = 78;
+inline constexpr double kConventionsHeight = 45;  // the drawing of the positive directions
 inline constexpr double kTableHeadingPitch = 5;
 
 // Line widths in printer pixels, meant for 1200 dpi.
@@ -130,5 +131,9 @@ bool SketchCanBeDrawn(const PlateProblem& problem);
 /// in the user's units. The problem must pass SketchCanBeDrawn.
 void DrawSystemSketch(Pen& pen, const PlateProblem& problem, double top,
                       std::string_view separator);
+
+/// The positive directions of load, deflection, moments, shear forces, support reactions and
+/// corner forces, drawn in the kConventionsHeight below `top`.
+void DrawSignConventions(Pen& pen, double top);
 
 }  // namespace tavik::check_report

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/loads.h"
 #include "core/result_table.h"
 #include "platform/number_forms.h"
 
@@ -35,29 +36,23 @@ std::string Enumeration(const std::vector<std::string>& names) {
     return text;
 }
 
-// The quantities whose series cannot converge, grouped by the reason, in the order of
-// kCheckedQuantities.
-std::vector<std::pair<std::string, std::vector<std::string>>> Diverging(const CheckValues& checks) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
-        const std::string reason = checks.Values[k].NoConvergence;
-        if (reason.empty()) continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& g) { return g.first == reason; });
-        if (group == groups.end()) group = groups.insert(groups.end(), {reason, {}});
-        group->second.emplace_back(Describe(kCheckedQuantities[k]).key);
-    }
-    return groups;
-}
+// What the note calls the support forces, all of them together.
+constexpr const char* kSupportForcesName = "Auflagerkräfte";
 
 // "qx und qy – unter einer Linienlast …", one part per reason; `lead` before each part.
 std::string DivergingText(const CheckValues& checks, const std::string& lead) {
     std::string text;
-    for (const auto& [reason, names] : Diverging(checks)) {
+    for (const auto& [reason, names] : NonConvergingGroups(checks)) {
         if (!text.empty()) text += "; ";
         text += lead + Enumeration(names) + " – " + reason;
     }
     return text;
+}
+
+// The check values without those of the support forces.
+CheckValues QuantitiesOnly(CheckValues checks) {
+    checks.Supports = {};
+    return checks;
 }
 
 // The texts of the page of one solution, in the units it was solved in.
@@ -99,12 +94,23 @@ class PageTexts {
 
     TextTable EdgesTable(const SupportForces& forces) const {
         TextTable table;
-        table.header = {"Rand", "max r " + Bracketed(lineUnit_), "Summe " + Bracketed(force_)};
+        const std::string place = "Stelle " + Bracketed(length_);
+        table.header = {"Rand", "max r " + Bracketed(lineUnit_),
+                        place,  "min r " + Bracketed(lineUnit_),
+                        place,  "Summe " + Bracketed(force_)};
+        // Loads on an edge go straight into its support: a column of their own, where any are.
+        const bool direct = !forces.DirectLoads.empty();
+        if (direct) table.header.push_back("direkt " + Bracketed(force_));
         for (Edge e : kEdges) {
-            const std::vector<double>& r = forces.reaction(e);
-            const double peak = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
-            table.rows.push_back(
-                {EdgeName(e), Format(peak, "0.0000"), Format(forces.total(e), "0.0000")});
+            const EdgeExtremes& x = forces.extremes(e);
+            const auto at = [&](const ReactionExtreme& extreme) {
+                return std::string(RunsAlongY(e) ? "y = " : "x = ") +
+                       Format(extreme.Position, "0.00");
+            };
+            table.rows.push_back({EdgeName(e), Format(x.Largest.Value, "0.0000"), at(x.Largest),
+                                  Format(x.Smallest.Value, "0.0000"), at(x.Smallest),
+                                  Format(forces.total(e), "0.0000")});
+            if (direct) table.rows.back().push_back(Format(forces.direct(e), "0.0000"));
         }
         table.marked.assign(table.rows.size(), false);
         return table;
@@ -130,11 +136,23 @@ class PageTexts {
 
     std::string Balance(const SupportForces& forces) const {
         double edgeSum = 0, cornerSum = 0;
-        for (Edge e : kEdges) edgeSum += forces.total(e);
+        for (Edge e : kEdges) edgeSum += forces.total(e) + forces.direct(e);
         for (Corner c : kCorners) cornerSum += forces.corner(c);
-        return "Aufgebrachte Last " + Format(forces.AppliedLoad, "0.0000 ") + force_ +
-               ", Summe der Ränder − Eckkräfte " + Format(edgeSum - cornerSum, "0.0000 ") + force_ +
-               ", Gleichgewicht " + Format(forces.Balance * 100, "0.000 ") + "%";
+        const bool direct = !forces.DirectLoads.empty();
+        std::string text = "Aufgebrachte Last " + Format(forces.AppliedLoad, "0.0000 ") + force_ +
+                           (direct ? ", Summe der Ränder mit den direkten Lasten − Eckkräfte "
+                                   : ", Summe der Ränder − Eckkräfte ") +
+                           Format(edgeSum - cornerSum, "0.0000 ") + force_ + ", Gleichgewicht " +
+                           Format(forces.Balance * 100, "0.000 ") + "%";
+        // Where each load on an edge went.
+        for (std::size_t k = 0; k < forces.DirectLoads.size(); ++k) {
+            const DirectLoad& d = forces.DirectLoads[k];
+            text += std::string(k == 0 ? ". Direkt ins Auflager: " : "; ") + "Last " +
+                    std::to_string(d.Number) + " (" + LoadKindName(d.Kind) + ") auf " +
+                    DirectLoadPlace(d, length_, separator_) + ", " + Format(d.Force, "0.0000 ") +
+                    force_;
+        }
+        return direct ? text + "." : text;
     }
 
     TextTable DesignTable(const DesignMoments& design) const {
@@ -149,6 +167,14 @@ class PageTexts {
                  std::to_string(m.YIndex),
                  atPoint ? Format(OutputCoordinate(results_.dx, m.XIndex), "0.00") : "",
                  atPoint ? Format(OutputCoordinate(results_.dy, m.YIndex), "0.00") : ""});
+        }
+        // The maxima are magnitudes; sagging and hogging apart, signed.
+        for (const auto& [name, m] : {std::pair{"m1, größter Wert", design.LargestM1},
+                                      std::pair{"m2, kleinster Wert", design.SmallestM2}}) {
+            table.rows.push_back({name, Format(m.Value, "0.0000"), std::to_string(m.XIndex),
+                                  std::to_string(m.YIndex),
+                                  Format(OutputCoordinate(results_.dx, m.XIndex), "0.00"),
+                                  Format(OutputCoordinate(results_.dy, m.YIndex), "0.00")});
         }
         table.marked.assign(table.rows.size(), false);
         return table;
@@ -169,6 +195,24 @@ class PageTexts {
                  *v.NoConvergence != '\0' ? "! keine Konvergenz"
                  : v.Flag                 ? "!"
                                           : ""});
+            table.marked.push_back(v.Flag);
+        }
+        // The support forces after them; the totals and corner forces lie at no output point.
+        for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
+            const SupportCheck& check = kSupportChecks[k];
+            const CheckValue& v = checks.Supports[k];
+            const bool onGrid = AtOutputPoints(check);
+            const std::string unit = onGrid ? lineUnit_ : force_;
+            const bool unsettled = v.ReferenceSpread > kCheckTolerance;
+            table.rows.push_back({SupportCheckName(check), unit, Format(v.Solved, "0.0000"),
+                                  Format(v.MoreTerms, "0.0000"),
+                                  onGrid ? Format(v.FinerGrid, "0.0000") : "–",
+                                  Format(v.TermsChange * 100, "0.00"),
+                                  onGrid ? Format(v.GridChange * 100, "0.00") : "–",
+                                  *v.NoConvergence != '\0' ? "! keine Konvergenz"
+                                  : unsettled              ? "! schwankt"
+                                  : v.Flag                 ? "!"
+                                                           : ""});
             table.marked.push_back(v.Flag);
         }
     }
@@ -214,6 +258,11 @@ std::string FlagMeaning(const CheckValues& checks, std::string_view separator) {
                    ": die Tabelle zeigt die Werte der abgebrochenen Reihe, mehr Glieder helfen "
                    "dort nicht.";
     }
+    meaning +=
+        " Auflagerkräfte: Änderungen bezogen auf den eigenen Betrag, mindestens auf ein "
+        "Zehntel des größten ihrer Art; „schwankt“ – die Vergleichsreihe selbst ändert "
+        "sich mit einem oder zwei Gliedern mehr um über " +
+        TolerancePercent(separator) + " %.";
     return meaning;
 }
 
@@ -232,6 +281,12 @@ SupportsView BuildSupportsView(const PlateResults& results, const PlateProblem& 
     view.corners = page.CornersTable(forces);
     view.cornerValues = page.CornerValues(forces);
     view.balance = page.Balance(forces);
+    view.signConventions =
+        "Vorzeichen: pz und w positiv nach unten; mx, my positiv bei Zug unten; mxy = −D · (1 − "
+        "mue) "
+        "· ∂²w/∂x∂y, umgekehrt zum Drillmoment Mxy der Lehrbücher; qx, qy positiv am positiven "
+        "Schnittufer nach unten; Auflagerkräfte r positiv, wo das Auflager die Platte nach oben "
+        "drückt; Eckkräfte R positiv, wo die Ecke nach unten gehalten werden muss.";
     view.designTitle = "Bemessungsmomente (Wood–Armer) und Hauptmomente";
     view.design = page.DesignTable(design);
     view.checks.header = CheckHeader();
@@ -256,19 +311,35 @@ std::string CheckNote(const CheckValues& checks, std::string_view decimalSeparat
             flagged.emplace_back(Describe(kCheckedQuantities[k]).key);
         }
     }
-    const std::string diverging = DivergingText(checks, "");
-    if (flagged.empty() && diverging.empty()) return {};
+    // The support forces named together, so that the note stays short; where some of them have
+    // no limit, only that.
+    const bool supportsDiverge = std::ranges::any_of(
+        checks.Supports, [](const CheckValue& v) { return *v.NoConvergence != '\0'; });
+    const bool supportsFlagged = !supportsDiverge && checks.anySupportFlag();
+    std::string diverging = DivergingText(QuantitiesOnly(checks), "");
+    if (supportsDiverge) {
+        diverging +=
+            std::string(diverging.empty() ? "" : "; ") + kSupportForcesName + " ohne Grenzwert";
+    }
+    if (flagged.empty() && !supportsFlagged && diverging.empty()) return {};
     std::string note = "Kontrolle: ";
-    if (!flagged.empty()) {
+    if (!flagged.empty() || supportsFlagged) {
         const std::string limit = TolerancePercent(decimalSeparator);
-        const bool one = flagged.size() == 1;
+        const bool one = flagged.size() == 1 && !supportsFlagged;
+        const std::string supports =
+            supportsFlagged ? std::string("die ") + kSupportForcesName : "";
+        const std::string maxima = flagged.empty() ? "" : Enumeration(flagged);
         if (diverging.empty()) {
-            note += std::string(one ? "Das Maximum von " : "Die Maxima von ") +
-                    Enumeration(flagged) + (one ? " weicht" : " weichen") + " um mehr als " +
-                    limit + " % ab";
+            if (!flagged.empty()) {
+                note += std::string(flagged.size() == 1 ? "Das Maximum von " : "Die Maxima von ") +
+                        maxima + (supportsFlagged ? " und " + supports : "");
+            } else {
+                note += "Die " + std::string(kSupportForcesName);
+            }
+            note += std::string(one ? " weicht" : " weichen") + " um mehr als " + limit + " % ab";
         } else {
-            note +=
-                Enumeration(flagged) + (one ? " weicht" : " weichen") + " über " + limit + " % ab";
+            note += maxima + (!flagged.empty() && supportsFlagged ? " und " : "") + supports +
+                    (one ? " weicht" : " weichen") + " über " + limit + " % ab";
         }
     }
     if (diverging.empty()) return note + " – siehe Extras › " + kSupportsTitle + ".";

@@ -47,13 +47,16 @@ struct SupportsView {
     std::string inputs;               // the solved inputs the page belongs to, one line
     std::array<EdgeChart, 2> charts;  // edges x = 0 and x = lx, then y = 0 and y = ly
     std::string edgesTitle;
-    TextTable edges;  // Rand | max r | Summe, in the order of kEdges
+    TextTable edges;  // Rand | max r | Stelle | min r | Stelle | Summe (| direkt, where a load lies
+                      // on an edge), in the order of kEdges
     std::string cornersTitle;
     TextTable corners;                        // Ecke | Eckkraft, in the order of kCorners
     std::array<std::string, 4> cornerValues;  // "1,2345 kN" in the order of kCorners
-    std::string balance;                      // applied load, sum and relative balance
+    std::string balance;  // applied load, sum and relative balance; where loads on edges went
+    std::string signConventions;  // the positive directions of every value on the page
     std::string designTitle;
-    TextTable design;  // Größe | max | i | j | x | y, in the order of kDesignQuantities
+    TextTable design;  // Größe | max | i | j | x | y, in the order of kDesignQuantities, then
+                       // the largest m1 and the smallest m2
     std::string checkTitle;
     TextTable checks;         // one row per checked quantity; flagged rows marked and with "!"
     std::string flagMeaning;  // what a "!" means

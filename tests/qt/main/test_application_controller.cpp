@@ -112,9 +112,9 @@ TEST_F(ApplicationControllerTest,
     supportsAction()->trigger();
     SupportsWindow* again = controller->mainWindow()->supportsWindow();
     ASSERT_NE(again, nullptr);
-    ASSERT_EQ(again->view().checks.rows.size(), 6u);
-    EXPECT_EQ(again->view().checks.rows[4][7], "!");  // qx of the defaults
-    EXPECT_EQ(again->view().checks.rows[0][7], "");   // w
+    ASSERT_EQ(again->view().checks.rows.size(), 22u);  // six quantities, 16 support forces
+    EXPECT_EQ(again->view().checks.rows[4][7], "!");   // qx of the defaults
+    EXPECT_EQ(again->view().checks.rows[0][7], "");    // w
 }
 
 TEST_F(ApplicationControllerTest, PositionsNamedOnTheCommandLineOpenTheFirstAndTellTheOthers) {

@@ -218,10 +218,12 @@ TEST_F(MainWindowTest, MeaninglessPlatesAndLoadsAreRefusedAndKeepTheLastSolution
     const struct {
         std::vector<std::pair<const char*, const char*>> typed;
         const char* named;
-    } cases[] = {{{{"Text4", "-0,2"}}, "Plattendicke t"},
-                 {{{"Text11", "0"}, {"Text9", "1"}}, "u - c"},
-                 {{{"Text9", "100"}, {"Text10", "100"}}, "2·c"},
-                 {{{"Text11", "9"}, {"Text9", "2"}}, "u + c"}};
+    } cases[] = {
+        {{{"Text4", "-0,2"}}, "Plattendicke t"},
+        {{{"Text11", "0"}, {"Text9", "1"}}, "u - c"},
+        {{{"Text9", "100"}, {"Text10", "100"}}, "2·c"},
+        {{{"Text11", "9"}, {"Text9", "2"}}, "u + c"},
+        {{{"Text13", "0"}}, "Die Zahl der Reihenglieder nx muss zwischen 1 und 181 liegen."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
         messages.texts.clear();
@@ -234,7 +236,7 @@ TEST_F(MainWindowTest, MeaninglessPlatesAndLoadsAreRefusedAndKeepTheLastSolution
         EXPECT_EQ(Cell(47, 2), cell);
         for (const auto& [field, text] :
              {std::pair{"Text4", "0,2"}, std::pair{"Text9", "1,5"}, std::pair{"Text10", "1,25"},
-              std::pair{"Text11", "4,5"}}) {
+              std::pair{"Text11", "4,5"}, std::pair{"Text13", "20"}}) {
             Enter(field, text);
         }
     }

@@ -85,16 +85,17 @@ TEST_F(LoadsMenuTest, UnderAPointLoadTheNoteSaysWhichSeriesCannotConverge) {
     EXPECT_TRUE(note->isVisibleTo(window.get()));
     // w deviates as well: 20 terms are too few for a point load even there.
     EXPECT_EQ(note->text().toStdString(),
-              "Kontrolle: w weicht über 1 % ab; mx, my, mxy, qx und qy – unter einer Einzellast "
-              "konvergiert die Reihe nicht.");
+              "Kontrolle: w weicht über 1 % ab; mx, my, qx und qy – unter einer Einzellast "
+              "konvergiert die Reihe nicht; Auflagerkräfte ohne Grenzwert.");
 
     window->OpenSupportsWindow();
     ASSERT_NE(window->supportsWindow(), nullptr);
     auto* checks =
         window->supportsWindow()->findChild<QTableWidget*>(QStringLiteral("CheckValues"));
     ASSERT_NE(checks, nullptr);
+    // mxy (row 3) has converged at its corner and is not flagged.
     for (int row = 1; row < 6; ++row) {
-        EXPECT_EQ(checks->item(row, 7)->text(), "! keine Konvergenz") << row;
+        EXPECT_EQ(checks->item(row, 7)->text(), row == 3 ? "" : "! keine Konvergenz") << row;
     }
 }
 

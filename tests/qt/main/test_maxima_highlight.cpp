@@ -105,8 +105,7 @@ TEST_F(MaximaHighlightTest, MaximumInTheLastRowMarksOneCell) {
 }
 
 TEST_F(MaximaHighlightTest, AllZeroFieldsMarkNothing) {
-    Enter("Text13", "0");
-    Enter("Text14", "0");
+    Enter("Text6", "0");  // no load
     Click(1);
     const std::vector<Marking> seen = RunHighlight();
     for (const Marking& marking : seen) EXPECT_TRUE(marking.cells.empty());

@@ -74,13 +74,15 @@ TEST(CheckReportDialog, OkWritesTheWholeReportAndNothingElse) {
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pruef.pdf"});
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
-    EXPECT_TRUE(Tool("pdfinfo", {file}).contains(QRegularExpression(R"(Pages:\s+6\b)")));
+    EXPECT_TRUE(Tool("pdfinfo", {file}).contains(QRegularExpression(R"(Pages:\s+7\b)")));
     const QString first = Tool("pdftotext", {"-layout", "-f", "1", "-l", "1", file, "-"});
-    EXPECT_TRUE(first.contains("Seite 1 von 6"));
+    EXPECT_TRUE(first.contains("Seite 1 von 7"));
     EXPECT_TRUE(first.contains("Datum: 22.12.2025"));
-    EXPECT_TRUE(first.contains("lx = 10 m"));  // the sketch's dimension
-    EXPECT_TRUE(first.contains("E = 21000000 kN/m²"));
-    const QString last = Tool("pdftotext", {"-layout", "-f", "6", "-l", "6", file, "-"});
+    EXPECT_TRUE(first.contains("lx = 10 m"));     // the sketch's dimension
+    EXPECT_TRUE(first.contains("R > 0 (Ecke)"));  // the drawing of the signs
+    const QString second = Tool("pdftotext", {"-layout", "-f", "2", "-l", "2", file, "-"});
+    EXPECT_TRUE(second.contains("E = 21000000 kN/m²"));
+    const QString last = Tool("pdftotext", {"-layout", "-f", "7", "-l", "7", file, "-"});
     EXPECT_TRUE(last.contains("11 Reproduzierbarkeit"));
 }
 

@@ -209,14 +209,29 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     const SupportForces f = ComputeSupportForces(results);
     const QTableWidget* edges = Table("EdgeTotals");
     ASSERT_EQ(edges->rowCount(), 4);
+    ASSERT_EQ(edges->columnCount(), 6);
     EXPECT_EQ(Header(edges, 1), "max r [kN/m]");
-    EXPECT_EQ(Header(edges, 2), "Summe [kN]");
+    EXPECT_EQ(Header(edges, 2), "Stelle [m]");
+    EXPECT_EQ(Header(edges, 3), "min r [kN/m]");
+    EXPECT_EQ(Header(edges, 4), "Stelle [m]");
+    EXPECT_EQ(Header(edges, 5), "Summe [kN]");
     for (int r = 0; r < 4; ++r) {
         const Edge e = kEdges[static_cast<std::size_t>(r)];
         const std::vector<double>& along = f.reaction(e);
+        const auto largest = std::max_element(along.begin(), along.end());
+        const auto smallest = std::min_element(along.begin(), along.end());
+        const bool alongY = e == Edge::x0 || e == Edge::x1;
+        const auto place = [&](auto at) {
+            const int index = static_cast<int>(at - along.begin()) + 1;
+            return QString(alongY ? "y = " : "x = ") +
+                   German(OutputCoordinate(alongY ? results.dy : results.dx, index), 2);
+        };
         EXPECT_EQ(Cell(edges, r, 0), QString::fromUtf8(EdgeName(e)));
-        EXPECT_EQ(Cell(edges, r, 1), German(*std::max_element(along.begin(), along.end()), 4));
-        EXPECT_EQ(Cell(edges, r, 2), German(f.total(e), 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 1), German(*largest, 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 2), place(largest)) << r;
+        EXPECT_EQ(Cell(edges, r, 3), German(*smallest, 4)) << r;
+        EXPECT_EQ(Cell(edges, r, 4), place(smallest)) << r;
+        EXPECT_EQ(Cell(edges, r, 5), German(f.total(e), 4)) << r;
     }
 
     const QTableWidget* corners = Table("CornerForces");
@@ -250,11 +265,25 @@ TEST_F(SupportsWindowTest, TablesShowEveryEdgeTotalCornerForceAndTheBalance) {
     EXPECT_DOUBLE_EQ(f.AppliedLoad, 4 * 0.8f * 0.5f * static_cast<double>(problem.pz));
 }
 
+TEST_F(SupportsWindowTest, TheSignsOfEveryValueAreStatedAndNamedForScreenReaders) {
+    Open(OffCentreProblem());
+    const auto* signs = window->findChild<QLabel*>("SignConventions");
+    ASSERT_NE(signs, nullptr);
+    const QString expected = QString::fromUtf8(
+        "Vorzeichen: pz und w positiv nach unten; mx, my positiv bei Zug unten; mxy = −D · (1 − "
+        "mue) · ∂²w/∂x∂y, umgekehrt zum Drillmoment Mxy der Lehrbücher; qx, qy positiv am "
+        "positiven Schnittufer nach unten; Auflagerkräfte r positiv, wo das Auflager die Platte "
+        "nach oben drückt; Eckkräfte R positiv, wo die Ecke nach unten gehalten werden muss.");
+    EXPECT_EQ(signs->text(), expected);
+    EXPECT_EQ(signs->accessibleName(), expected);
+    EXPECT_TRUE(signs->isVisibleTo(window.get()));
+}
+
 TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
     Open(OffCentreProblem());
     const DesignMoments d = ComputeDesignMoments(results);
     const QTableWidget* table = Table("DesignMaxima");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 8);
     ASSERT_EQ(table->columnCount(), 6);
     EXPECT_EQ(Header(table, 1), "max [kNm/m]");
     EXPECT_EQ(Header(table, 4), "x [m]");
@@ -269,12 +298,32 @@ TEST_F(SupportsWindowTest, DesignMaximaWithTheirPoints) {
         EXPECT_EQ(Cell(table, r, 4), German(OutputCoordinate(results.dx, m.XIndex), 2)) << r;
         EXPECT_EQ(Cell(table, r, 5), German(OutputCoordinate(results.dy, m.YIndex), 2)) << r;
     }
+    // Then the signed extremes of the principal moments, found here from the fields.
+    const std::vector<double>& m1 = d.Fields[static_cast<std::size_t>(DesignQuantity::m1)];
+    const std::vector<double>& m2 = d.Fields[static_cast<std::size_t>(DesignQuantity::m2)];
+    const struct {
+        const char* name;
+        std::ptrdiff_t at;
+    } extremes[] = {{"m1, größter Wert", std::max_element(m1.begin(), m1.end()) - m1.begin()},
+                    {"m2, kleinster Wert", std::min_element(m2.begin(), m2.end()) - m2.begin()}};
+    for (int r = 6; r < 8; ++r) {
+        const auto& x = extremes[r - 6];
+        const int i = static_cast<int>(x.at) / results.nzy + 1,
+                  j = static_cast<int>(x.at) % results.nzy + 1;
+        const double value = (r == 6 ? m1 : m2)[static_cast<std::size_t>(x.at)];
+        EXPECT_EQ(Cell(table, r, 0), QString::fromUtf8(x.name));
+        EXPECT_EQ(Cell(table, r, 1), German(value, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 2), QString::number(i)) << r;
+        EXPECT_EQ(Cell(table, r, 3), QString::number(j)) << r;
+        EXPECT_EQ(Cell(table, r, 4), German(OutputCoordinate(results.dx, i), 2)) << r;
+        EXPECT_EQ(Cell(table, r, 5), German(OutputCoordinate(results.dy, j), 2)) << r;
+    }
 }
 
 TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
     Open(OffCentreProblem());
     const QTableWidget* table = Table("CheckValues");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 22);
     ASSERT_EQ(table->columnCount(), 8);
     const char* names[] = {"w", "mx", "my", "mxy", "qx", "qy"};
     const char* units[] = {"mm", "kNm/m", "kNm/m", "kNm/m", "kN/m", "kN/m"};
@@ -290,6 +339,25 @@ TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
         EXPECT_EQ(Cell(table, r, 6), German(v.GridChange * 100, 2)) << r;
         EXPECT_EQ(Cell(table, r, 7), v.Flag ? "!" : "") << r;
     }
+    // Then the support forces, signed: each edge's largest and smallest reaction, the totals and
+    // the corner forces, which lie at no output point and have no finer grid.
+    const char* supportNames[] = {
+        "max r x = 0",       "min r x = 0",        "max r x = lx",       "min r x = lx",
+        "max r y = 0",       "min r y = 0",        "max r y = ly",       "min r y = ly",
+        "Summe x = 0",       "Summe x = lx",       "Summe y = 0",        "Summe y = ly",
+        "Ecke x = 0, y = 0", "Ecke x = lx, y = 0", "Ecke x = 0, y = ly", "Ecke x = lx, y = ly"};
+    for (int r = 6; r < 22; ++r) {
+        const CheckValue& v = checks.Supports[static_cast<std::size_t>(r - 6)];
+        const bool reaction = r < 14;
+        EXPECT_EQ(Cell(table, r, 0), QString::fromUtf8(supportNames[r - 6])) << r;
+        EXPECT_EQ(Cell(table, r, 1), reaction ? "kN/m" : "kN") << r;
+        EXPECT_EQ(Cell(table, r, 2), German(v.Solved, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 3), German(v.MoreTerms, 4)) << r;
+        EXPECT_EQ(Cell(table, r, 4), reaction ? German(v.FinerGrid, 4) : "–") << r;
+        EXPECT_EQ(Cell(table, r, 5), German(v.TermsChange * 100, 2)) << r;
+        EXPECT_EQ(Cell(table, r, 6), reaction ? German(v.GridChange * 100, 2) : "–") << r;
+        EXPECT_EQ(Cell(table, r, 7), v.Flag ? "!" : "") << r;
+    }
     auto* box = qobject_cast<QGroupBox*>(table->parentWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title(), QStringLiteral("&Kontrollwerte (%1 × %2 Reihenglieder, Raster %3 × %4)")
@@ -302,7 +370,9 @@ TEST_F(SupportsWindowTest, CheckTableShowsEveryColumnOfEveryQuantity) {
 TEST_F(SupportsWindowTest, DefaultsMarkQxAndQyButNotW) {
     Open(DefaultProblem());
     const QTableWidget* table = Table("CheckValues");
-    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->rowCount(), 22);
+    // The support forces of the defaults have converged: changes of 0,57 % at most.
+    for (int r = 6; r < 22; ++r) EXPECT_EQ(Cell(table, r, 7), "") << r;
     const bool flagged[] = {false, false, false, false, true, true};
     for (int r = 0; r < 6; ++r) {
         const QTableWidgetItem* name = table->item(r, 0);
@@ -443,7 +513,8 @@ TEST_F(SupportsWindowTest, PrintsThePageToAPdfFile) {
         info.start("pdfinfo", {pdf});
         info.waitForFinished(60000);
         const QString facts = QString::fromUtf8(info.readAllStandardOutput());
-        EXPECT_TRUE(facts.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << facts.toStdString();
+        // The check values with the support forces take a second page.
+        EXPECT_TRUE(facts.contains(QRegularExpression(R"(Pages:\s+2\n)"))) << facts.toStdString();
         EXPECT_TRUE(facts.contains("(A4)")) << facts.toStdString();
     }
     const QString text = PdfText(pdf);
@@ -504,7 +575,9 @@ TEST_F(SupportsWindowTest, ThePageHasTheReportsHeaderEveryLoadAndItsWholeNote) {
     EXPECT_TRUE(text.contains(further)) << text.toStdString();
     // The note on the series that cannot converge, to its last word.
     const QString meaning = LabelText("FlagMeaning");
-    ASSERT_TRUE(meaning.endsWith(QString::fromUtf8("helfen dort nicht."))) << meaning.toStdString();
+    ASSERT_TRUE(meaning.contains(QString::fromUtf8("helfen dort nicht. ")))
+        << meaning.toStdString();
+    ASSERT_TRUE(meaning.endsWith(QString::fromUtf8("um über 1 %."))) << meaning.toStdString();
     EXPECT_TRUE(text.contains(meaning.simplified())) << text.toStdString();
 }
 
@@ -596,7 +669,7 @@ TEST_F(SupportsWindowTest, EnglishLocaleShowsDecimalPoints) {
     Open(OffCentreProblem());
     const SupportForces f = ComputeSupportForces(results);
     const QString expected = QString::number(f.total(Edge::y1), 'f', 4);
-    EXPECT_EQ(Cell(Table("EdgeTotals"), 3, 2), expected);
+    EXPECT_EQ(Cell(Table("EdgeTotals"), 3, 5), expected);
     EXPECT_EQ(window->chart(0)->locale().decimalPoint(), ".");
     EXPECT_TRUE(LabelText("Inputs").contains("lx = 6.00 m")) << LabelText("Inputs").toStdString();
 }

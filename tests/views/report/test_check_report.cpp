@@ -97,18 +97,18 @@ class CheckReportTest : public ::testing::Test {
 };
 
 TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
-    // Two pages before the pictures' page, then the table at 45 rows a page; the stamp below the
+    // Three pages before the pictures' page, then the table at 45 rows a page; the stamp below the
     // table when there is room, else on a page of its own.
     struct Case {
         int nzx, nzy, pages;
         bool stampAlone;
     };
     const Case cases[] = {
-        {10, 10, 6, false},  // 45, 45, 10 rows
-        {9, 10, 6, false},   // 45, 45 and an empty table page that takes the stamp
-        {8, 10, 5, false},   // 45, 35
-        {8, 11, 6, true},    // 45, 43: no room left for the stamp
-        {2, 2, 4, false},   {30, 20, 17, false},  // 600 rows
+        {10, 10, 7, false},  // 45, 45, 10 rows
+        {9, 10, 7, false},   // 45, 45 and an empty table page that takes the stamp
+        {8, 10, 6, false},   // 45, 35
+        {8, 11, 7, true},    // 45, 43: no room left for the stamp
+        {2, 2, 5, false},   {30, 20, 18, false},  // 600 rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nzx) + " x " + std::to_string(c.nzy));
@@ -153,20 +153,20 @@ TEST_F(CheckReportTest, EveryPageCarriesTheHeaderWithItsNumberOfAll) {
 
 TEST_F(CheckReportTest, TheTableIsTheReportsOwnUnderTheCheckReportsHeader) {
     const auto pages = Print();
-    ASSERT_EQ(pages.size(), 6u);
-    // Page 4 begins the table: its heading, the two heading rows, then 45 rows; page 5 45 rows.
-    int rows[6] = {};
+    ASSERT_EQ(pages.size(), 7u);
+    // Page 5 begins the table: its heading, the two heading rows, then 45 rows; page 6 45 rows.
+    int rows[7] = {};
     static const std::regex xCell("[0-9]+,[0-9][0-9]");
     for (std::size_t p = 0; p < pages.size(); ++p) {
         for (const Text& t : pages[p]) {
             if (t.x == 20 && std::regex_match(t.text, xCell)) ++rows[p];
         }
     }
-    EXPECT_EQ(rows[3], 45);
     EXPECT_EQ(rows[4], 45);
-    EXPECT_EQ(rows[5], 10);
-    EXPECT_NE(Find(pages[3], "10 Ergebnistabelle"), nullptr);
-    for (std::size_t p = 3; p < 6; ++p) {
+    EXPECT_EQ(rows[5], 45);
+    EXPECT_EQ(rows[6], 10);
+    EXPECT_NE(Find(pages[4], "10 Ergebnistabelle"), nullptr);
+    for (std::size_t p = 4; p < 7; ++p) {
         ASSERT_NE(Find(pages[p], "kNm/m"), nullptr);
         EXPECT_EQ(Find(pages[p], "Programm Tavik, Seite  " + std::to_string(p + 1)), nullptr);
     }
@@ -297,10 +297,10 @@ TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
         return texts;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(cellsAfter("Rand x = 0"),
-              (Texts{"Rand x = 0", "2,9573", "kN", "0,5789", "kN/m", "y = 5,00 m"}));
-    EXPECT_EQ(cellsAfter("Rand y = ly"),
-              (Texts{"Rand y = ly", "3,7880", "kN", "0,7176", "kN/m", "x = 4,44 m"}));
+    EXPECT_EQ(cellsAfter("Rand x = 0"), (Texts{"Rand x = 0", "2,9573", "kN", "0,5789", "kN/m",
+                                               "y = 5,00 m", "0,0000", "kN/m", "y = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = ly"), (Texts{"Rand y = ly", "3,7880", "kN", "0,7176", "kN/m",
+                                                "x = 4,44 m", "0,0000", "kN/m", "x = 0,00 m"}));
     EXPECT_EQ(cellsAfter("Ecke x = 0, y = ly (nach unten zu halten)"),
               (Texts{"Ecke x = 0, y = ly (nach unten zu halten)", "1,1940", "kN"}));
     EXPECT_EQ(cellsAfter("Gleichgewicht (Randkräfte − Eckkräfte − Last) / Last"),
@@ -315,6 +315,88 @@ TEST_F(CheckReportTest, SupportsCornersBalanceAndDesignMomentsComeFromTheCore) {
               (Texts{"Biegelinie w", "0,4542", "mm", "4,44 m", "5,00 m", "5, 6"}));
     EXPECT_EQ(cellsAfter("Querkräfte qy"),
               (Texts{"Querkräfte qy", "0,6744", "kN/m", "4,44 m", "4,00 m", "5, 5"}));
+    EXPECT_EQ(cellsAfter("größtes m1"),
+              (Texts{"größtes m1", "1,2083", "kNm/m", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("kleinstes m2"),
+              (Texts{"kleinstes m2", "-0,5970", "kNm/m", "0,00 m", "9,00 m", "1, 10"}));
+}
+
+// An upward patch near the corner x = lx, y = 0: the edges there pull the plate down, so their
+// smallest reactions are negative, each at a point of its own; every edge's row differs.
+TEST_F(CheckReportTest, TheSmallestReactionsAndTheSignedPrincipalMomentsStandBesideTheMaxima) {
+    problem.FurtherLoads = {testing::PatchLoad(-3, 1, 1, 8.5f, 2)};
+    const auto pages = Print();
+    // The line of `label` on the first page that has it.
+    const auto cellsAfter = [&](const std::string& label) {
+        std::vector<std::string> texts;
+        for (const TextPage& page : pages) {
+            const Text* t = Find(page, label);
+            if (!t) continue;
+            for (const auto& cell : LineOf(page, *t)) texts.push_back(cell.text);
+            break;
+        }
+        EXPECT_FALSE(texts.empty()) << label;
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(cellsAfter("Rand"),
+              (Texts{"Rand", "Summe", "größter Wert", "Stelle", "kleinster Wert", "Stelle"}));
+    EXPECT_EQ(cellsAfter("Rand x = 0"), (Texts{"Rand x = 0", "2,3026", "kN", "0,4748", "kN/m",
+                                               "y = 5,00 m", "0,0000", "kN/m", "y = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand x = lx"), (Texts{"Rand x = lx", "-5,9806", "kN", "0,2290", "kN/m",
+                                                "y = 6,00 m", "-2,7369", "kN/m", "y = 2,00 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = 0"), (Texts{"Rand y = 0", "-3,4783", "kN", "0,2946", "kN/m",
+                                               "x = 3,33 m", "-1,6770", "kN/m", "x = 8,89 m"}));
+    EXPECT_EQ(cellsAfter("Rand y = ly"), (Texts{"Rand y = ly", "2,8455", "kN", "0,6011", "kN/m",
+                                                "x = 4,44 m", "0,0000", "kN/m", "x = 0,00 m"}));
+    EXPECT_EQ(cellsAfter("größtes m1"),
+              (Texts{"größtes m1", "1,0538", "kNm/m", "4,44 m", "5,00 m", "5, 6"}));
+    EXPECT_EQ(cellsAfter("kleinstes m2"),
+              (Texts{"kleinstes m2", "-1,2980", "kNm/m", "7,78 m", "2,00 m", "8, 3"}));
+}
+
+TEST_F(CheckReportTest, TheMethodStatesTheSignsAndDrawsThePositiveDirections) {
+    const auto pages = Print();
+    const TextPage& page = pages[0];
+    const std::vector<std::string> signs = {
+        "Vorzeichen (Skizze): z nach unten; pz und w positiv nach unten.",
+        "– mx, my positiv bei Zug an der Unterseite; qx, qy positiv am positiven Schnittufer nach "
+        "unten.",
+        "– mxy = −D · (1 − mue) · ∂²w/∂x∂y: das umgekehrte Vorzeichen des Drillmoments Mxy der",
+        "   Lehrbücher (dort Mxy = D · (1 − mue) · ∂²w/∂x∂y); an der Ecke x = 0, y = 0 ist R = −2 "
+        "· "
+        "mxy.",
+        "– Auflagerkräfte r positiv, wo das Auflager die Platte nach oben drückt; Eckkräfte R "
+        "positiv,",
+        "   wo die Ecke nach unten gehalten werden muss."};
+    double y = 0;
+    for (const std::string& line : signs) {
+        const Text* t = Find(page, line);
+        ASSERT_NE(t, nullptr) << line;
+        EXPECT_GT(t->y, y) << line;  // in this order
+        y = t->y;
+    }
+    // The drawing below them: every direction labelled, above its caption.
+    const Text* caption = Find(
+        page, "Schnitt in x-Richtung (z nach unten); in y-Richtung gilt dasselbe für my und qy.");
+    ASSERT_NE(caption, nullptr);
+    for (const char* label :
+         {"pz > 0", "w > 0", "r > 0", "R > 0 (Ecke)", "mx > 0", "qx > 0", "Zug unten", "x", "z"}) {
+        // The system sketch above has an x of its own.
+        const auto within = std::ranges::find_if(
+            page, [&](const Text& t) { return t.text == label && t.y > y && t.y < caption->y; });
+        EXPECT_NE(within, page.end()) << label;
+    }
+    int drawn = 0;  // the lines of the drawing, between the last sign and the caption
+    const auto lines = LinePages(surface.operations);
+    for (const auto& line : lines[0]) {
+        if (line.y1 > y && line.y1 < caption->y && line.y2 > y && line.y2 < caption->y) ++drawn;
+    }
+    EXPECT_GT(drawn, 80);
+    // The corner force of the solution is −2·mxy at the corner x = 0, y = 0, as the text says.
+    EXPECT_NEAR(content.Supports.corner(Corner::x0y0),
+                -2 * static_cast<double>(results.field(quantity::mxy)(1, 1)),
+                1e-5 * std::fabs(content.Supports.corner(Corner::x0y0)));
 }
 
 TEST_F(CheckReportTest, MethodAndInputsStateTheCountsPiAndEveryInputExactly) {
@@ -323,11 +405,12 @@ TEST_F(CheckReportTest, MethodAndInputsStateTheCountsPiAndEveryInputExactly) {
     problem.E = 30000000;
     problem.t = 0.25f;
     const auto pages = Print();
-    const TextPage& page = pages[0];
-    EXPECT_NE(Find(page, "– Navier-Lösung als doppelte Sinusreihe mit nx × ny = 31 × 17 Gliedern."),
-              nullptr);
+    const TextPage& page = pages[1];  // the inputs follow the method on the second page
     EXPECT_NE(
-        Find(page, "– π wird wie im Programm als 3,14159 gerechnet, nicht mit allen Stellen."),
+        Find(pages[0], "– Navier-Lösung als doppelte Sinusreihe mit nx × ny = 31 × 17 Gliedern."),
+        nullptr);
+    EXPECT_NE(
+        Find(pages[0], "– π wird wie im Programm als 3,14159 gerechnet, nicht mit allen Stellen."),
         nullptr);
     const std::vector<std::string> inputs = {
         "E = 30000000 kN/m²", "t = 0,25 m",      "mue = 0,16667", "pz = 1 kN/m²",
@@ -527,12 +610,21 @@ TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) 
         Print();
         return LinePages(surface.operations)[0];
     };
-    const auto without = sketch();
+    // The lines of the system sketch: those above the heading of section 2 (the drawing of the
+    // signs below moves down a line with the further loads' line in the method).
+    const auto sketchOnly = [&](std::vector<SurfaceOperation> lines) {
+        const Text* method = Find(TextPages(surface.operations)[0], "2 Verfahren und Annahmen");
+        EXPECT_NE(method, nullptr);
+        const double below = method ? method->y : 1e9;
+        std::erase_if(lines, [&](const SurfaceOperation& l) { return l.y1 > below; });
+        return lines;
+    };
+    const auto without = sketchOnly(sketch());
     for (const auto& line : without) EXPECT_FALSE(line.colour == further);
 
     problem.FurtherLoads = LoadOfEachKind();
     const auto pages = Print();
-    const auto with = LinePages(surface.operations)[0];
+    const auto with = sketchOnly(LinePages(surface.operations)[0]);
     std::vector<SurfaceOperation> marks, others;
     for (const auto& line : with) (line.colour == further ? marks : others).push_back(line);
     ASSERT_EQ(others.size(), without.size());
@@ -587,6 +679,42 @@ TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) 
     }
 }
 
+TEST_F(CheckReportTest, LoadsOnTheEdgesAreListedAsDirectSupportForcesAndCloseTheBalance) {
+    problem.FurtherLoads = {testing::PointLoad(10, 0, 4.5f, "Stütze"),
+                            testing::LineLoad(LineDirection::X, 2, 5, 3, 0)};
+    const auto pages = Print();
+    std::vector<std::vector<std::string>> lines;
+    for (const TextPage& page : pages) {
+        for (auto& line : TextLines(page)) lines.push_back(std::move(line));
+    }
+    using Texts = std::vector<std::string>;
+    const auto from = [&](const Texts& first, std::size_t count) {
+        const auto at = std::find(lines.begin(), lines.end(), first);
+        EXPECT_NE(at, lines.end()) << first[0];
+        std::vector<Texts> following;
+        for (auto it = at; it != lines.end() && following.size() < count; ++it)
+            following.push_back(*it);
+        return following;
+    };
+    const std::string heading =
+        "Direkt ins Auflager (Lasten auf einem Rand, die Platte trägt sie nicht):";
+    EXPECT_EQ(
+        from({heading}, 3),
+        (std::vector<Texts>{
+            {heading},
+            {"Last 2, Einzellast, auf Rand x = 0 bei y = 4,50 m", "10,0000", "kN"},
+            {"Last 3, Linienlast, auf Rand y = 0 von x = 2,00 bis 8,00 m", "12,0000", "kN"}}));
+    // The plate's own reactions and the loads on the edges close the balance as the patch alone
+    // does (−0,0141 kN of 29,5).
+    EXPECT_EQ(from({"Summe der Lasten direkt auf den Rändern", "22,0000", "kN"}, 4),
+              (std::vector<Texts>{{"Summe der Lasten direkt auf den Rändern", "22,0000", "kN"},
+                                  {"Summe der Eckkräfte", "3,9753", "kN"},
+                                  {"Aufgebrachte Last aller Lasten", "29,5000", "kN"},
+                                  {"Gleichgewicht (Randkräfte + direkte Lasten − Eckkräfte − "
+                                   "Last) / Last",
+                                   "-0,048", "%"}}));
+}
+
 TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues) {
     struct Case {
         const char* name;
@@ -598,13 +726,26 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
     const Case cases[] = {
         {"none", {}, {}},
         {"patch", {LoadKind::Patch}, {}},
+        // Opposite the point load the reactions of three edges move with every term: the
+        // reference itself changes with one or two terms more, or the solution differs.
         {"point",
          {LoadKind::Point},
-         {head, "– mx, my, mxy, qx, qy: unter einer Einzellast konvergiert die Reihe nicht."}},
+         {"Bei max r x = 0, max r x = lx ändert sich schon die Vergleichsreihe mit einem oder zwei "
+          "Gliedern",
+          "   mehr um über 1 % (bis 40,89\u00a0%): die Reihe hat dort keinen Grenzwert.", head,
+          "– mx, my, qx, qy: unter einer Einzellast konvergiert die Reihe nicht.",
+          "– max r x = 0, max r x = lx, max r y = 0: gegenüber einer Einzellast konvergiert die "
+          "Reihe der",
+          "   Auflagerkraft nicht."}},
         {"line",
          {LoadKind::Line},
          {head, "– qx, qy: unter einer Linienlast konvergiert die Reihe der Querkräfte nicht."}},
     };
+    // How the support forces' changes are meant, under every table.
+    const std::vector<std::string> scale = {
+        "Die Änderungen der Auflagerkräfte sind auf ihren eigenen Betrag bezogen, mindestens aber "
+        "auf ein",
+        "Zehntel des größten Betrags ihrer Art (am Rand, unter den Summen, unter den Eckkräften)."};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         problem.FurtherLoads.clear();
@@ -628,10 +769,17 @@ TEST_F(CheckReportTest, TheReasonASeriesCannotConvergeStandsUnderTheCheckValues)
         }
         ASSERT_TRUE(explained);
         const auto end = std::find(after.begin(), after.end(), "9 Farbbilder aus der Reihe");
-        EXPECT_EQ(std::vector<std::string>(after.begin(), end), c.notes);
+        std::vector<std::string> expected = scale;
+        expected.insert(expected.end(), c.notes.begin(), c.notes.end());
+        EXPECT_EQ(std::vector<std::string>(after.begin(), end), expected);
         for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
             if (*content.Checks.Values[k].NoConvergence != '\0') {
                 EXPECT_TRUE(content.Checks.Values[k].Flag) << k;
+            }
+        }
+        for (const CheckValue& v : content.Checks.Supports) {
+            if (*v.NoConvergence != '\0') {
+                EXPECT_TRUE(v.Flag);
             }
         }
     }

@@ -51,7 +51,7 @@ std::vector<SurfaceOperation> ContourPage(bool grey) {
 TEST(CheckReportContours, APageOfWMxMyAndTheDesignMomentsEachWithItsColourBar) {
     const auto page = ContourPage(false);
     ASSERT_FALSE(page.empty());
-    EXPECT_TRUE(Printed(page, "Seite 3 von 6"));
+    EXPECT_TRUE(Printed(page, "Seite 4 von 7"));
     for (const char* heading :
          {"Durchbiegung w [mm]", "Biegemoment mx [kNm/m]", "Biegemoment my [kNm/m]",
           "Bemessungsmoment mx unten (Wood–Armer) [kNm/m]",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/navier.h"
+#include "platform/number_forms.h"
+#include "tests/common/further_loads.h"
 #include "views/supports/supports_view.h"
 
 namespace tavik {
@@ -82,6 +84,36 @@ TEST(CheckNote, NamesTheSeriesThatCannotConvergeWithTheReason) {
     for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
 }
 
+TEST(CheckNote, NamesTheSupportForcesTogether) {
+    CheckValues supports;
+    supports.Supports[8].Flag = true;  // the total of x = 0
+    CheckValues both = Flagged({quantity::qx});
+    both.Supports[0].Flag = true;
+    CheckValues diverging =
+        Diverging({quantity::mx}, "unter einer Einzellast konvergiert die Reihe nicht");
+    diverging.Supports[0].Flag = diverging.Supports[8].Flag = true;
+    diverging.Supports[0].NoConvergence =
+        "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht";
+    struct Case {
+        const char* name;
+        CheckValues checks;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"support forces alone", supports,
+         "Kontrolle: Die Auflagerkräfte weichen um mehr als 1 % ab – siehe Extras › Auflager und "
+         "Kontrolle."},
+        {"a maximum and support forces", both,
+         "Kontrolle: Das Maximum von qx und die Auflagerkräfte weichen um mehr als 1 % ab – siehe "
+         "Extras › Auflager und Kontrolle."},
+        // Where some have no limit, the note says only that of them, to stay one line.
+        {"no limit", diverging,
+         "Kontrolle: mx – unter einer Einzellast konvergiert die Reihe nicht; Auflagerkräfte ohne "
+         "Grenzwert."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNote(c.checks, ","), c.note) << c.name;
+}
+
 struct Solved {
     PlateProblem problem;
     PlateResults results;
@@ -108,8 +140,9 @@ TEST(SupportsView, ShowsTheUnitsTheResultsWereSolvedIn) {
     EXPECT_EQ(view.charts[0].positionTitle, "y [cm]");
     EXPECT_EQ(view.charts[1].positionTitle, "x [cm]");
     EXPECT_EQ(view.charts[0].reactionTitle, "r [N/cm]");
-    EXPECT_EQ(view.edges.header[1], "max r [N/cm]");
-    EXPECT_EQ(view.edges.header[2], "Summe [N]");
+    EXPECT_EQ(view.edges.header,
+              (std::vector<std::string>{"Rand", "max r [N/cm]", "Stelle [cm]", "min r [N/cm]",
+                                        "Stelle [cm]", "Summe [N]"}));
     EXPECT_EQ(view.corners.header[1], "R [N]");
     EXPECT_EQ(view.design.header[1], "max [Ncm/cm]");
     EXPECT_EQ(view.design.header[4], "x [cm]");
@@ -140,6 +173,71 @@ TEST(SupportsView, DeflectionInMillimetresForMetres) {
     EXPECT_FALSE(view.checks.marked[0]);
 }
 
+TEST(SupportsView, LoadsOnTheEdgesStandInAColumnOfTheirOwnAndTheBalanceSaysWhereTheyWent) {
+    Solved s("m", "kN");
+    s.problem.FurtherLoads = {testing::PointLoad(10, 0, 4.5f),
+                              testing::LineLoad(LineDirection::X, 2, 5, 3, 0)};
+    ASSERT_FALSE(SolveNavier(s.problem, s.results, s.names));
+    const SupportForces f = ComputeSupportForces(s.results);
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, f, ComputeDesignMoments(s.results), nullptr, ",");
+    ASSERT_EQ(view.edges.header.size(), 7u);
+    EXPECT_EQ(view.edges.header[6], "direkt [kN]");
+    const char* direct[] = {"10,0000", "0,0000", "12,0000", "0,0000"};  // x0, x1, y0, y1
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(view.edges.rows[k].size(), 7u);
+        EXPECT_EQ(view.edges.rows[k][6], direct[k]) << k;
+    }
+    double sum = 0;
+    for (Edge e : kEdges) sum += f.total(e) + f.direct(e);
+    for (Corner c : kCorners) sum -= f.corner(c);
+    EXPECT_EQ(
+        view.balance,
+        "Aufgebrachte Last 29,5000 kN, Summe der Ränder mit den direkten Lasten − Eckkräfte " +
+            FormatPattern(sum, "0.0000", ",") + " kN, Gleichgewicht " +
+            FormatPattern(f.Balance * 100, "0.000", ",") +
+            " %. Direkt ins Auflager: Last 2 (Einzellast) auf Rand x = 0 bei y = 4,50 m, "
+            "10,0000 kN; Last 3 (Linienlast) auf Rand y = 0 von x = 2,00 bis 8,00 m, "
+            "12,0000 kN.");
+    // Without a load on an edge the table keeps its six columns.
+    const SupportsView plain = BuildSupportsView(
+        Solved("m", "kN").results, s.problem, ComputeSupportForces(Solved("m", "kN").results),
+        ComputeDesignMoments(Solved("m", "kN").results), nullptr, ",");
+    EXPECT_EQ(plain.edges.header.size(), 6u);
+    EXPECT_EQ(plain.balance.find("direkt"), std::string::npos) << plain.balance;
+}
+
+TEST(SupportsView, SupportForcesFollowTheQuantitiesInTheCheckTable) {
+    Solved s("cm", "N");
+    CheckValues checks;
+    CheckValue& largest = checks.Supports[2];  // max r x = lx
+    largest = {1.25, 1.5, 1.75, 0.1667, 0.1429, 0.25, true, ""};
+    CheckValue& corner = checks.Supports[15];  // x = lx, y = ly
+    corner = {-2.5,  -2.25,
+              -2.25, 0.1111,
+              0,     0,
+              true,  "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht"};
+    const SupportsView view =
+        BuildSupportsView(s.results, s.problem, ComputeSupportForces(s.results),
+                          ComputeDesignMoments(s.results), &checks, ",");
+    ASSERT_EQ(view.checks.rows.size(), 22u);
+    ASSERT_EQ(view.checks.marked.size(), 22u);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(view.checks.rows[8], (Row{"max r x = lx", "N/cm", "1,2500", "1,5000", "1,7500",
+                                        "16,67", "14,29", "! schwankt"}));
+    EXPECT_TRUE(view.checks.marked[8]);
+    EXPECT_EQ(view.checks.rows[21], (Row{"Ecke x = lx, y = ly", "N", "-2,5000", "-2,2500", "–",
+                                         "11,11", "–", "! keine Konvergenz"}));
+    EXPECT_EQ(view.checks.rows[6],
+              (Row{"max r x = 0", "N/cm", "0,0000", "0,0000", "0,0000", "0,00", "0,00", ""}));
+    EXPECT_EQ(view.checks.rows[14][0], "Summe x = 0");
+    EXPECT_EQ(view.checks.rows[14][4], "–");
+    EXPECT_FALSE(view.checks.marked[14]);
+    EXPECT_NE(view.flagMeaning.find("Auflagerkräfte: Änderungen bezogen auf den eigenen Betrag"),
+              std::string::npos)
+        << view.flagMeaning;
+}
+
 TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
     Solved s("m", "kN");
     const SupportsView view =
@@ -150,7 +248,7 @@ TEST(SupportsView, WithoutCheckValuesTheTableStaysEmptyAndSaysWhy) {
     EXPECT_TRUE(view.checks.rows.empty());
     EXPECT_TRUE(view.checks.marked.empty());
     EXPECT_EQ(view.edges.rows.size(), 4u);  // the rest of the page stands
-    EXPECT_EQ(view.design.rows.size(), 6u);
+    EXPECT_EQ(view.design.rows.size(), 8u);
 }
 
 TEST(SupportsView, ChecksWhoseSeriesCannotConvergeSayItOnTheirRow) {
