@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's own pictures at build time: the structural system shown in the main window
 // (System_Tavik.jpg) and the program icon (tavik.png), and optionally the icon in the sizes of the
 // hicolor icon theme (THEME/NxN/apps/org.tavik.Tavik.png, named after the desktop entry).

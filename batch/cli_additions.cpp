@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support forces, design moments and check values in the batch program's output forms.
 #include "batch/cli_additions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the batch program adds beside the solution on request: support forces with the design
 // moments (--supports) and the check values (--check), as JSON members, CSV columns or German
 // text after the maxima.

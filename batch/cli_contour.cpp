@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading --contour and --size.
 #include "batch/cli_contour.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's colour contour picture: --contour Q DATEI.png|DATEI.svg and --size WxH.
 #pragma once
 

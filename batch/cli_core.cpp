@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's work without any window.
 #include "batch/cli_core.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's work without any window: reading NAME=VALUE inputs by the window's rules,
 // solving, and printing the maxima, JSON or CSV.
 #pragma once

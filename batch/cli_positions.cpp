@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position files in the batch program, batch runs over many positions, and the German CSV.
 #include "batch/cli_positions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's positions: inputs read from a position file (--input), many positions in
 // one run (--batch), and the CSV for German spreadsheets (--csv-de).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's checks of its file names and of its output.
 #include "batch/export_checks.h"
 

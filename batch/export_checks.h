@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the batch program checks about what it writes: the names of its files, and that its
 // output arrived.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's JSON document and its strings.
 #include "batch/json_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's JSON: strings that every reader accepts, and the document of one solution.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading --load arguments.
 #include "batch/load_option.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's --load argument: a further load as its kind and NAME=VALUE pairs.
 #pragma once
 

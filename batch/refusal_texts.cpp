@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's texts of the refusals: a table of patterns by code.
 #include "batch/refusal_texts.h"
 

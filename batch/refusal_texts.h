@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's texts of the refusals the core returns: the one place that words them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run of 10 000 default positions, as tavik-cli --batch reads them: one thread for each
 // position, the positions spread over one thread or over all cores.
 #include <benchmark/benchmark.h>

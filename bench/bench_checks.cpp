@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the additions next to the solution they are computed from: the check values (reference
 // series on two grids) and the support forces, for the largest admissible problem.
 #include <benchmark/benchmark.h>

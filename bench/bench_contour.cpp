@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a colour contour picture of the largest admissible solution (181 terms each way) on
 // its grid of 101 × 101 points, on one core: the series alone, and the whole picture (series,
 // isolines, fills and texts) drawn on a surface that only counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one solution: the defaults and the largest admissible problem on one core, two and all
 // usable, and on every usable CPU where the process may run on two only, next to the literal
 // term-by-term loop; "per_term" is the time per point and series term. The defaults and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption of a quantity, and the graphics windows' titles.
 #include "core/caption.h"
 

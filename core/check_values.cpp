@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check values from a reference series with more terms, evaluated on the solution's grid and on a
 // finer one.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check values: whether the series and the output grid of a solution were fine enough to trust
 // its maxima and its support forces.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series of a solution summed in double on a grid of the contour picture.
 #include "core/contour_field.h"
 

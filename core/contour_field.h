@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the colour contour pictures: a quantity of a solution evaluated from its series
 // coefficients, in double, on a grid of its own rather than interpolated from the output points.
 #pragma once

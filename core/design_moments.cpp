@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wood–Armer reinforcement moments and principal moments.
 #include "core/design_moments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design moments for reinforcement after Wood and Armer, and the principal moments, at every
 // output point of a solution.
 #pragma once

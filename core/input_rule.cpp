@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed text into numbers: the leading-number reading, the real-number rule with the
 // decimal comma, and the count rule.
 #include "core/input_rule.h"

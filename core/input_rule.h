@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed text into the input record: the real-number rule with the decimal comma, the
 // count reading and the at-least-two check, and the batch program's whole-number readings. Pure
 // functions; the windows show the messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the program's inputs.
 #include "core/inputs.h"
 

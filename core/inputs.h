@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one description of the program's inputs: the name the batch program and the files use,
 // the member it sets, how its text is read, its unit and the caption of its field.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series of the further loads.
 //
 // With α_m = mπ/lx and β_n = nπ/ly (π as the solution takes it):

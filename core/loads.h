@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Further loads beside the patch of the input fields: patches, point loads and line loads, each
 // expanded into the same double sine series, so that the load coefficients of all loads add.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of the maxima highlight and the elapsed-time rule of its pause.
 #include "core/maxima_highlight.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which table cells the maxima highlight marks, in which colours, and the pause between steps.
 #pragma once
 

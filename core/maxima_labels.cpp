@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maxima labels of the main window.
 #include "core/maxima_labels.h"
 

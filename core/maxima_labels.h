@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maxima labels of the main window: "max w = 0,4542 mm" and so on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navier double sine series solution of the simply supported rectangular plate.
 //
 // Every stored value and every running sum is rounded to a float exactly where the formulas say;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navier double sine series solution of the simply supported rectangular plate.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position files: the inputs of one position (and optionally the plot settings) as a JSON
 // document that the window saves and opens and the batch program reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one description of the program's result quantities: symbol, titles, unit, colour, the sign
 // the chart draws them with, their column in the results table, their key in the batch program's
 // output, whether the check values compare them, and the form of their series term.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the input record and the plot settings; sizing of the result tables.
 #include "core/records.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records the program computes with: inputs, plot settings, results and the shared values of
 // the graphics windows.
 #pragma once

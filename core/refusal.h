@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why an input, a problem or a file is refused: a code and what the text about it names. The
 // core words nothing; the windows and the batch program each turn a refusal into their text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as texts: header rows with symbols and units, one row per output point.
 #include "core/result_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table: one row per output point under two header rows, as texts.
 #pragma once
 

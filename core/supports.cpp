@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support reactions, corner forces and the balance of forces from the series coefficients.
 //
 // With α = kπ/lx and β = lπ/ly the reaction along x = 0 is r = qx + ∂mxy/∂y

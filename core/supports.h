@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support reactions along the four edges, corner forces and the balance of forces, in double from
 // the coefficients of a solution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units inputs and results are given in, composed from the length and force units.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the bytes of a file as a position document and as a batch of positions, one a line.
 // A position that reads writes a document that reads back to the same document; a batch gives one
 // answer per line, in order, each the one --json --input gives for that line alone.

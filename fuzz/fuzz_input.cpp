@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the number readings and the batch program's argument handling over arbitrary bytes.
 #include <cstdint>
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written in full or not at all, and their temporary files removed on ending signals.
 #include "platform/atomic_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written in full or not at all: the contents go to a temporary file beside the target,
 // reach the disk and only then replace the target by a rename. Nothing is left behind on a
 // failure, nor when the program is ended by SIGINT, SIGTERM or SIGHUP.

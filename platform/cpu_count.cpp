@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CPUs of the process from sched_getaffinity and the cgroup v2 file cpu.max.
 #include "platform/cpu_count.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many CPUs the process may run on: its affinity, narrowed by a cgroup CPU quota.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface that the plot canvas and the printer share: text at a current position,
 // lines in a colour and style, clearing, pages.
 #pragma once

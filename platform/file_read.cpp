@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file that could be anything, bounded and without waiting.
 #include "platform/file_read.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file that could be anything: a pipe that never ends, a device, a huge file.
 #pragma once
 

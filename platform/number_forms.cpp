@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways the program turns numbers into text. Conversions go through std::to_chars, which
 // rounds the exact binary value correctly and ignores the C locale.
 #include "platform/number_forms.h"

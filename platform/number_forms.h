@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways the program turns numbers into text: patterns, the sign-blank form, the printed form,
 // and the exact forms that read back to the same value.
 #pragma once

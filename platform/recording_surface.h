@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface that keeps every operation with its arguments, for tests and checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 through OpenSSL's digest interface (EVP).
 #include "platform/sha256.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every drawing surface keeps between its operations: the unit, the current position, the
 // font, and the style and width of lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG drawing surface.
 #include "platform/svg_surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface that writes an SVG picture, so that a picture drawn for the screen can be
 // kept as scalable lines, fills and texts.
 #pragma once

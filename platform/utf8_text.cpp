@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 steps, printable texts, texts for messages and JSON strings.
 #include "platform/utf8_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text as the program checks, shows and writes it: steps through the bytes, printable
 // texts, texts for messages and JSON strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavik-cli: the plate solution without windows, for scripts and quick checks.
 #include <unistd.h>
 

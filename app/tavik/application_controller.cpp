@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window switching of the program.
 #include "app/tavik/application_controller.h"
 

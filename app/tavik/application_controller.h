@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switches between the windows: only one window of the program is open at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavik: the desktop program. Starts with the main window; everything else happens in its
 // event handlers.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 3D bars of the chart matrix: x along the columns, y along the rows, the value upwards.
 #include "qt/chart/bar_chart_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart matrix as 3D bars (Qt Data Visualization); needs an OpenGL context.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choice of the chart: 3D bars where OpenGL works, 2D lines everywhere else.
 #include "qt/chart/chart_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart inside the chart window, behind a small interface over the plain chart matrix, so the
 // widget that draws it can be exchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window: its load, "Weiter", "Zurück", the button styling and the resize rule.
 #include "qt/chart/chart_window.h"
 

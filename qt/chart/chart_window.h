@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window: one result quantity at a time as a chart, stepped through by "Weiter".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 2D lines of the chart matrix: one line per column (a line x = const) over y.
 #include "qt/chart/line_chart_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart matrix as 2D lines (Qt Charts), one line per x over y: the chart where OpenGL fails.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look every command button of the program gets, and its keys.
 #include "qt/common/command_button.h"
 

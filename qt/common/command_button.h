@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look every command button of the program gets: 1750 x 600 twips, "arial" 14 points; and
 // what makes a command button work from the keyboard.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the exports' files: names for Qt, the font check and the PDF check.
 #include "qt/common/export_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every export does around its file: it needs a font that can draw its texts, and it writes
 // the file in full or not at all.
 #pragma once

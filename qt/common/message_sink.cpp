@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real message boxes: OK only, no icon.
 #include "qt/common/message_sink.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' texts of the refusals: a table of patterns by code, each marked for translation.
 #include "qt/common/refusal_texts.h"
 

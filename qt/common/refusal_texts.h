@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' texts of the refusals the core returns: the one place that words them, through
 // tr() so that a translation finds them.
 #pragma once

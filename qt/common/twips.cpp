@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, pixels and the locale's decimal separator.
 #include "qt/common/twips.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design positions and sizes are in twips (1/1440 inch); widgets need pixels of the screen.
 #pragma once
 

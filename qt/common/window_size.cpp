@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest clear size of a window: tried at each size where a placed control just clears a
 // fixed one, since a larger size only moves the placed controls further right and down.
 #include "qt/common/window_size.h"

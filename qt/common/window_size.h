@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest size at which a window shows every control whole and none over another: its fixed
 // controls keep their places from the top left corner, its command buttons move with the lower
 // right corner, so a window too small lays the buttons over the inputs.

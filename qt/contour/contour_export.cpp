@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the colour contour picture as PNG and SVG, by the drawing code of the window.
 #include "qt/contour/contour_export.h"
 

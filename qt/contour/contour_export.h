@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a colour contour picture as a PNG or an SVG file, without any window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour picture widget.
 #include "qt/contour/contour_view.h"
 

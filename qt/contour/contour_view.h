@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a colour contour picture: drawn on the plot's canvas at the widget's
 // size, with the value under the mouse or under a cursor moved by the arrow keys.
 #pragma once

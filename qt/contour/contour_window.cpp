@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Farbbild": its controls and what they do.
 #include "qt/contour/contour_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Farbbild": the colour contour picture of one quantity of the present results, with
 // its choices, the value at a point, the clipboard and the files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plate from above, x to the right and y upwards as in the plot: the plate's outline, the
 // field patch hatched, further patches as outlined rectangles, point loads as crosses in a ring,
 // line loads as thick lines, each with its name where `LayOutLoadsSketch` puts it; a load off

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sketch of the plate in the window "Weitere Lasten": the plate seen from above with the
 // patch of the input fields and every further load, each with its name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Weitere Lasten".
 #include "qt/loads/loads_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Weitere Lasten" (Extras menu): a table of the loads beside the patch of the input
 // fields, one row per load with its kind, name, direction and values, its refusal on the row, and
 // a sketch of the plate with every load. A modal dialog on a copy of the loads: "Übernehmen"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frm_Tavik: builds the controls at their design places, loads the defaults, commits the fields
 // on focus loss and runs the commands. The texts and numbers come from the core.
 #include "qt/main/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frm_Tavik, the main window: inputs, the picture of the system, the results table, the maxima
 // labels, the five commands and the status bar.
 #pragma once

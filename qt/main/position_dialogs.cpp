@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's file dialogs for positions, and the question about unsaved changes.
 #include "qt/main/position_dialogs.h"
 

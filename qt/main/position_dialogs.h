@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions the "Datei" menu asks: which file to open or save, and what to do with changes
 // not saved. Behind an interface, so tests answer them without a modal dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Datei" menu of the main window.
 #include "qt/main/position_menu.h"
 

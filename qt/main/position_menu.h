@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Datei" menu: positions opened from and saved to files, the last four files,
 // the file's name in the window title, and the question about changes not saved.
 #pragma once

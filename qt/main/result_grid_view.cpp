@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results grid with fixed rows and columns.
 #include "qt/main/result_grid_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid that shows the results table: a table view whose fixed rows and columns stay in view
 // while the rest scrolls, with selection colours that can be set like the grid's own.
 #pragma once

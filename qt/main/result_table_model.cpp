@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as a Qt model.
 #include "qt/main/result_table_model.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as a Qt model: the texts of a ResultTable, or the grid's empty start state.
 #pragma once
 

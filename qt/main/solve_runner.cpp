@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution on a worker thread.
 #include "qt/main/solve_runner.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the solution off the window thread, so a long one does not freeze the window: a short
 // solution is simply waited for; a long one reports its progress and its end by signals.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting on the event loop with a day clock.
 #include "qt/main/wait_seconds.h"
 

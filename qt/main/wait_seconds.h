@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of the maxima highlight: waits on the event loop, so the window keeps answering
 // without keeping a processor busy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot canvas as a drawing surface on a persistent image.
 #include "qt/plot/canvas_surface.h"
 

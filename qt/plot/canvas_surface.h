@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot canvas as a drawing surface: draws in twips through a QPainter onto a persistent image.
 #pragma once
 

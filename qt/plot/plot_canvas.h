@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas widget of the plot window: shows the persistent picture of its drawing surface.
 #pragma once
 

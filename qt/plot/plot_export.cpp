@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the surface plot of one quantity as a PNG picture, by the window's own drawing code.
 #include "qt/plot/plot_export.h"
 

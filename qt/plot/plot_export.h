@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the surface plot of one quantity as a PNG picture, without any window.
 #pragma once
 

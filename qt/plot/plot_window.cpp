@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface-plot window frm_Tavik_Plot.
 #include "qt/plot/plot_window.h"
 

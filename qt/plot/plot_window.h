@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface-plot window frm_Tavik_Plot: the canvas, the distortion factors, the load outline,
 // stepping through the quantities, clipboard copy and background switch.
 #pragma once

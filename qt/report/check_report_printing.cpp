@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the check report on the printer the user picks, and writing it to a PDF file.
 #include "qt/report/check_report_printing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the check report from the window, and writing it to a reproducible PDF file.
 #pragma once
 

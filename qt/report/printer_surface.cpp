@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as a drawing surface, in the printer's device coordinates.
 #include "qt/report/printer_surface.h"
 

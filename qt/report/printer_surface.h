@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as a drawing surface: a QPrinter painted in its own device coordinates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report from the window, and writing it to a PDF file.
 #pragma once
 

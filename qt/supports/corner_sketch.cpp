@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of the plate with its corner forces, drawn with QPainter.
 #include "qt/supports/corner_sketch.h"
 

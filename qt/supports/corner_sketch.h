@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small plan of the plate that shows where the corner forces act: the plate with its loads,
 // the axes, and at each corner the force held down with its value.
 #pragma once

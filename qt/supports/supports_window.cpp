@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Auflager und Kontrolle": its controls, filling them from a solution, the clipboard
 // and the printed page.
 #include "qt/supports/supports_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Auflager und Kontrolle": the support reactions along the edges as charts, the edge
 // totals, the corner forces with a sketch, the balance, the design maxima and the check values of
 // the present results. It prints and copies its charts to the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the batch program in the tests: its exit status and what it wrote.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --check-report in the batch program's core, and the check report's command line and stamp
 // against what the program reads and writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built tavik-cli run as a user runs it: the check report as a PDF, byte for byte the same
 // from the same inputs and SOURCE_DATE_EPOCH, written without leaving anything behind, and made
 // again by the command line it states.

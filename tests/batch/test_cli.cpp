@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program: inputs read by the window's rules, the three output forms, and errors.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --supports and --check: every member of the JSON, the design columns of the CSV and the German
 // text block, against the core's own results of the same problem.
 #include <gtest/gtest.h>

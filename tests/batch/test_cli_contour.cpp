@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --contour and --size on the batch program's core: what reaches the picture writer, and the
 // refusals of what cannot be drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's export file names and its checked output, with recording exports.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built tavik-cli against hostile surroundings: links planted in shared folders, signals in
 // the middle of its longest write, endless and huge inputs, and a reader that does not read.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's JSON: strings every reader accepts, the inputs the results were solved from,
 // and numbers as the README describes them. A strict reader checks each document.
 #include <gtest/gtest.h>

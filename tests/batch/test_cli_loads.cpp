@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --load: further loads on the command line reach the solution and the JSON input, and bad ones
 // are refused naming the argument.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions in the batch program: --input with overrides and from stdin, --batch with a bad line
 // among good ones, and --csv-de read back against the solution.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tavik-cli program itself writing its pictures, reports and output: complete files or none,
 // on the disk before they replace the old ones, and every failure a German message and exit
 // status 1.

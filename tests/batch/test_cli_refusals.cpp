@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch program's refusals: plates and loads without meaning, values that are not one number
 // as a whole, texts that are not printable UTF-8; and that messages never carry raw control bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavik-cli --contour itself: a PNG of the size asked for, a well-formed SVG of the same size,
 // and a German message with exit status 1 where the file cannot be written.
 #include <gtest/gtest.h>

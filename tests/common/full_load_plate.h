@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The square plate under a load over its whole area, whose central deflection the classical
 // tables give: w = 0.00406·q·a⁴/D.
 #pragma once

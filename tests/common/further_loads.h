@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Further loads for tests, one line each instead of a member at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every refusal code with parameters and the German text it reads; the windows and the batch
 // program word refusals in catalogues of their own, and both are checked against this table.
 #pragma once

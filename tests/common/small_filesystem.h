@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixtures for file exports: a private folder, and a tiny file system that can be filled up.
 #pragma once
 

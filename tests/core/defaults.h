@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default inputs, and their solution, for tests that start from them.
 #pragma once
 

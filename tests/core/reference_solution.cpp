@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A literal, term-by-term evaluation of the plate formulas: every sine taken where it appears,
 // every product formed left to right, every running sum rounded to a float after each term. The
 // further loads are the series of their kind, written out once more.

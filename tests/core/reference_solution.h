@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A literal, term-by-term evaluation of the plate formulas, kept as the reference that the
 // program's evaluation must match bit for bit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions of the quantities with their maxima and units.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check values: the reference series against a term-by-term evaluation, the flags of the default
 // problem, and results that do not depend on the thread count.
 #include <gtest/gtest.h>

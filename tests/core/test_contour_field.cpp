@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour pictures' own evaluation of the series: against the classical central deflection,
 // against the solution's stored fields at its output points, and against a plain term-by-term
 // sum anywhere on the plate.

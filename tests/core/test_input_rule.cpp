@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-number rule, the count rule, the at-least-two check and the whole-number form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reader of the results shows the inputs they were solved from, not the inputs typed (or
 // reset to the defaults) since; before any solution, the inputs as they are now.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Further loads: superposition of patches, the point-load and line-load series against known
 // values and their limits, the balance with mixed loads, the refusals and the convergence flags.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells the maxima highlight marks, and the pause's elapsed-time rule.
 #include <gtest/gtest.h>
 

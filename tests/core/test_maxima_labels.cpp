@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six maxima labels of the main window.
 #include <gtest/gtest.h>
 

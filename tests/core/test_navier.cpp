@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series solution: reference values of the defaults, the maxima rule, refusals, and the fast
 // evaluation against the literal one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern form, the sign-blank form and the printed form.
 #include <gtest/gtest.h>
 

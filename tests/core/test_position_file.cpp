@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position documents: every input and plot setting round trips bit for bit, the batch program's
 // input object reads back, missing and unknown keys, and the refusals of bad documents.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the records and sizing of the result tables.
 #include <gtest/gtest.h>
 

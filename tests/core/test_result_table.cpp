@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table: headers, units, row numbering and cell texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support reactions, corner forces and the balance against an independent term-by-term
 // evaluation, the textbook values of the fully loaded square plate, and the design moments.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series against the classical tables for a simply supported plate under a uniform load over
 // its whole area (Poisson's ratio 0.3): the coefficients at the centre, independent of size,
 // stiffness and load.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what the Debian package ships besides the programs.
 # usage: check_packaging.sh CHECK TAVIK_CLI SOURCE_DIR BINARY_DIR
 set -euo pipefail

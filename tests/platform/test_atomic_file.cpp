@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic file writer against hostile names: links planted in shared folders, loops, owners
 // to keep, and signals arriving while a file is being written.
 #include <fcntl.h>

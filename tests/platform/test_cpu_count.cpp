@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usable CPUs: the quota and cgroup texts as the kernel writes them, a made-up cgroup tree, and
 // the affinity of a thread narrowed for real.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file that could be anything: bounded, and never waiting on a pipe or a device.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 against the standard's test vectors and against itself fed in pieces.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layering gate on a copy of the tree: it passes as the tree is, and fails, naming the file,
 # for each planted fault.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart matrix, its axes and the stepping order of the chart window.
 #include "views/chart/chart_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the chart window shows, without Qt: the chart matrix of a quantity, its axes and the order
 // in which "Weiter" steps through the quantities.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour maps interpolated in CIELAB between a few anchor colours, so that equal steps of the
 // value look like equal steps of colour: the diverging map runs from a blue through a light
 // neutral grey to a red (safe for red–green colour blindness, the two arms tell apart by hue),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour maps of the contour pictures: a diverging one for quantities that change sign, a
 // sequential one otherwise, and the grey form for printing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Isoline values, their labels and the colour of a band.
 #include "views/contour/contour_levels.h"
 

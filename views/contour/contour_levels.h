@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The isoline values of a contour picture: round steps, their labels and the colour bands
 // between them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour contour picture laid out and drawn on a drawing surface.
 #include "views/contour/contour_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour contour picture of one quantity: the plate in plan filled by value, isolines at
 // round values with their labels, a colour bar, the extremes, the loads and the supports, drawn
 // on any drawing surface, so that screen, PNG, SVG and the printed page show the same picture.

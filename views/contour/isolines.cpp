@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marching squares over the contour grid.
 #include "views/contour/isolines.h"
 

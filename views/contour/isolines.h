@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Isolines and the regions above a value of a field on a grid, by marching squares.
 #pragma once
 

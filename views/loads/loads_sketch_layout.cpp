@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of the plate with its loads: the plate fitted to the sketch with every load on it, and
 // each name placed, of a few places next to its load, where it covers least.
 #include "views/loads/loads_sketch_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a plan of the plate puts the plate, every load and every load's name: the sketch of
 // "Weitere Lasten" and the corner sketch of "Auflager und Kontrolle" draw it. Plain geometry in the
 // units of the device drawn on, y downwards, so it is checked without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row texts of the window "Weitere Lasten".
 #include "views/loads/loads_view.h"
 

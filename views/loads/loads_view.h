@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window "Weitere Lasten" shows of each load beside its values, without Qt: the refusal
 // of one load on its row and the lines of the sketch's description.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composed texts of the main window.
 #include "views/main/main_window_texts.h"
 

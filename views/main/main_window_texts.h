@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the main window that are composed from the inputs: the window caption and the
 // status-bar panels. Plain C++, so they can be checked alone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry and drawing of the surface plot: projection, fitting, canvas mapping and the surface.
 #include "views/plot/plot_layout.h"
 

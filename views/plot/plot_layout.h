@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry and drawing of the surface plot against a drawing surface: projection of the grid,
 // fitting it into the canvas, the canvas mapping, base grid, load outline, mesh, posts, caption.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report laid out in millimetres on a drawing surface.
 //
 // Every page break is decided from the layout's own line pitches and the table's row counts,

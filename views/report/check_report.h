@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report (Prüfbericht) laid out in millimetres on a drawing surface: a header on every
 // page, the system sketch, method and assumptions, inputs, maxima, support reactions, corner
 // forces and balance, design moments, check values, a page of colour contour pictures, the

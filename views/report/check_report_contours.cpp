@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's page of colour contour pictures, laid out in millimetres.
 #include "views/report/check_report_contours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's drawing of the positive directions: a strip of the plate in elevation with
 // its load, deflection, support reactions and a corner force, and a cut through it with the
 // moment and the shear force on both faces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's pen: each step on the surface guarded, a failure noted once.
 #include "views/report/check_report_page.h"
 

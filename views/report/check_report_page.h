@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's page as its layout and its sketch share it: geometry, fonts, inks, and a pen
 // that draws on a surface step by step and, where a step fails, notes it and goes on.
 #pragma once

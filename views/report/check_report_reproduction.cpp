@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's stamp and the command line that writes the report again.
 #include "views/report/check_report_reproduction.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes a check report reproducible: the stamp over its inputs and fields, and the command
 // line that writes the same report again. Both are built from the input table, so every input
 // the batch program reads is in them.

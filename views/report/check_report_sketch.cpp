@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's system sketch: the plate to scale, its supports, the loads, the axes and
 // the dimensions.
 #include <algorithm>

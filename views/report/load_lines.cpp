@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further loads as text.
 #include "views/report/load_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further loads as text: the report lists them after the inputs, and the load editor names
 // their values the same way.
 #pragma once

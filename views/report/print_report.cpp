@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report laid out in millimetres on a drawing surface.
 #include "views/report/print_report.h"
 

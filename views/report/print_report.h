@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report laid out in millimetres on a drawing surface: title, inputs, and the results
 // table over as many pages as it needs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's dates through the calendar of <chrono>.
 #include "views/report/report_date.h"
 

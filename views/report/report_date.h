@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day a check report carries and the moment its document states as created, from
 // SOURCE_DATE_EPOCH or from today.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the window "Auflager und Kontrolle", in the words of the batch program's German
 // output.
 #include "views/supports/supports_view.h"

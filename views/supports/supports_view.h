@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window "Auflager und Kontrolle" and its printed page show, as plain texts and numbers:
 // the support reactions along the edges, the corner forces, the balance, the design maxima and the
 // check values of one solution, in the units it was solved in.

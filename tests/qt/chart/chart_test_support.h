@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the chart tests: solved defaults and the chart window opened the way the main
 // window's "Chart" command opens it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D bar chart on a real (virtual) X display with OpenGL: what it is handed and what it draws.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window on the offscreen platform, where the chart falls back to 2D lines: its load,
 // the nine "Weiter" steps, the captions, the button layout and "Zurück".
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main of the chart window tests: a QApplication on the platform the tests run on, German
 // locale unless a test pins another.
 #include <gtest/gtest.h>

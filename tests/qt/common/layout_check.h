@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a window's layout as the user sees it: every control inside the window, none over
 // another.
 #pragma once

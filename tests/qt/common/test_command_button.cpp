@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command button from the keyboard: Return, Enter and Space press it while it has the focus,
 // Alt+letter from anywhere in its window, and neither changes what the button shows or is called.
 #include <gtest/gtest.h>

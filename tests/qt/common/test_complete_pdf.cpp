@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The completeness check of printed PDF files: a small PDF whose cross-reference table is right,
 // and the same file with its table, its objects or its end out of step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main of the shared window pieces: widgets on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows word every refusal of the core in German.
 #include <gtest/gtest.h>
 

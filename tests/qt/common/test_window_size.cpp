@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least window size: fixed controls whole, the controls placed from the lower right corner
 // clear of them, at the smaller of the two ways out (buttons below or beside).
 #include <gtest/gtest.h>

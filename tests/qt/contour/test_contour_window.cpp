@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Farbbild" on the offscreen platform: its keyboard and names, the value at a point
 // against the series, the choices, the clipboard and the files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Weitere Lasten": adding, removing and editing loads, the input rule, refusals on
 // their rows, the keyboard.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program's windows on the offscreen screen: an application controller with recorded
 // messages and a pinned German locale, and the clicks and typing the tests drive it with.
 #pragma once

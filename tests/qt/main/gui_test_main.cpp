@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main of the GUI tests: widgets on the offscreen platform, so no display is needed, and the
 // program's settings in a folder of the run's own, never the user's. TAVIK_TEST_SCREEN names a
 // description of the offscreen screen where its size matters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window on the offscreen screen with recorded messages, a fake clock and a pinned locale.
 #pragma once
 

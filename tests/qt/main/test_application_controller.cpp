@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window switching: "Grafik" and "Chart" replace the main window, "Zurück" brings a freshly
 // loaded one back, and the program is never left without a visible window on the way.
 #include <gtest/gtest.h>

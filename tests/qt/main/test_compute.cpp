@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Berechnen": the maxima labels, the results table, refusals and long solutions.
 #include <QHeaderView>
 #include <QProgressBar>

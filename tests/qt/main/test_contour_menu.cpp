@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras" → "Farbbild …": there once a solution exists, one window raised again, and
 // the window following each new solution.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input fields commit on the loss of the focus, by their rules, with the program's messages.
 #include "main_window_fixture.h"
 

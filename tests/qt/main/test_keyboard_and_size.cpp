@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard (Return and Enter on a focused button, Alt+letter), and its
 // size when it is not maximized: every control whole and apart.
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program on the screen of a small laptop, 1366 x 768: it opens within the
 // screen, can be made as small as a desktop with a panel leaves room for, and keeps its buttons
 // in view there, its other controls within reach of its scroll bars.

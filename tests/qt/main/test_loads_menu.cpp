@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras" → "Weitere Lasten …": the editor hands its loads to the inputs on
 // "Übernehmen" only, the results stay until "Berechnen", and the note then names the series that
 // cannot converge under a point load.

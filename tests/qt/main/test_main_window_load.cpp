@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it loads: captions, defaults in the fields, status bar, picture, buttons and
 // their placement on resize.
 #include <QAccessible>

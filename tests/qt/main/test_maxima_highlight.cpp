@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Maxima": the walk through the six maxima in the table, one second each on the window's clock.
 #include <QItemSelectionModel>
 #include <QPointer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Datei" menu: a position saved from the window gives the batch program the same fields bit
 // for bit, bad files change nothing, unsaved changes are marked and asked about, and the last
 // four files are kept.

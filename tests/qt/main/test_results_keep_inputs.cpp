@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results keep the inputs they were solved from: after "Zurück" has reset the main window to the
 // defaults, and after inputs typed since "Berechnen", the report, the check report, the captions
 // and the chart still show the inputs and units of the solution.

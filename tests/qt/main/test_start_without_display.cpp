@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started where it cannot show a window: a German message on stderr and exit code 1,
 // no abort. The built program runs with an empty environment but for what each case sets.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Extras" → "Auflager und Kontrolle …", the window it opens, the note under the maxima
 // and the places of the controls under the menu bar.
 #include <QAction>

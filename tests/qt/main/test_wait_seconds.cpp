@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of the highlight: a day clock, midnight, and events processed while waiting.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas surface: lines in style and width, text at the current position, clearing, units.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the plot window tests headless, with a German locale pinned.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG export of the plot: same drawing as the window, its size by the scale, and its refusals.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window as the user drives it: opening, stepping, factors, outline, clipboard,
 // background, button placement and repainting.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report through the print dialog and as a PDF file on the printer surface.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report into a file from the window: the whole PDF or the old file, never a part.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report on a real printer surface: PDF pages and positions, failures, the print dialog.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Auflager und Kontrolle" on the offscreen platform: every value it shows against the
 // core's computation, the flagged rows, the keyboard, the clipboard and the printed page.
 #include <gtest/gtest.h>

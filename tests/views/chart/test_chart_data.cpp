@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart matrix, the value and grid axes and the stepping order, without Qt.
 #include <gtest/gtest.h>
 

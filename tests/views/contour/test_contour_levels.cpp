@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Isoline values, their labels, and the colour maps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour picture of the fully loaded square plate, whose deflection is known, drawn on the
 // recording surface: its levels and texts, the colour at a point, the isolines' places, the
 // extremes' marks and the layout.

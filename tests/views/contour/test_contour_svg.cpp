@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG surface: a well-formed document of the stated size, texts escaped, and the contour
 // picture in it as on the recording surface.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of the plate with its loads: every load drawn, one off the plate too and marked, and
 // every name next to its load, clear of the other names and markers, inside the plate where it
 // has room.

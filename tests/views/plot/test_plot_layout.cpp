@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry and drawing of the surface plot, checked operation by operation on the recording
 // surface.
 #include <gtest/gtest.h>

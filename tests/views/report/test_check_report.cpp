@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's pages on a recording surface: header and page count, sketch, check values,
 // the stamp and its hash, dates and shell quoting.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check report's page of contour pictures on a recording surface: the quantities it shows,
 // everything on its page, in colour or in grey as printed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's layout, pages and failure rule, checked on a recording surface.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of "Auflager und Kontrolle" without Qt: the note under the maxima, units and the
 // decimal separator of the page.
 #include <gtest/gtest.h>
