@@ -204,9 +204,11 @@ void CheckReportPrinter::Method() {
                      "– Weitere Lasten (Abschnitt 3) überlagert: ihre Lastbeiwerte addieren sich "
                      "Glied für Glied.");
     }
-    // The signs, stated once for every table of the report, and drawn below.
+    // The signs, stated once for every table of the report, and drawn below. Lines that are one
+    // text joined from two literals, not two elements.
     const std::vector<std::string> signs = {
         "Vorzeichen (Skizze): z nach unten; pz und w positiv nach unten.",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "– mx, my positiv bei Zug an der Unterseite; qx, qy positiv am positiven Schnittufer nach "
         "unten.",
         "– mxy = −D · (1 − mue) · ∂²w/∂x∂y: das umgekehrte Vorzeichen des Drillmoments Mxy der",

@@ -614,7 +614,8 @@ TEST_F(CheckReportTest, TheSketchMarksEveryFurtherLoadAndOtherwiseStaysAsItWas) 
     // The lines of the system sketch: those above the heading of section 2 (the drawing of the
     // signs below moves down a line with the further loads' line in the method).
     const auto sketchOnly = [&](std::vector<SurfaceOperation> lines) {
-        const Text* method = Find(TextPages(surface.operations)[0], "2 Verfahren und Annahmen");
+        const auto pages = TextPages(surface.operations);
+        const Text* method = Find(pages[0], "2 Verfahren und Annahmen");
         EXPECT_NE(method, nullptr);
         const double below = method ? method->y : 1e9;
         std::erase_if(lines, [&](const SurfaceOperation& l) { return l.y1 > below; });
