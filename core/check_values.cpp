@@ -20,6 +20,7 @@
 
 #include "core/loads.h"
 #include "core/navier.h"
+#include "core/series_terms.h"
 #include "core/supports.h"
 #include "platform/cpu_count.h"
 
@@ -212,25 +213,11 @@ ReferenceSeries MakeReferenceSeries(const PlateResults& res, const CheckValues& 
 
 // The coefficient of term (k, l) of quantity q: everything but its sine or cosine in x and y.
 double Front(const ReferenceSeries& s, Quantity q, int k, int l) {
-    const double lx = s.lx, ly = s.ly, D = s.D, mue = s.mue;
-    const double k2 = static_cast<double>(k) * k / (lx * lx);
-    const double l2 = static_cast<double>(l) * l / (ly * ly);
+    const double k2 = static_cast<double>(k) * k / (s.lx * s.lx);
+    const double l2 = static_cast<double>(l) * l / (s.ly * s.ly);
     const double p = s.load[static_cast<std::size_t>(k - 1) * s.termsY + (l - 1)];
-    const double W = p / D / kPi4 / ((k2 + l2) * (k2 + l2));
-    switch (q) {
-        case quantity::w:
-            return W;
-        case quantity::mx:
-            return kPi2 * D * W * (k2 + mue * l2);
-        case quantity::my:
-            return kPi2 * D * W * (l2 + mue * k2);
-        case quantity::mxy:
-            return -kPi2 * D * W * (1.0 - mue) * k * l / lx / ly;
-        case quantity::qx:
-            return kPi3 * D * W * (k2 + l2) * k / lx;
-        default:
-            return kPi3 * D * W * (k2 + l2) * l / ly;
-    }
+    const double W = p / s.D / kPi4 / ((k2 + l2) * (k2 + l2));
+    return SeriesTermFactor(q, k, l, s.lx, s.ly, s.D, s.mue, W);
 }
 
 // T = C·Y for quantity q (K rows of all y points): row k sums the y rows weighted by the

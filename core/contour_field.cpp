@@ -7,13 +7,11 @@
 #include <utility>
 
 #include "core/navier.h"
+#include "core/series_terms.h"
 
 namespace tavik {
 
 namespace {
-
-constexpr double kPi2 = kSeriesPi * kSeriesPi;
-constexpr double kPi3 = kPi2 * kSeriesPi;
 
 // y[j] += a·x[j] for j < n; no fused multiply-add, as everywhere in the program.
 void AddScaled(std::size_t n, double a, const double* __restrict x, double* __restrict y) {
@@ -49,24 +47,7 @@ Trig MakeTrig(int terms, const std::vector<double>& at, double side) {
 // the sign the solution sums it with (mxy subtracts its terms).
 double Front(const PlateResults& r, Quantity q, int k, int l) {
     const PlateProblem& p = r.SolvedInput;
-    const double lx = p.lx, ly = p.ly, D = r.D, mue = p.mue;
-    const double k2 = static_cast<double>(k) * k / (lx * lx);
-    const double l2 = static_cast<double>(l) * l / (ly * ly);
-    const double W = r.DeflectionCoefficients(k, l);
-    switch (q) {
-        case quantity::w:
-            return W;
-        case quantity::mx:
-            return kPi2 * D * W * (k2 + mue * l2);
-        case quantity::my:
-            return kPi2 * D * W * (l2 + mue * k2);
-        case quantity::mxy:
-            return -(kPi2 * D * W * (1.0 - mue) * k * l / lx / ly);
-        case quantity::qx:
-            return kPi3 * D * W * (k2 + l2) * k / lx;
-        default:
-            return kPi3 * D * W * (k2 + l2) * l / ly;
-    }
+    return SeriesTermFactor(q, k, l, p.lx, p.ly, r.D, p.mue, r.DeflectionCoefficients(k, l));
 }
 
 // The grid's trig tables, shared by the series quantities a design moment needs.

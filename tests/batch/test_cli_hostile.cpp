@@ -25,16 +25,9 @@ namespace tavik {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Names;
 using testing::ReadBytes;
 using testing::ScratchFolder;
-
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().native());
-    }
-    return names;
-}
 
 bool HasTemporary(const fs::path& folder) {
     for (const std::string& name : Names(folder)) {

@@ -16,6 +16,15 @@
 
 namespace tavik::testing {
 
+/// The names of the entries of `folder`, hidden ones too.
+inline std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().native());
+    }
+    return names;
+}
+
 /// A new empty folder, removed with everything in it at the end.
 class ScratchFolder {
   public:
