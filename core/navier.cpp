@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -46,13 +47,41 @@ constexpr Trig kYTrig[kSums] = {kSin, kSin, kSin, kSin, kCos, kSin, kCos};
 // fill two vector registers.
 constexpr int kSlots = 8;
 
+// Two doubles or floats side by side (what every x86-64 runs): element-wise IEEE operations, the
+// same as one at a time, taken two at a time where a loop divides (a division costs as much as a
+// dozen products).
+constexpr int kVectorLanes = 2;
+using DoubleLanes = double __attribute__((vector_size(kVectorLanes * sizeof(double))));
+using FloatLanes = float __attribute__((vector_size(kVectorLanes * sizeof(float))));
+
+DoubleLanes Broadcast(double v) {
+    DoubleLanes lanes;
+    for (int lane = 0; lane < kVectorLanes; ++lane) lanes[lane] = v;
+    return lanes;
+}
+
+// n, n + 1, ... as doubles.
+DoubleLanes Counts(int n) {
+    DoubleLanes lanes;
+    for (int lane = 0; lane < kVectorLanes; ++lane) lanes[lane] = static_cast<double>(n + lane);
+    return lanes;
+}
+
+// Each lane rounded to a float and widened back.
+DoubleLanes RoundToFloats(DoubleLanes v) {
+    return __builtin_convertvector(__builtin_convertvector(v, FloatLanes), DoubleLanes);
+}
+
+int RoundUpToLanes(int n) { return (n + kVectorLanes - 1) / kVectorLanes * kVectorLanes; }
+
 // The point-independent front part of each term, per (k, l), in double.
 struct TermFactors {
     int nx = 0, ny = 0;
-    std::vector<double> values;      // [(k-1)*ny + (l-1)][quantity], kSlots to a term
-    std::vector<double> magnitudes;  // [(k-1)][quantity]: the sum over l of |value|
+    std::unique_ptr<double[]> values;  // [(k-1)*ny + (l-1)][quantity], kSlots to a term
+    std::vector<double> magnitudes;    // [(k-1)][quantity]: the sum over l of |value|
+    std::vector<double> least;         // [(k-1)][quantity]: the least |value| over l that is not 0
     const double* at(int k, int l) const {
-        return values.data() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSlots;
+        return values.get() + (static_cast<std::size_t>(k - 1) * ny + (l - 1)) * kSlots;
     }
 };
 
@@ -60,7 +89,11 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
     TermFactors f;
     f.nx = res.nx;
     f.ny = res.ny;
-    f.values.assign(static_cast<std::size_t>(f.nx) * f.ny * kSlots, 0.0);
+    // Every slot is written below; zeroing the table first would only cost.
+    f.values =
+        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(f.nx) * f.ny * kSlots);
+    f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
+    f.least.assign(f.magnitudes.size(), HUGE_VAL);
     const double D = res.D;
     const double mue = pr.mue;
     const double lx = pr.lx, ly = pr.ly;
@@ -74,33 +107,51 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
         mueQuotientsL[static_cast<std::size_t>(l - 1)] = mue * l2 / ly2;
     }
     const double pi2D = kPi2 * D, pi3D = kPi3 * D;
+    // The lanes beyond ny read padding and are not stored.
+    const int paddedL = RoundUpToLanes(f.ny);
+    quotientsL.resize(static_cast<std::size_t>(paddedL), 0.0);
+    mueQuotientsL.resize(static_cast<std::size_t>(paddedL), 0.0);
+    std::vector<double> p(static_cast<std::size_t>(paddedL), 0.0), W(p);
     for (int k = 1; k <= f.nx; ++k) {
         const double k2 = static_cast<double>(k) * k;
         const double quotientK = k2 / lx2, mueQuotientK = mue * k2 / lx2;
         for (int l = 1; l <= f.ny; ++l) {
-            const double quotientL = quotientsL[static_cast<std::size_t>(l - 1)];
-            const double p = res.LoadCoefficients(k, l);
-            const double W = res.DeflectionCoefficients(k, l);
-            double* out =
-                f.values.data() + (static_cast<std::size_t>(k - 1) * f.ny + (l - 1)) * kSlots;
-            const double bendX = quotientK + mueQuotientsL[static_cast<std::size_t>(l - 1)];
-            const double bendY = quotientL + mueQuotientK;
-            const double sum = quotientK + quotientL;
-            out[0] = p;
-            out[1] = W;
-            out[2] = pi2D * W * bendX;
-            out[3] = pi2D * W * bendY;
-            out[4] = pi2D * W * (1.0 - mue) * k * l / lx / ly;
-            out[5] = pi3D * W * sum * k / lx;
-            out[6] = pi3D * W * sum * l / ly;
+            p[static_cast<std::size_t>(l - 1)] = res.LoadCoefficients(k, l);
+            W[static_cast<std::size_t>(l - 1)] = res.DeflectionCoefficients(k, l);
         }
-    }
-    f.magnitudes.assign(static_cast<std::size_t>(f.nx) * kSums, 0.0);
-    for (int k = 1; k <= f.nx; ++k) {
-        for (int l = 1; l <= f.ny; ++l) {
-            for (int q = 0; q < kSums; ++q) {
-                f.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q] +=
-                    std::fabs(f.at(k, l)[q]);
+        double* magnitude = f.magnitudes.data() + static_cast<std::size_t>(k - 1) * kSums;
+        double* least = f.least.data() + static_cast<std::size_t>(k - 1) * kSums;
+        for (int l0 = 1; l0 <= f.ny; l0 += kVectorLanes) {
+            const std::size_t at = static_cast<std::size_t>(l0 - 1);
+            DoubleLanes vp, vW, vQuotientL, vMueQuotientL;
+            std::memcpy(&vp, p.data() + at, sizeof vp);
+            std::memcpy(&vW, W.data() + at, sizeof vW);
+            std::memcpy(&vQuotientL, quotientsL.data() + at, sizeof vQuotientL);
+            std::memcpy(&vMueQuotientL, mueQuotientsL.data() + at, sizeof vMueQuotientL);
+            const DoubleLanes vl = Counts(l0);
+            const DoubleLanes bendX = Broadcast(quotientK) + vMueQuotientL;
+            const DoubleLanes bendY = vQuotientL + Broadcast(mueQuotientK);
+            const DoubleLanes sum = Broadcast(quotientK) + vQuotientL;
+            const DoubleLanes bend = Broadcast(pi2D) * vW;
+            const DoubleLanes shear = Broadcast(pi3D) * vW;
+            const DoubleLanes terms[kSums] = {
+                vp,
+                vW,
+                bend * bendX,
+                bend * bendY,
+                bend * Broadcast(1.0 - mue) * Broadcast(k) * vl / Broadcast(lx) / Broadcast(ly),
+                shear * sum * Broadcast(k) / Broadcast(lx),
+                shear * sum * vl / Broadcast(ly)};
+            for (int lane = 0; lane < kVectorLanes && l0 + lane <= f.ny; ++lane) {
+                double* out = f.values.get() +
+                              (static_cast<std::size_t>(k - 1) * f.ny + (l0 + lane - 1)) * kSlots;
+                for (int q = 0; q < kSums; ++q) {
+                    out[q] = terms[q][lane];
+                    const double a = std::fabs(out[q]);
+                    magnitude[q] += a;
+                    if (a != 0 && a < least[q]) least[q] = a;
+                }
+                out[kSums] = 0;
             }
         }
     }
@@ -158,6 +209,9 @@ void FillXTables(const PlateProblem& pr, const PlateResults& res, int i, XTables
 struct YTables {
     int stride = 0;             // nzy rounded up to whole blocks; the extra points have y terms 0
     AlignedDoubles sinY, cosY;  // [(l-1)*stride + (j-1)]
+    // Per point the largest |sin| and |cos| over l, and the least that is not 0 (+inf where all
+    // are): [trig*stride + (j-1)].
+    std::vector<double> most, least;
 };
 
 YTables AllocateYTables(const PlateResults& res) {
@@ -165,6 +219,8 @@ YTables AllocateYTables(const PlateResults& res) {
     t.stride = RoundUpToBlock(res.nzy);
     t.sinY.assign(static_cast<std::size_t>(res.ny) * t.stride, 0.0);
     t.cosY.assign(t.sinY.size(), 0.0);
+    t.most.assign(2 * static_cast<std::size_t>(t.stride), 0.0);
+    t.least.assign(t.most.size(), HUGE_VAL);
     return t;
 }
 
@@ -175,6 +231,12 @@ void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables
         const std::size_t at = static_cast<std::size_t>(l - 1) * t.stride + (j - 1);
         t.sinY[at] = static_cast<float>(std::sin(arg));
         t.cosY[at] = static_cast<float>(std::cos(arg));
+        for (const Trig trig : {kSin, kCos}) {
+            const double a = std::fabs(trig == kSin ? t.sinY[at] : t.cosY[at]);
+            const std::size_t point = static_cast<std::size_t>(trig * t.stride + (j - 1));
+            t.most[point] = std::max(t.most[point], a);
+            if (a != 0 && a < t.least[point]) t.least[point] = a;
+        }
     }
 }
 
@@ -542,31 +604,59 @@ template <int Registers>
 // one after another, in blocks of 8 that may straddle two lines, so that short lines leave no block
 // part-empty (a grid of 10 x 10 points takes 13 blocks instead of 10 blocks and 10 half blocks).
 // Each point of a block has its own x, so the front c * x is formed per point in the kernel (the
-// same product as above).
+// same product as above). The tables hold every point of the grid in that order, so a block reads
+// its lanes side by side.
 struct FlatArgs {
     int nx = 0, ny = 0;
     int count = 0;                    // points of the block, 1 to 8
+    std::ptrdiff_t stride = 0;        // entries of a row of the tables: all points, whole blocks
     const double* factors = nullptr;  // TermFactors::values
-    const double* x = nullptr;        // [((k-1)*2 + trig)*8 + point]
-    const double* y = nullptr;        // [((l-1)*2 + trig)*8 + point]
-    const unsigned* split = nullptr;  // per k, the quantities whose sums may be split
-    double* sums = nullptr;           // [q*8 + point], 0 at the start
+    const double* x = nullptr;        // from the block's first point: [((k-1)*2 + trig)*stride]
+    const double* y = nullptr;        // from the block's first point: [((l-1)*2 + trig)*stride]
+    const unsigned* split = nullptr;  // per k, the quantities whose terms are never small
+    // For the others, checked before each pass: the sum over l of |c| per k and quantity
+    // (TermFactors::magnitudes, null: split none of them), and per lane the largest |y|
+    // ([trig*stride], from the block's first point).
+    const double* magnitudes = nullptr;
+    const double* mostY = nullptr;
+    double* sums = nullptr;  // [q*8 + point], 0 at the start
 };
+
+// The quantities whose sums may be split in the pass of k: those with no small term, and those
+// every sum of which starts the pass far enough from 0 that the pass's terms, at most
+// |x| * (largest |y|) * (sum over l of |c|) each lane, cannot bring it near.
+unsigned FlatSplitSet(const FlatArgs& a, int k) {
+    unsigned allowed = a.split[k - 1];
+    if (!a.magnitudes || allowed == 0x7F) return allowed;
+    const double* x = a.x + (k - 1) * 2 * a.stride;
+    for (int q = 0; q < kSums; ++q) {
+        if ((allowed >> q) & 1) continue;
+        const double scale =
+            kSplitMargin * a.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q];
+        int near = 0;  // every lane, those beyond the points with reach 0
+        for (int j = 0; j < kBlock; ++j) {
+            const double reach =
+                std::fabs(x[kXTrig[q] * a.stride + j]) * a.mostY[kYTrig[q] * a.stride + j];
+            near |= static_cast<int>(!FarFromZero(a.sums[q * kBlock + j], reach, scale));
+        }
+        if (near == 0) allowed |= 1u << q;
+    }
+    return allowed;
+}
 
 using FlatKernel = void (*)(const FlatArgs& args);
 
-// The lanes of a flat block and a row of its tables (sin and cos), as pointer offsets.
+// The lanes of a flat block's sums, as a pointer offset.
 constexpr std::ptrdiff_t kFlatLanes = kBlock;
-constexpr std::ptrdiff_t kFlatRow = 2 * kFlatLanes;
 
 template <unsigned Split, int Width>
 void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const double* x,
-                         const double* y, int ny) {
-    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
+                         const double* y, int ny, std::ptrdiff_t stride) {
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * stride) {
         for (int j = 0; j < Width; ++j) {
             for (int q = 0; q < kSums; ++q) {
-                const double front = c[q] * x[kXTrig[q] * kBlock + j];
-                const double term = front * y[kYTrig[q] * kBlock + j];
+                const double front = c[q] * x[kXTrig[q] * stride + j];
+                const double term = front * y[kYTrig[q] * stride + j];
                 const double t = q == 4 ? s[q][j] - term : s[q][j] + term;  // mxy subtracts
                 if ((Split >> q) & 1) {
                     const double split = t * 536870913.0;  // 2^29 + 1
@@ -581,9 +671,11 @@ void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const doub
 
 template <int Width, std::size_t... Set>
 void AddFlatPassPortable(int set, double (&s)[kSums][kBlock], const double* c, const double* x,
-                         const double* y, int ny, std::index_sequence<Set...>) {
-    ((set == static_cast<int>(Set) ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny)
-                                   : void()),
+                         const double* y, int ny, std::ptrdiff_t stride,
+                         std::index_sequence<Set...>) {
+    ((set == static_cast<int>(Set)
+          ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny, stride)
+          : void()),
      ...);
 }
 
@@ -591,9 +683,13 @@ template <int Width>
 void AddFlatTermsPortable(const FlatArgs& a) {
     double s[kSums][kBlock] = {};
     for (int k = 1; k <= a.nx; ++k) {
-        AddFlatPassPortable<Width>(SplitSetWithin(a.split[k - 1]), s,
+        // The check reads the sums as they stand before the pass.
+        for (int q = 0; q < kSums; ++q) {
+            for (int j = 0; j < Width; ++j) a.sums[q * kBlock + j] = s[q][j];
+        }
+        AddFlatPassPortable<Width>(SplitSetWithin(FlatSplitSet(a, k)), s,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride,
                                    std::make_index_sequence<kSplitSets>());
     }
     for (int q = 0; q < kSums; ++q) {
@@ -612,23 +708,20 @@ void AddFlatTermsPortable(const FlatArgs& a) {
 #if defined(__x86_64__)
 // Every index into a block's sums is a constant (a fold, not a loop), so that the compiler keeps
 // them in registers rather than in memory.
+// x and y are the sin and cos rows of the block, each from its first point.
 template <int Q, unsigned Split, int R>
-[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(__m256d& sum,
-                                                                        __m256d factor,
-                                                                        const double* x,
-                                                                        const double* y) {
-    const __m256d front =
-        _mm256_mul_pd(factor, _mm256_loadu_pd(x + kXTrig[Q] * kFlatLanes + kAvx2Lanes * R));
-    const __m256d term =
-        _mm256_mul_pd(front, _mm256_loadu_pd(y + kYTrig[Q] * kFlatLanes + kAvx2Lanes * R));
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(
+    __m256d& sum, __m256d factor, const double* const (&x)[2], const double* const (&y)[2]) {
+    const __m256d front = _mm256_mul_pd(factor, _mm256_loadu_pd(x[kXTrig[Q]] + kAvx2Lanes * R));
+    const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y[kYTrig[Q]] + kAvx2Lanes * R));
     sum = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(sum, term)  // mxy
                                                        : _mm256_add_pd(sum, term));
 }
 
 template <int Q, unsigned Split, int... R>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatTermAvx2(
-    __m256d (&s)[kAvx2Registers], const double* c, const double* x, const double* y,
-    std::integer_sequence<int, R...>) {
+    __m256d (&s)[kAvx2Registers], const double* c, const double* const (&x)[2],
+    const double* const (&y)[2], std::integer_sequence<int, R...>) {
     const __m256d factor = _mm256_broadcast_sd(c + Q);
     (AddFlatTermAvx2<Q, Split, R>(s[R], factor, x, y), ...);
 }
@@ -650,13 +743,15 @@ template <int... R>
 template <unsigned Split, int Registers, int... Q>
 [[gnu::target("avx2"), gnu::noinline]] void AddFlatPassAvx2(double* sums, const double* c,
                                                             const double* x, const double* y,
-                                                            int ny,
+                                                            int ny, std::ptrdiff_t stride,
                                                             std::integer_sequence<int, Q...>) {
     constexpr auto registers = std::make_integer_sequence<int, Registers>();
     __m256d s[kSums][kAvx2Registers];
     (LoadSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
-    for (int l = 0; l < ny; ++l, c += kSlots, y += kFlatRow) {
-        (AddFlatTermAvx2<Q, Split>(s[Q], c, x, y, registers), ...);
+    const double* const xRows[2] = {x, x + stride};
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * stride) {
+        const double* const yRows[2] = {y, y + stride};
+        (AddFlatTermAvx2<Q, Split>(s[Q], c, xRows, yRows, registers), ...);
     }
     (StoreSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
 }
@@ -664,9 +759,9 @@ template <unsigned Split, int Registers, int... Q>
 template <int Registers, std::size_t... Set>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatPassAvx2(
     int set, double* sums, const double* c, const double* x, const double* y, int ny,
-    std::index_sequence<Set...>) {
+    std::ptrdiff_t stride, std::index_sequence<Set...>) {
     ((set == static_cast<int>(Set)
-          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny,
+          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny, stride,
                                                        std::make_integer_sequence<int, kSums>())
           : void()),
      ...);
@@ -675,9 +770,9 @@ template <int Registers, std::size_t... Set>
 template <int Registers>
 [[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
     for (int k = 1; k <= a.nx; ++k) {
-        AddFlatPassAvx2<Registers>(SplitSetWithin(a.split[k - 1]), a.sums,
+        AddFlatPassAvx2<Registers>(SplitSetWithin(FlatSplitSet(a, k)), a.sums,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + static_cast<std::size_t>(k - 1) * 2 * kBlock, a.y, a.ny,
+                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride,
                                    std::make_index_sequence<kSplitSets>());
     }
 }
@@ -710,6 +805,51 @@ const KernelChoice* FindKernel(VectorUnit unit) {
     return nullptr;
 }
 
+// The tables of a flat grid: sin and cos of x and of y at every point, in the order of the points
+// (the lines one after another), and the bounds of y at each point; the points beyond the last,
+// up to a whole block, hold 0.
+struct FlatTables {
+    std::ptrdiff_t stride = 0;   // the points rounded up to whole blocks
+    AlignedDoubles x;            // [((k-1)*2 + trig)*stride + point]
+    AlignedDoubles y;            // [((l-1)*2 + trig)*stride + point]
+    std::vector<double> mostY;   // [trig*stride + point]: the largest |y| over l
+    std::vector<double> leastY;  // [trig*stride + point]: the least |y| over l that is not 0
+};
+
+FlatTables AllocateFlatTables(const PlateResults& res) {
+    FlatTables t;
+    t.stride = RoundUpToBlock(res.nzx * res.nzy);
+    const auto size = static_cast<std::size_t>(t.stride);
+    t.x.assign(static_cast<std::size_t>(res.nx) * 2 * size, 0.0);
+    t.y.assign(static_cast<std::size_t>(res.ny) * 2 * size, 0.0);
+    t.mostY.assign(2 * size, 0.0);
+    t.leastY.assign(2 * size, HUGE_VAL);
+    return t;
+}
+
+// The points of line i in the flat tables, from the tables of x and y.
+void FillFlatLine(const PlateResults& res, const XTables& x, const YTables& y, int i,
+                  FlatTables& t) {
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(i - 1) * res.nzy;
+    for (int k = 1; k <= res.nx; ++k) {
+        const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
+        double* row = t.x.data() + (k - 1) * 2 * t.stride + first;
+        std::fill(row, row + res.nzy, x.sinX[at]);
+        std::fill(row + t.stride, row + t.stride + res.nzy, x.cosX[at]);
+    }
+    for (int l = 1; l <= res.ny; ++l) {
+        const std::size_t from = static_cast<std::size_t>(l - 1) * y.stride;
+        double* row = t.y.data() + (l - 1) * 2 * t.stride + first;
+        std::copy_n(y.sinY.data() + from, res.nzy, row);
+        std::copy_n(y.cosY.data() + from, res.nzy, row + t.stride);
+    }
+    for (const Trig trig : {kSin, kCos}) {
+        const std::size_t from = static_cast<std::size_t>(trig) * y.stride;
+        std::copy_n(y.most.data() + from, res.nzy, t.mostY.data() + trig * t.stride + first);
+        std::copy_n(y.least.data() + from, res.nzy, t.leastY.data() + trig * t.stride + first);
+    }
+}
+
 // The shared, read-only part of an evaluation.
 struct Evaluation {
     const PlateResults& res;
@@ -723,6 +863,7 @@ struct Evaluation {
     bool splits;
     const TermFloors& floors;
     const Reach& reach;
+    const FlatTables& flat;
     int spanPoints;  // whole blocks
     bool checksReach() const { return !reach.values.empty(); }
 };
@@ -734,9 +875,6 @@ struct Scratch {
     std::vector<double> fronts;
     AlignedDoubles sums;
     std::vector<unsigned> split;
-    // A flat block's sines and cosines of x and y, per point ([(k-1)*2 + trig][8]).
-    AlignedDoubles flatX, flatY;
-    std::vector<double> zeros;  // the x and y of lanes beyond a flat block's points
 };
 
 // Work done in steps: each step's indices are handed out one at a time, in order, and a step
@@ -829,7 +967,7 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
 void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& out,
                        Scratch& scratch) {
     const PlateResults& res = e.res;
-    const std::size_t nx = static_cast<std::size_t>(res.nx), ny = static_cast<std::size_t>(res.ny);
+    const std::size_t nx = static_cast<std::size_t>(res.nx);
     // The block's runs of points on one line: line and first point (from 0), first lane, length.
     struct Run {
         int line, point, lane, length;
@@ -842,63 +980,20 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
         runs[runCount++] = {line, point, lane, length};
         lane += length;
     }
-    // Where each lane takes its x (indexed by k) and y (l steps on) from; lanes beyond the
-    // block's points take 0, so that their terms are 0.
-    scratch.zeros.assign(std::max<std::size_t>(nx, 1), 0.0);
-    const double* sinX[kBlock];
-    const double* cosX[kBlock];
-    const double* sinY[kBlock];
-    const double* cosY[kBlock];
-    std::size_t yStep[kBlock];
-    for (int lane = 0; lane < kBlock; ++lane) {
-        const int line = (first + lane) / res.nzy;
-        const std::size_t xAt = static_cast<std::size_t>(line) * nx;
-        const std::size_t yAt = static_cast<std::size_t>(first + lane - line * res.nzy);
-        const bool point = lane < count;
-        sinX[lane] = point ? e.x.sinX.data() + xAt : scratch.zeros.data();
-        cosX[lane] = point ? e.x.cosX.data() + xAt : scratch.zeros.data();
-        sinY[lane] = point ? e.y.sinY.data() + yAt : scratch.zeros.data();
-        cosY[lane] = point ? e.y.cosY.data() + yAt : scratch.zeros.data();
-        yStep[lane] = point ? static_cast<std::size_t>(e.y.stride) : 0;
-    }
-    scratch.flatX.resize(nx * 2 * kBlock);
-    scratch.flatY.resize(ny * 2 * kBlock);
-    for (std::size_t k = 0; k < nx; ++k) {
-        double* x = scratch.flatX.data() + k * 2 * kBlock;
-        for (int lane = 0; lane < kBlock; ++lane) {
-            x[lane] = sinX[lane][k];
-            x[kBlock + lane] = cosX[lane][k];
-        }
-    }
-    for (std::size_t l = 0; l < ny; ++l) {
-        double* y = scratch.flatY.data() + l * 2 * kBlock;
-        for (int lane = 0; lane < kBlock; ++lane) {
-            y[lane] = sinY[lane][l * yStep[lane]];
-            y[kBlock + lane] = cosY[lane][l * yStep[lane]];
-        }
-    }
+    const FlatTables& t = e.flat;
     scratch.sums.assign(static_cast<std::size_t>(kSums) * kBlock, 0.0);
+    // Per k the quantities none of whose terms in the pass is small: the least |c| over l times
+    // the least |x| and |y| of the block bounds every term that is not 0 from below (both
+    // products rounded in the kernel's order, and rounding is monotone).
     scratch.split.assign(nx, 0);
     if (e.splits) {
-        // The blocks of 8 points of a line (those of the floors) that the block's points lie in.
-        int yBlocks[kBlock];
-        int yBlockCount = 0;
-        for (int r = 0; r < runCount; ++r) {
-            const int last = (runs[r].point + runs[r].length - 1) / kBlock;
-            for (int block = runs[r].point / kBlock; block <= last; ++block) {
-                if (std::find(yBlocks, yBlocks + yBlockCount, block) == yBlocks + yBlockCount) {
-                    yBlocks[yBlockCount++] = block;
-                }
-            }
+        double leastY[2] = {HUGE_VAL, HUGE_VAL};
+        for (const Trig trig : {kSin, kCos}) {
+            const double* least = t.leastY.data() + trig * t.stride + first;
+            for (int lane = 0; lane < count; ++lane)
+                leastY[trig] = std::min(leastY[trig], least[lane]);
         }
         for (std::size_t k = 0; k < nx; ++k) {
-            double floors[kSlots];
-            std::fill(std::begin(floors), std::end(floors), HUGE_VAL);
-            for (int b = 0; b < yBlockCount; ++b) {
-                const double* f = e.floors.at(static_cast<int>(k) + 1) +
-                                  static_cast<std::size_t>(yBlocks[b]) * kSlots;
-                for (int q = 0; q < kSlots; ++q) floors[q] = std::min(floors[q], f[q]);
-            }
             double leastX[2] = {HUGE_VAL, HUGE_VAL};
             for (int r = 0; r < runCount; ++r) {
                 const std::size_t at = static_cast<std::size_t>(runs[r].line) * nx + k;
@@ -907,7 +1002,13 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
                     if (x[trig] != 0 && x[trig] < leastX[trig]) leastX[trig] = x[trig];
                 }
             }
-            scratch.split[k] = QuantitiesWithoutSmallTerms(floors, leastX);
+            unsigned clear = 0;
+            for (int q = 0; q < kSums; ++q) {
+                const double c = e.factors.least[k * kSums + static_cast<std::size_t>(q)];
+                const double floor = c * leastX[kXTrig[q]] * leastY[kYTrig[q]];
+                if (floor >= kSplitMargin * kSmallTerm) clear |= 1u << q;  // also +inf: no term
+            }
+            scratch.split[k] = clear;
         }
     }
 
@@ -915,10 +1016,13 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
     args.nx = res.nx;
     args.ny = res.ny;
     args.count = count;
-    args.factors = e.factors.values.data();
-    args.x = scratch.flatX.data();
-    args.y = scratch.flatY.data();
+    args.factors = e.factors.values.get();
+    args.stride = t.stride;
+    args.x = t.x.data() + first;
+    args.y = t.y.data() + first;
     args.split = scratch.split.data();
+    args.magnitudes = e.splits ? e.factors.magnitudes.data() : nullptr;
+    args.mostY = t.mostY.data() + first;
     args.sums = scratch.sums.data();
     e.kernel.flat(args);
     for (int r = 0; r < runCount; ++r) {
@@ -1074,40 +1178,54 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
 
     const double lx = pr.lx, ly = pr.ly;
     const double lx2 = lx * lx, ly2 = ly * ly;
-    // Further loads add their coefficients in double before the sum is rounded; without them the
-    // coefficient is the field patch's alone, exactly.
     const std::vector<SeparableLoad> further = SeparateLoads(pr, res.nx, res.ny, false);
-    // The sines of y depend on n alone; taken once per n they are the same values.
-    std::vector<double> sinesNv(static_cast<std::size_t>(res.ny));
-    std::vector<double> sinesNd(sinesNv.size());
+    // The sines of y depend on n alone; taken once per n they are the same values. So are the
+    // leading quotients that depend on one of m and n: the same operations on the same operands,
+    // taken once. The lanes beyond ny read padding and are not stored.
+    const int paddedN = RoundUpToLanes(res.ny);
+    std::vector<double> sinesNv(static_cast<std::size_t>(paddedN), 0.0);
+    std::vector<double> sinesNd(sinesNv.size(), 0.0), bracketsN(sinesNv.size(), 0.0);
     for (int n = 1; n <= res.ny; ++n) {
         sinesNv[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.v / ly);
         sinesNd[static_cast<std::size_t>(n - 1)] = std::sin(n * kPi * pr.d / ly);
-    }
-    // So are the leading quotients that depend on one of m and n: the same operations on the
-    // same operands, taken once.
-    std::vector<double> bracketsN(sinesNv.size());
-    for (int n = 1; n <= res.ny; ++n) {
         const std::int16_t n2 = static_cast<std::int16_t>(n * n);
         bracketsN[static_cast<std::size_t>(n - 1)] = n2 / ly2;
     }
+    std::vector<double> furtherM(sinesNv.size(), 0.0);
+    const DoubleLanes D = Broadcast(static_cast<double>(res.D));
     for (int m = 1; m <= res.nx; ++m) {
         const float sinMu = static_cast<float>(std::sin(m * kPi * pr.u / lx));
         const float sinMc = static_cast<float>(std::sin(m * kPi * pr.c / lx));
         const std::int16_t m2 = static_cast<std::int16_t>(m * m);
         const double loadM = 16.0 * pr.pz / kPi2 / m;
         const double bracketM = m2 / lx2;
-        for (int n = 1; n <= res.ny; ++n) {
-            const double sinNv = sinesNv[static_cast<std::size_t>(n - 1)];
-            const double sinNd = sinesNd[static_cast<std::size_t>(n - 1)];
+        if (!further.empty()) {
+            for (int n = 1; n <= res.ny; ++n) {
+                furtherM[static_cast<std::size_t>(n - 1)] = LoadCoefficient(further, m, n);
+            }
+        }
+        float* loads = res.LoadCoefficients.row(m);
+        float* deflections = res.DeflectionCoefficients.row(m);
+        for (int n0 = 1; n0 <= res.ny; n0 += kVectorLanes) {
+            const std::size_t at = static_cast<std::size_t>(n0 - 1);
+            DoubleLanes sinNv, sinNd, bracketN, extra;
+            std::memcpy(&sinNv, sinesNv.data() + at, sizeof sinNv);
+            std::memcpy(&sinNd, sinesNd.data() + at, sizeof sinNd);
+            std::memcpy(&bracketN, bracketsN.data() + at, sizeof bracketN);
+            std::memcpy(&extra, furtherM.data() + at, sizeof extra);
             // 16 * pz / pi^2 / m / n * sin * sin * sin * sin, left to right
-            double load = loadM / n * sinMu * sinMc * sinNv * sinNd;
-            if (!further.empty()) load += LoadCoefficient(further, m, n);
-            const float p = static_cast<float>(load);
-            res.LoadCoefficients(m, n) = p;
-            const double bracket = bracketM + bracketsN[static_cast<std::size_t>(n - 1)];
-            res.DeflectionCoefficients(m, n) =
-                static_cast<float>(p / static_cast<double>(res.D) / kPi4 / (bracket * bracket));
+            DoubleLanes load =
+                Broadcast(loadM) / Counts(n0) * Broadcast(sinMu) * Broadcast(sinMc) * sinNv * sinNd;
+            // Further loads add their coefficients in double before the sum is rounded; without
+            // them the coefficient is the field patch's alone, exactly.
+            if (!further.empty()) load += extra;
+            const DoubleLanes p = RoundToFloats(load);
+            const DoubleLanes bracket = Broadcast(bracketM) + bracketN;
+            const DoubleLanes W = RoundToFloats(p / D / Broadcast(kPi4) / (bracket * bracket));
+            for (int lane = 0; lane < kVectorLanes && n0 + lane <= res.ny; ++lane) {
+                loads[n0 + lane - 1] = static_cast<float>(p[lane]);
+                deflections[n0 + lane - 1] = static_cast<float>(W[lane]);
+            }
         }
     }
 
@@ -1151,11 +1269,14 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                                  : spansPerLine * res.nzx;
     threads = std::min(threads, std::max(units, 1));
 
-    YFloors yFloors = split ? AllocateYFloors(yTables, res.ny) : YFloors{};
-    TermFloors floors = split ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
+    // Flat blocks bound their terms from their own tables; lines take the floors.
+    const bool lineFloors = split && !flat;
+    YFloors yFloors = lineFloors ? AllocateYFloors(yTables, res.ny) : YFloors{};
+    TermFloors floors = lineFloors ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
     Reach reach = checkReach ? AllocateReach(factors, yTables) : Reach{};
-    const Evaluation evaluation{res,   factors, xTables, yTables,   *kernel,
-                                split, floors,  reach,   spanPoints};
+    FlatTables flatTables = flat ? AllocateFlatTables(res) : FlatTables{};
+    const Evaluation evaluation{res,   factors, xTables, yTables,    *kernel,
+                                split, floors,  reach,   flatTables, spanPoints};
 
     // The tables; the floors of y; per k the floors of its terms and the reach (both from the y
     // tables); then the spans or flat blocks in order.
@@ -1168,9 +1289,17 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                 FillYTables(pr, res, index - res.nzx + 1, yTables);
                             }
                         }},
-                       {split ? res.ny : 0,
-                        [&](int index, Scratch&) { FillYFloors(yTables, index + 1, yFloors); }},
-                       {split ? res.nx : 0,
+                       {flat         ? res.nzx
+                        : lineFloors ? res.ny
+                                     : 0,
+                        [&](int index, Scratch&) {
+                            if (flat) {
+                                FillFlatLine(res, xTables, yTables, index + 1, flatTables);
+                            } else {
+                                FillYFloors(yTables, index + 1, yFloors);
+                            }
+                        }},
+                       {lineFloors ? res.nx : 0,
                         [&](int index, Scratch&) {
                             FillTermFloors(factors, yFloors, index + 1, floors);
                             if (checkReach) FillReach(factors, yTables, index + 1, reach);
