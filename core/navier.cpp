@@ -145,15 +145,24 @@ TermFactors MakeTermFactors(const PlateProblem& pr, const PlateResults& res) {
             for (int lane = 0; lane < kVectorLanes && l0 + lane <= f.ny; ++lane) {
                 double* out = f.values.get() +
                               (static_cast<std::size_t>(k - 1) * f.ny + (l0 + lane - 1)) * kSlots;
-                for (int q = 0; q < kSums; ++q) {
-                    out[q] = terms[q][lane];
-                    const double a = std::fabs(out[q]);
-                    magnitude[q] += a;
-                    if (a != 0 && a < least[q]) least[q] = a;
-                }
+                for (int q = 0; q < kSums; ++q) out[q] = terms[q][lane];
                 out[kSums] = 0;
             }
         }
+        // The bounds of the row, slot by slot (the last, 0, has none), in loops of fixed length
+        // that the compiler runs side by side.
+        double rowMagnitude[kSlots] = {}, rowLeast[kSlots];
+        std::fill(std::begin(rowLeast), std::end(rowLeast), HUGE_VAL);
+        for (int l = 1; l <= f.ny; ++l) {
+            const double* c = f.at(k, l);
+            for (int q = 0; q < kSlots; ++q) {
+                const double a = std::fabs(c[q]);
+                rowMagnitude[q] += a;
+                rowLeast[q] = std::min(rowLeast[q], a == 0 ? HUGE_VAL : a);
+            }
+        }
+        std::copy_n(rowMagnitude, kSums, magnitude);
+        std::copy_n(rowLeast, kSums, least);
     }
     return f;
 }
@@ -171,6 +180,15 @@ struct CacheLineAllocator {
         return static_cast<T*>(::operator new(n * sizeof(T), kAlignment));
     }
     void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+    // resize leaves the values unset: every table is filled whole where it is made.
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
     template <class U>
     bool operator==(const CacheLineAllocator<U>&) const {
         return true;
@@ -609,14 +627,15 @@ template <int Registers>
 struct FlatArgs {
     int nx = 0, ny = 0;
     int count = 0;                    // points of the block, 1 to 8
-    std::ptrdiff_t stride = 0;        // entries of a row of the tables: all points, whole blocks
+    std::ptrdiff_t stride = 0;        // entries of a row of the x tables: all points, whole blocks
+    std::ptrdiff_t yStride = 0;       // entries of a row of the y tables
     const double* factors = nullptr;  // TermFactors::values
     const double* x = nullptr;        // from the block's first point: [((k-1)*2 + trig)*stride]
-    const double* y = nullptr;        // from the block's first point: [((l-1)*2 + trig)*stride]
+    const double* y = nullptr;        // from the block's first point: [((l-1)*2 + trig)*yStride]
     const unsigned* split = nullptr;  // per k, the quantities whose terms are never small
     // For the others, checked before each pass: the sum over l of |c| per k and quantity
     // (TermFactors::magnitudes, null: split none of them), and per lane the largest |y|
-    // ([trig*stride], from the block's first point).
+    // ([trig*yStride], from the block's first point).
     const double* magnitudes = nullptr;
     const double* mostY = nullptr;
     double* sums = nullptr;  // [q*8 + point], 0 at the start
@@ -636,8 +655,11 @@ unsigned FlatSplitSet(const FlatArgs& a, int k) {
         int near = 0;  // every lane, those beyond the points with reach 0
         for (int j = 0; j < kBlock; ++j) {
             const double reach =
-                std::fabs(x[kXTrig[q] * a.stride + j]) * a.mostY[kYTrig[q] * a.stride + j];
-            near |= static_cast<int>(!FarFromZero(a.sums[q * kBlock + j], reach, scale));
+                std::fabs(x[kXTrig[q] * a.stride + j]) * a.mostY[kYTrig[q] * a.yStride + j];
+            // Written without branches, so that the lanes are compared side by side.
+            near |=
+                static_cast<int>(reach != 0) &
+                static_cast<int>(std::fabs(a.sums[q * kBlock + j]) < scale * reach + kSplitFloor);
         }
         if (near == 0) allowed |= 1u << q;
     }
@@ -651,12 +673,12 @@ constexpr std::ptrdiff_t kFlatLanes = kBlock;
 
 template <unsigned Split, int Width>
 void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const double* x,
-                         const double* y, int ny, std::ptrdiff_t stride) {
-    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * stride) {
+                         const double* y, int ny, std::ptrdiff_t stride, std::ptrdiff_t yStride) {
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * yStride) {
         for (int j = 0; j < Width; ++j) {
             for (int q = 0; q < kSums; ++q) {
                 const double front = c[q] * x[kXTrig[q] * stride + j];
-                const double term = front * y[kYTrig[q] * stride + j];
+                const double term = front * y[kYTrig[q] * yStride + j];
                 const double t = q == 4 ? s[q][j] - term : s[q][j] + term;  // mxy subtracts
                 if ((Split >> q) & 1) {
                     const double split = t * 536870913.0;  // 2^29 + 1
@@ -671,10 +693,10 @@ void AddFlatPassPortable(double (&s)[kSums][kBlock], const double* c, const doub
 
 template <int Width, std::size_t... Set>
 void AddFlatPassPortable(int set, double (&s)[kSums][kBlock], const double* c, const double* x,
-                         const double* y, int ny, std::ptrdiff_t stride,
+                         const double* y, int ny, std::ptrdiff_t stride, std::ptrdiff_t yStride,
                          std::index_sequence<Set...>) {
     ((set == static_cast<int>(Set)
-          ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny, stride)
+          ? AddFlatPassPortable<kSplitSet[Set], Width>(s, c, x, y, ny, stride, yStride)
           : void()),
      ...);
 }
@@ -689,7 +711,7 @@ void AddFlatTermsPortable(const FlatArgs& a) {
         }
         AddFlatPassPortable<Width>(SplitSetWithin(FlatSplitSet(a, k)), s,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride,
+                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride, a.yStride,
                                    std::make_index_sequence<kSplitSets>());
     }
     for (int q = 0; q < kSums; ++q) {
@@ -744,13 +766,14 @@ template <unsigned Split, int Registers, int... Q>
 [[gnu::target("avx2"), gnu::noinline]] void AddFlatPassAvx2(double* sums, const double* c,
                                                             const double* x, const double* y,
                                                             int ny, std::ptrdiff_t stride,
+                                                            std::ptrdiff_t yStride,
                                                             std::integer_sequence<int, Q...>) {
     constexpr auto registers = std::make_integer_sequence<int, Registers>();
     __m256d s[kSums][kAvx2Registers];
     (LoadSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
     const double* const xRows[2] = {x, x + stride};
-    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * stride) {
-        const double* const yRows[2] = {y, y + stride};
+    for (int l = 0; l < ny; ++l, c += kSlots, y += 2 * yStride) {
+        const double* const yRows[2] = {y, y + yStride};
         (AddFlatTermAvx2<Q, Split>(s[Q], c, xRows, yRows, registers), ...);
     }
     (StoreSumsAvx2(s[Q], sums + Q * kFlatLanes, registers), ...);
@@ -759,20 +782,49 @@ template <unsigned Split, int Registers, int... Q>
 template <int Registers, std::size_t... Set>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddFlatPassAvx2(
     int set, double* sums, const double* c, const double* x, const double* y, int ny,
-    std::ptrdiff_t stride, std::index_sequence<Set...>) {
+    std::ptrdiff_t stride, std::ptrdiff_t yStride, std::index_sequence<Set...>) {
     ((set == static_cast<int>(Set)
-          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny, stride,
+          ? AddFlatPassAvx2<kSplitSet[Set], Registers>(sums, c, x, y, ny, stride, yStride,
                                                        std::make_integer_sequence<int, kSums>())
           : void()),
      ...);
 }
 
+// FlatSplitSet, the lanes of a quantity compared side by side.
+[[gnu::target("avx2")]] unsigned FlatSplitSetAvx2(const FlatArgs& a, int k) {
+    unsigned allowed = a.split[k - 1];
+    if (!a.magnitudes || allowed == 0x7F) return allowed;
+    const double* x = a.x + (k - 1) * 2 * a.stride;
+    const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256d floor = _mm256_set1_pd(kSplitFloor);
+    const __m256d zero = _mm256_setzero_pd();
+    for (int q = 0; q < kSums; ++q) {
+        if ((allowed >> q) & 1) continue;
+        const __m256d scale = _mm256_set1_pd(
+            kSplitMargin * a.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q]);
+        int far = 0xFF;
+        for (int r = 0; r < kAvx2Registers; ++r) {
+            const __m256d reach = _mm256_mul_pd(
+                _mm256_and_pd(_mm256_loadu_pd(x + kXTrig[q] * a.stride + kAvx2Lanes * r), signless),
+                _mm256_loadu_pd(a.mostY + kYTrig[q] * a.yStride + kAvx2Lanes * r));
+            const __m256d size =
+                _mm256_and_pd(_mm256_loadu_pd(a.sums + q * kBlock + kAvx2Lanes * r), signless);
+            const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
+            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                   _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
+                   << (4 * r);
+        }
+        if (far == 0xFF) allowed |= 1u << q;
+    }
+    return allowed;
+}
+
 template <int Registers>
 [[gnu::target("avx2")]] void AddFlatTermsAvx2(const FlatArgs& a) {
     for (int k = 1; k <= a.nx; ++k) {
-        AddFlatPassAvx2<Registers>(SplitSetWithin(FlatSplitSet(a, k)), a.sums,
+        AddFlatPassAvx2<Registers>(SplitSetWithin(FlatSplitSetAvx2(a, k)), a.sums,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride,
+                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride, a.yStride,
                                    std::make_index_sequence<kSplitSets>());
     }
 }
@@ -805,48 +857,65 @@ const KernelChoice* FindKernel(VectorUnit unit) {
     return nullptr;
 }
 
-// The tables of a flat grid: sin and cos of x and of y at every point, in the order of the points
-// (the lines one after another), and the bounds of y at each point; the points beyond the last,
-// up to a whole block, hold 0.
+// The tables of a flat grid: sin and cos of x at every point, in the order of the points (the
+// lines one after another), those beyond the last up to a whole block 0 (so that their terms are
+// 0); and sin and cos of y with their bounds per point of a line, continued cyclically 7 points
+// past the line's last, so that a block starting anywhere on a line reads 8 side by side.
 struct FlatTables {
-    std::ptrdiff_t stride = 0;   // the points rounded up to whole blocks
-    AlignedDoubles x;            // [((k-1)*2 + trig)*stride + point]
-    AlignedDoubles y;            // [((l-1)*2 + trig)*stride + point]
-    std::vector<double> mostY;   // [trig*stride + point]: the largest |y| over l
-    std::vector<double> leastY;  // [trig*stride + point]: the least |y| over l that is not 0
+    std::ptrdiff_t stride = 0;  // the points rounded up to whole blocks
+    std::ptrdiff_t period = 0;  // entries of a row of y: a line and 7 more, whole registers
+    AlignedDoubles x;           // [((k-1)*2 + trig)*stride + point]
+    AlignedDoubles y;           // [((l-1)*2 + trig)*period + j]
+    AlignedDoubles mostY;       // [trig*period + j]: the largest |y| over l
+    AlignedDoubles leastY;      // [trig*period + j]: the least |y| over l that is not 0
 };
 
 FlatTables AllocateFlatTables(const PlateResults& res) {
     FlatTables t;
-    t.stride = RoundUpToBlock(res.nzx * res.nzy);
-    const auto size = static_cast<std::size_t>(t.stride);
-    t.x.assign(static_cast<std::size_t>(res.nx) * 2 * size, 0.0);
-    t.y.assign(static_cast<std::size_t>(res.ny) * 2 * size, 0.0);
-    t.mostY.assign(2 * size, 0.0);
-    t.leastY.assign(2 * size, HUGE_VAL);
+    const int points = res.nzx * res.nzy;
+    t.stride = RoundUpToBlock(points);
+    t.period = (res.nzy + kBlock - 1 + 3) / 4 * 4;
+    t.x.resize(static_cast<std::size_t>(res.nx) * 2 * static_cast<std::size_t>(t.stride));
+    for (std::size_t row = 0; row < static_cast<std::size_t>(res.nx) * 2; ++row) {
+        double* x = t.x.data() + row * static_cast<std::size_t>(t.stride);
+        std::fill(x + points, x + t.stride, 0.0);
+    }
+    t.y.resize(static_cast<std::size_t>(res.ny) * 2 * static_cast<std::size_t>(t.period));
+    t.mostY.resize(2 * static_cast<std::size_t>(t.period));
+    t.leastY.resize(t.mostY.size());
     return t;
 }
 
-// The points of line i in the flat tables, from the tables of x and y.
-void FillFlatLine(const PlateResults& res, const XTables& x, const YTables& y, int i,
-                  FlatTables& t) {
+// The points of line i in the x table.
+void FillFlatLine(const PlateResults& res, const XTables& x, int i, FlatTables& t) {
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(i - 1) * res.nzy;
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
         double* row = t.x.data() + (k - 1) * 2 * t.stride + first;
-        std::fill(row, row + res.nzy, x.sinX[at]);
-        std::fill(row + t.stride, row + t.stride + res.nzy, x.cosX[at]);
+        const double sinX = x.sinX[at], cosX = x.cosX[at];
+        for (int j = 0; j < res.nzy; ++j) row[j] = sinX;
+        for (int j = 0; j < res.nzy; ++j) row[t.stride + j] = cosX;
     }
+}
+
+// The y tables of a line, cyclically.
+void FillFlatY(const PlateResults& res, const YTables& y, FlatTables& t) {
     for (int l = 1; l <= res.ny; ++l) {
-        const std::size_t from = static_cast<std::size_t>(l - 1) * y.stride;
-        double* row = t.y.data() + (l - 1) * 2 * t.stride + first;
-        std::copy_n(y.sinY.data() + from, res.nzy, row);
-        std::copy_n(y.cosY.data() + from, res.nzy, row + t.stride);
+        const double* sinY = y.sinY.data() + static_cast<std::size_t>(l - 1) * y.stride;
+        const double* cosY = y.cosY.data() + static_cast<std::size_t>(l - 1) * y.stride;
+        double* row = t.y.data() + (l - 1) * 2 * t.period;
+        for (std::ptrdiff_t p = 0, j = 0; p < t.period; ++p, j = j + 1 == res.nzy ? 0 : j + 1) {
+            row[p] = sinY[j];
+            row[t.period + p] = cosY[j];
+        }
     }
     for (const Trig trig : {kSin, kCos}) {
-        const std::size_t from = static_cast<std::size_t>(trig) * y.stride;
-        std::copy_n(y.most.data() + from, res.nzy, t.mostY.data() + trig * t.stride + first);
-        std::copy_n(y.least.data() + from, res.nzy, t.leastY.data() + trig * t.stride + first);
+        const double* most = y.most.data() + static_cast<std::size_t>(trig) * y.stride;
+        const double* least = y.least.data() + static_cast<std::size_t>(trig) * y.stride;
+        for (std::ptrdiff_t p = 0, j = 0; p < t.period; ++p, j = j + 1 == res.nzy ? 0 : j + 1) {
+            t.mostY[static_cast<std::size_t>(trig * t.period + p)] = most[j];
+            t.leastY[static_cast<std::size_t>(trig * t.period + p)] = least[j];
+        }
     }
 }
 
@@ -989,7 +1058,7 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
     if (e.splits) {
         double leastY[2] = {HUGE_VAL, HUGE_VAL};
         for (const Trig trig : {kSin, kCos}) {
-            const double* least = t.leastY.data() + trig * t.stride + first;
+            const double* least = t.leastY.data() + trig * t.period + first % res.nzy;
             for (int lane = 0; lane < count; ++lane)
                 leastY[trig] = std::min(leastY[trig], least[lane]);
         }
@@ -1018,11 +1087,12 @@ void EvaluateFlatBlock(const Evaluation& e, int first, int count, PlateResults& 
     args.count = count;
     args.factors = e.factors.values.get();
     args.stride = t.stride;
+    args.yStride = t.period;
     args.x = t.x.data() + first;
-    args.y = t.y.data() + first;
+    args.y = t.y.data() + first % res.nzy;
     args.split = scratch.split.data();
     args.magnitudes = e.splits ? e.factors.magnitudes.data() : nullptr;
-    args.mostY = t.mostY.data() + first;
+    args.mostY = t.mostY.data() + first % res.nzy;
     args.sums = scratch.sums.data();
     e.kernel.flat(args);
     for (int r = 0; r < runCount; ++r) {
@@ -1289,12 +1359,14 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                 FillYTables(pr, res, index - res.nzx + 1, yTables);
                             }
                         }},
-                       {flat         ? res.nzx
+                       {flat         ? res.nzx + 1
                         : lineFloors ? res.ny
                                      : 0,
                         [&](int index, Scratch&) {
-                            if (flat) {
-                                FillFlatLine(res, xTables, yTables, index + 1, flatTables);
+                            if (flat && index == res.nzx) {
+                                FillFlatY(res, yTables, flatTables);
+                            } else if (flat) {
+                                FillFlatLine(res, xTables, index + 1, flatTables);
                             } else {
                                 FillYFloors(yTables, index + 1, yFloors);
                             }
