@@ -40,12 +40,12 @@ struct SolveOptions {
     /// Problems with fewer point-terms (nx · ny · nzx · nzy) than this run on the calling thread
     /// alone: starting threads would cost more than it saves.
     double threadWorkThreshold = 2.0e6;
-    /// Grids with at least this many output points (nzx · nzy) are evaluated line by line, and
-    /// there the sums whose terms could be small are checked block by block against the
-    /// magnitudes their terms can take away, so that most of them are rounded the fast way too
-    /// (see roundByConversion). Smaller grids run their points flat, in blocks of 8 across line
-    /// ends, and convert those sums: measured on one core, flat is 5 to 25 % faster up to
-    /// 20 x 20 points, within 5 % from 24 x 24 to 36 x 36, and 5 to 15 % slower from 40 x 40 on.
+    /// Grids with at least this many output points (nzx · nzy) are evaluated line by line;
+    /// smaller grids run their points flat, in blocks of 8 across line ends (measured on one
+    /// core, flat is 5 to 25 % faster up to 20 x 20 points, within 5 % from 24 x 24 to 36 x 36,
+    /// and 5 to 15 % slower from 40 x 40 on). Both check the sums whose terms could be small,
+    /// block by block, against the magnitudes their terms can take away, so that most of them are
+    /// rounded the fast way too (see roundByConversion).
     int lineByLinePoints = 1024;
     /// The kernel to run; one the machine cannot run falls back to Baseline.
     VectorUnit vectorUnit = VectorUnit::Best;
