@@ -67,6 +67,31 @@ void Defaults(benchmark::State& state) {
     state.SetLabel(microseconds <= kDefaultsGoalMicroseconds ? "goal met" : "goal missed");
 }
 
+// The defaults with their tables of sin and cos made anew for every solution, as for positions of
+// plates of other sizes one after another: the plate alternates between two sizes.
+void DefaultsOnChangingPlates(benchmark::State& state) {
+    tavik::PlateProblem problems[2] = {Problem(20, 10), Problem(20, 10)};
+    problems[1].lx = 10.5f;
+    problems[1].ly = 9.5f;
+    tavik::SolveOptions options;
+    options.threads = 1;
+    tavik::PlateResults results;
+    tavik::QuantityNames names;
+    int which = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        which ^= 1;
+        benchmark::DoNotOptimize(tavik::SolveNavier(problems[which], results, names, options));
+    }
+    const double microseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        static_cast<double>(state.iterations());
+    state.counters["per_term"] = PerTerm(problems[0]);
+    state.counters["goal_us"] = kDefaultsGoalMicroseconds;
+    state.SetLabel(microseconds <= kDefaultsGoalMicroseconds ? "goal met" : "goal missed");
+}
+
 void Largest(benchmark::State& state) { Solve(state, 181, 181); }
 
 constexpr double kTwoCpusGoalMilliseconds = 620;
@@ -141,6 +166,7 @@ void OneTwoAndAllCores(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(Defaults)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DefaultsOnChangingPlates)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Largest)
     ->Apply(OneTwoAndAllCores)
     ->Unit(benchmark::kMillisecond)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -1303,6 +1304,31 @@ void SetUpCoefficients(const PlateProblem& pr, PlateResults& res) {
     res.dy = static_cast<float>(pr.ly / static_cast<float>(pr.nzy - 1));
 }
 
+// The tables of sin and cos of x and y depend on the side, the spacing and the counts alone, and
+// positions of one plate share them: the last ones made on a thread are kept for its next solution
+// (the same values, since the same operations on the same operands give them).
+struct TableKey {
+    std::uint32_t side = 0, step = 0;  // the floats' bits
+    int points = 0, terms = 0;
+    bool operator==(const TableKey&) const = default;
+};
+
+TableKey KeyOf(float side, float step, int points, int terms) {
+    return {std::bit_cast<std::uint32_t>(side), std::bit_cast<std::uint32_t>(step), points, terms};
+}
+
+struct KeptTables {
+    TableKey xKey, yKey;
+    bool xKept = false, yKept = false;
+    XTables x;
+    YTables y;
+};
+
+KeptTables& ThreadTables() {
+    thread_local KeptTables tables;
+    return tables;
+}
+
 // The seven fields at every output point from the coefficients, on `options.threads`.
 void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOptions& options) {
     // The usable CPUs are only asked for where the work is large enough to share.
@@ -1313,8 +1339,21 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
     }
 
     const TermFactors factors = MakeTermFactors(pr, res);
-    XTables xTables = AllocateXTables(res);
-    YTables yTables = AllocateYTables(res);
+    KeptTables& kept = ThreadTables();
+    const TableKey xKey = KeyOf(pr.lx, res.dx, res.nzx, res.nx);
+    const TableKey yKey = KeyOf(pr.ly, res.dy, res.nzy, res.ny);
+    const bool newX = !(kept.xKept && kept.xKey == xKey);
+    const bool newY = !(kept.yKept && kept.yKey == yKey);
+    if (newX) {
+        kept.xKept = false;
+        kept.x = AllocateXTables(res);
+    }
+    if (newY) {
+        kept.yKept = false;
+        kept.y = AllocateYTables(res);
+    }
+    XTables& xTables = kept.x;
+    YTables& yTables = kept.y;
 
     const KernelChoice* kernel =
         FindKernel(options.vectorUnit == VectorUnit::Best ? AvailableVectorUnits().back()
@@ -1351,12 +1390,13 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
     // The tables; the floors of y; per k the floors of its terms and the reach (both from the y
     // tables); then the spans or flat blocks in order.
     std::atomic<int> unitsDone{0};
-    RunSteps(threads, {{res.nzx + res.nzy,
+    const int xLines = newX ? res.nzx : 0, yPoints = newY ? res.nzy : 0;
+    RunSteps(threads, {{xLines + yPoints,
                         [&](int index, Scratch&) {
-                            if (index < res.nzx) {
+                            if (index < xLines) {
                                 FillXTables(pr, res, index + 1, xTables);
                             } else {
-                                FillYTables(pr, res, index - res.nzx + 1, yTables);
+                                FillYTables(pr, res, index - xLines + 1, yTables);
                             }
                         }},
                        {flat         ? res.nzx + 1
@@ -1390,6 +1430,9 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                             if (options.progress)
                                 options.progress(static_cast<double>(done) / units);
                         }}});
+    kept.xKey = xKey;
+    kept.yKey = yKey;
+    kept.xKept = kept.yKept = true;
 }
 
 }  // namespace

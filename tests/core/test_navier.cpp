@@ -517,6 +517,45 @@ TEST(MatchesReference, SumsPassingFloatsLargestOnTheWayAreRefused) {
     }
 }
 
+// Solutions one after another on one thread, each plate differing from the one before in one of
+// what its sines and cosines of x and y are made from (and the last back at the first): each must
+// still match the literal evaluation, so none may reuse tables of another plate.
+TEST(MatchesReference, SolutionsInARowOnOneThreadEachHaveTheirOwnTables) {
+    struct Change {
+        const char* name;
+        void (*apply)(PlateProblem&);
+    };
+    const Change changes[] = {
+        {"defaults", [](PlateProblem&) {}},
+        {"nx", [](PlateProblem& p) { p.nx = 17; }},
+        {"ny", [](PlateProblem& p) { p.ny = 23; }},
+        {"nzx", [](PlateProblem& p) { p.nzx = 12; }},
+        {"nzy", [](PlateProblem& p) { p.nzy = 7; }},
+        {"lx", [](PlateProblem& p) { p.lx = 11; }},
+        {"ly", [](PlateProblem& p) { p.ly = 9.5f; }},
+        {"lx and nzx, the same spacing",
+         [](PlateProblem& p) {
+             p.lx = 22;
+             p.nzx = 23;
+         }},
+        {"back to the defaults", [](PlateProblem& p) { p = DefaultProblem(); }},
+    };
+    PlateProblem p = DefaultProblem();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply(p);
+        PlateResults expected;
+        reference::Solve(p, expected);
+        PlateResults r;
+        QuantityNames names;
+        ASSERT_FALSE(SolveNavier(p, r, names));
+        for (Quantity q = quantity::first; q <= quantity::last; ++q) {
+            SCOPED_TRACE(q);
+            EXPECT_TRUE(SameBits(r.field(q), expected.field(q)));
+        }
+    }
+}
+
 // The larger grid with subnormal sums is one that the chosen path evaluates line by line.
 TEST(MatchesReference, TheLargerSubnormalCaseIsEvaluatedLineByLine) {
     EXPECT_GE(33 * 32, SolveOptions{}.lineByLinePoints);
