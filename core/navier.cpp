@@ -803,7 +803,7 @@ template <int Registers, std::size_t... Set>
         if ((allowed >> q) & 1) continue;
         const __m256d scale = _mm256_set1_pd(
             kSplitMargin * a.magnitudes[static_cast<std::size_t>(k - 1) * kSums + q]);
-        int far = 0xFF;
+        int near = 0;  // a bit for each lane whose sum the pass may bring near nought
         for (int r = 0; r < kAvx2Registers; ++r) {
             const __m256d reach = _mm256_mul_pd(
                 _mm256_and_pd(_mm256_loadu_pd(x + kXTrig[q] * a.stride + kAvx2Lanes * r), signless),
@@ -811,11 +811,11 @@ template <int Registers, std::size_t... Set>
             const __m256d size =
                 _mm256_and_pd(_mm256_loadu_pd(a.sums + q * kBlock + kAvx2Lanes * r), signless);
             const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
-            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
-                                                   _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
-                   << (4 * r);
+            near |= ~_mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+                                                     _mm256_cmp_pd(size, least, _CMP_GE_OQ))) &
+                    0xF;
         }
-        if (far == 0xFF) allowed |= 1u << q;
+        if (near == 0) allowed |= 1u << q;
     }
     return allowed;
 }
