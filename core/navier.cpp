@@ -1322,6 +1322,9 @@ struct KeptTables {
     bool xKept = false, yKept = false;
     XTables x;
     YTables y;
+    // The flat tables made from these x and y tables, where a flat grid was solved with them.
+    bool flatKept = false;
+    FlatTables flat;
 };
 
 KeptTables& ThreadTables() {
@@ -1352,6 +1355,7 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
         kept.yKept = false;
         kept.y = AllocateYTables(res);
     }
+    if (newX || newY) kept.flatKept = false;
     XTables& xTables = kept.x;
     YTables& yTables = kept.y;
 
@@ -1383,7 +1387,9 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
     YFloors yFloors = lineFloors ? AllocateYFloors(yTables, res.ny) : YFloors{};
     TermFloors floors = lineFloors ? AllocateTermFloors(yFloors, res.nx) : TermFloors{};
     Reach reach = checkReach ? AllocateReach(factors, yTables) : Reach{};
-    FlatTables flatTables = flat ? AllocateFlatTables(res) : FlatTables{};
+    const bool newFlat = flat && !kept.flatKept;
+    if (newFlat) kept.flat = AllocateFlatTables(res);
+    FlatTables& flatTables = kept.flat;
     const Evaluation evaluation{res,   factors, xTables, yTables,    *kernel,
                                 split, floors,  reach,   flatTables, spanPoints};
 
@@ -1399,13 +1405,13 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
                                 FillYTables(pr, res, index - xLines + 1, yTables);
                             }
                         }},
-                       {flat         ? res.nzx + 1
+                       {newFlat      ? res.nzx + 1
                         : lineFloors ? res.ny
                                      : 0,
                         [&](int index, Scratch&) {
-                            if (flat && index == res.nzx) {
+                            if (newFlat && index == res.nzx) {
                                 FillFlatY(res, yTables, flatTables);
-                            } else if (flat) {
+                            } else if (newFlat) {
                                 FillFlatLine(res, xTables, index + 1, flatTables);
                             } else {
                                 FillYFloors(yTables, index + 1, yFloors);
@@ -1433,6 +1439,7 @@ void EvaluateFields(const PlateProblem& pr, PlateResults& res, const SolveOption
     kept.xKey = xKey;
     kept.yKey = yKey;
     kept.xKept = kept.yKept = true;
+    kept.flatKept = kept.flatKept || newFlat;
 }
 
 }  // namespace
