@@ -252,7 +252,7 @@ void FillYTables(const PlateProblem& pr, const PlateResults& res, int j, YTables
         t.cosY[at] = static_cast<float>(std::cos(arg));
         for (const Trig trig : {kSin, kCos}) {
             const double a = std::fabs(trig == kSin ? t.sinY[at] : t.cosY[at]);
-            const std::size_t point = static_cast<std::size_t>(trig * t.stride + (j - 1));
+            const std::size_t point = static_cast<std::size_t>(trig) * t.stride + (j - 1);
             t.most[point] = std::max(t.most[point], a);
             if (a != 0 && a < t.least[point]) t.least[point] = a;
         }
@@ -648,7 +648,7 @@ struct FlatArgs {
 unsigned FlatSplitSet(const FlatArgs& a, int k) {
     unsigned allowed = a.split[k - 1];
     if (!a.magnitudes || allowed == 0x7F) return allowed;
-    const double* x = a.x + (k - 1) * 2 * a.stride;
+    const double* x = a.x + static_cast<std::ptrdiff_t>(k - 1) * 2 * a.stride;
     for (int q = 0; q < kSums; ++q) {
         if ((allowed >> q) & 1) continue;
         const double scale =
@@ -712,7 +712,8 @@ void AddFlatTermsPortable(const FlatArgs& a) {
         }
         AddFlatPassPortable<Width>(SplitSetWithin(FlatSplitSet(a, k)), s,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride, a.yStride,
+                                   a.x + static_cast<std::ptrdiff_t>(k - 1) * 2 * a.stride, a.y,
+                                   a.ny, a.stride, a.yStride,
                                    std::make_index_sequence<kSplitSets>());
     }
     for (int q = 0; q < kSums; ++q) {
@@ -795,7 +796,7 @@ template <int Registers, std::size_t... Set>
 [[gnu::target("avx2")]] unsigned FlatSplitSetAvx2(const FlatArgs& a, int k) {
     unsigned allowed = a.split[k - 1];
     if (!a.magnitudes || allowed == 0x7F) return allowed;
-    const double* x = a.x + (k - 1) * 2 * a.stride;
+    const double* x = a.x + static_cast<std::ptrdiff_t>(k - 1) * 2 * a.stride;
     const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m256d floor = _mm256_set1_pd(kSplitFloor);
     const __m256d zero = _mm256_setzero_pd();
@@ -808,8 +809,9 @@ template <int Registers, std::size_t... Set>
             const __m256d reach = _mm256_mul_pd(
                 _mm256_and_pd(_mm256_loadu_pd(x + kXTrig[q] * a.stride + kAvx2Lanes * r), signless),
                 _mm256_loadu_pd(a.mostY + kYTrig[q] * a.yStride + kAvx2Lanes * r));
-            const __m256d size =
-                _mm256_and_pd(_mm256_loadu_pd(a.sums + q * kBlock + kAvx2Lanes * r), signless);
+            const __m256d size = _mm256_and_pd(
+                _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * kBlock + kAvx2Lanes * r),
+                signless);
             const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
             near |= ~_mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
                                                      _mm256_cmp_pd(size, least, _CMP_GE_OQ))) &
@@ -825,7 +827,8 @@ template <int Registers>
     for (int k = 1; k <= a.nx; ++k) {
         AddFlatPassAvx2<Registers>(SplitSetWithin(FlatSplitSetAvx2(a, k)), a.sums,
                                    a.factors + static_cast<std::size_t>(k - 1) * a.ny * kSlots,
-                                   a.x + (k - 1) * 2 * a.stride, a.y, a.ny, a.stride, a.yStride,
+                                   a.x + static_cast<std::ptrdiff_t>(k - 1) * 2 * a.stride, a.y,
+                                   a.ny, a.stride, a.yStride,
                                    std::make_index_sequence<kSplitSets>());
     }
 }
@@ -875,7 +878,7 @@ FlatTables AllocateFlatTables(const PlateResults& res) {
     FlatTables t;
     const int points = res.nzx * res.nzy;
     t.stride = RoundUpToBlock(points);
-    t.period = (res.nzy + kBlock - 1 + 3) / 4 * 4;
+    t.period = static_cast<std::ptrdiff_t>((res.nzy + kBlock - 1 + 3) / 4) * 4;
     t.x.resize(static_cast<std::size_t>(res.nx) * 2 * static_cast<std::size_t>(t.stride));
     for (std::size_t row = 0; row < static_cast<std::size_t>(res.nx) * 2; ++row) {
         double* x = t.x.data() + row * static_cast<std::size_t>(t.stride);
@@ -892,7 +895,7 @@ void FillFlatLine(const PlateResults& res, const XTables& x, int i, FlatTables& 
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(i - 1) * res.nzy;
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
-        double* row = t.x.data() + (k - 1) * 2 * t.stride + first;
+        double* row = t.x.data() + static_cast<std::ptrdiff_t>(k - 1) * 2 * t.stride + first;
         const double sinX = x.sinX[at], cosX = x.cosX[at];
         for (int j = 0; j < res.nzy; ++j) row[j] = sinX;
         for (int j = 0; j < res.nzy; ++j) row[t.stride + j] = cosX;
@@ -904,7 +907,7 @@ void FillFlatY(const PlateResults& res, const YTables& y, FlatTables& t) {
     for (int l = 1; l <= res.ny; ++l) {
         const double* sinY = y.sinY.data() + static_cast<std::size_t>(l - 1) * y.stride;
         const double* cosY = y.cosY.data() + static_cast<std::size_t>(l - 1) * y.stride;
-        double* row = t.y.data() + (l - 1) * 2 * t.period;
+        double* row = t.y.data() + static_cast<std::ptrdiff_t>(l - 1) * 2 * t.period;
         for (std::ptrdiff_t p = 0, j = 0; p < t.period; ++p, j = j + 1 == res.nzy ? 0 : j + 1) {
             row[p] = sinY[j];
             row[t.period + p] = cosY[j];
