@@ -56,14 +56,14 @@ using DoubleLanes = double __attribute__((vector_size(kVectorLanes * sizeof(doub
 using FloatLanes = float __attribute__((vector_size(kVectorLanes * sizeof(float))));
 
 DoubleLanes Broadcast(double v) {
-    DoubleLanes lanes;
+    DoubleLanes lanes = {};
     for (int lane = 0; lane < kVectorLanes; ++lane) lanes[lane] = v;
     return lanes;
 }
 
 // n, n + 1, ... as doubles.
 DoubleLanes Counts(int n) {
-    DoubleLanes lanes;
+    DoubleLanes lanes = {};
     for (int lane = 0; lane < kVectorLanes; ++lane) lanes[lane] = static_cast<double>(n + lane);
     return lanes;
 }
