@@ -453,6 +453,43 @@ template <bool Split>
 constexpr int kAvx2Registers = kBlock / 4;
 constexpr std::ptrdiff_t kAvx2Lanes = 4;  // doubles in one register
 
+// The split of a sum in the span kernel is written out in instructions: left to itself the
+// compiler keeps the split's factor and the sines of y in registers and moves three of the
+// fourteen sums of a block to the stack, whose store and reload then lie on their chains. Here
+// the factor and every table value are memory operands, so that the fourteen sums, the front and
+// one term fill the sixteen registers. The operations and their order are those of RoundToFloat.
+alignas(32) constexpr double kSplitFactors[kAvx2Lanes] = {536870913.0, 536870913.0, 536870913.0,
+                                                          536870913.0};  // 2^29 + 1
+
+// s += front * y (mxy: s -= front * y), rounded to a float by splitting.
+template <bool Subtract>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddSplitTermAvx2(__m256d& s, __m256d front,
+                                                                         const double* y) {
+    using Row = double __attribute__((vector_size(32), aligned(8)));
+    const Row& row = *reinterpret_cast<const Row*>(y);
+    const Row& factors = *reinterpret_cast<const Row*>(kSplitFactors);
+    __m256d c;
+    // AT&T order, the destination last: vsubpd b, a, d is d = a - b. The term is formed in c,
+    // which then takes the split's product.
+    if constexpr (Subtract) {
+        asm("vmulpd %[row], %[front], %[c]\n\t"
+            "vsubpd %[c], %[s], %[s]\n\t"
+            "vmulpd %[factors], %[s], %[c]\n\t"
+            "vsubpd %[s], %[c], %[s]\n\t"
+            "vsubpd %[s], %[c], %[s]"
+            : [s] "+x"(s), [c] "=x"(c)
+            : [front] "x"(front), [row] "m"(row), [factors] "m"(factors));
+    } else {
+        asm("vmulpd %[row], %[front], %[c]\n\t"
+            "vaddpd %[c], %[s], %[s]\n\t"
+            "vmulpd %[factors], %[s], %[c]\n\t"
+            "vsubpd %[s], %[c], %[s]\n\t"
+            "vsubpd %[s], %[c], %[s]"
+            : [s] "+x"(s), [c] "=x"(c)
+            : [front] "x"(front), [row] "m"(row), [factors] "m"(factors));
+    }
+}
+
 // One quantity's term for the registers of a block: the front broadcast once, so that only the
 // sums need stay in registers.
 template <int Q, unsigned Split, int Registers>
@@ -461,10 +498,14 @@ template <int Q, unsigned Split, int Registers>
     const __m256d front = _mm256_broadcast_sd(f + Q);
     const double* y = kYTrig[Q] == kSin ? sinY : cosY;
     for (int r = 0; r < Registers; ++r) {
-        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
         // mxy subtracts its terms.
-        s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
-                                                               : _mm256_add_pd(s[Q][r], term));
+        if constexpr (((Split >> Q) & 1) != 0) {
+            AddSplitTermAvx2<Q == 4>(s[Q][r], front, y + kAvx2Lanes * r);
+        } else {
+            const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
+            s[Q][r] = RoundToFloat<false>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
+                                                 : _mm256_add_pd(s[Q][r], term));
+        }
     }
 }
 
@@ -508,13 +549,13 @@ template <int Registers>
         if ((allowed >> q) & 1) continue;
         const __m256d scale = _mm256_set1_pd(a.scale[q]);
         constexpr int kAllLanes = (1 << (4 * Registers)) - 1;
-        int far = kAllLanes;
+        int far = 0;  // a bit per lane that may be split
         for (int r = 0; r < Registers; ++r) {
             const __m256d reach = _mm256_loadu_pd(
                 a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
             const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
             const __m256d size = _mm256_and_pd(s[q][r], signless);
-            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+            far |= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
                                                    _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
                    << (4 * r);
         }
@@ -789,13 +830,14 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
         const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
+        // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy). A product is the
+        // same either way round, so all eight slots take one multiplication each (the last is 0).
+        double x[kSlots];
+        for (int q = 0; q < kSlots; ++q) x[q] = trigX[q < kSums ? kXTrig[q] : kSin];
         for (int l = 1; l <= res.ny; ++l) {
             const double* c = e.factors.at(k, l);
-            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * 8;
-            // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy).
-            front[0] = trigX[kSin] * c[0];
-            front[1] = trigX[kSin] * c[1];
-            for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
+            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * kSlots;
+            for (int q = 0; q < kSlots; ++q) front[q] = c[q] * x[q];
         }
         if (e.splits) {
             const double* floors = e.floors.at(k) + static_cast<std::size_t>(firstBlock) * kSlots;
