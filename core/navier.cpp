@@ -505,8 +505,7 @@ template <int Q, unsigned Split, int R>
 }
 
 // One quantity's term for the registers of a block: the front broadcast once, so that only the
-// sums need stay in registers. Every index into the sums is a constant (a fold, not a loop), so
-// that the compiler keeps them in registers rather than in memory.
+// sums need stay in registers.
 template <int Q, unsigned Split, int Registers, int... R>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
     __m256d (&s)[kSums][Registers], const double* f, const double* sinY, const double* cosY,
