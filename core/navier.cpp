@@ -534,39 +534,105 @@ template <bool Split>
 constexpr int kAvx2Registers = kBlock / 4;
 constexpr std::ptrdiff_t kAvx2Lanes = 4;  // doubles in one register
 
-// One quantity's term for the registers of a block: the front broadcast once, so that only the
-// sums need stay in registers.
-template <int Q, unsigned Split, int Registers>
-[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
-    __m256d (&s)[kSums][kAvx2Registers], const double* f, const double* sinY, const double* cosY) {
-    const __m256d front = _mm256_broadcast_sd(f + Q);
-    const double* y = kYTrig[Q] == kSin ? sinY : cosY;
-    for (int r = 0; r < Registers; ++r) {
-        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * r));
-        // mxy subtracts its terms.
-        s[Q][r] = RoundToFloat<((Split >> Q) & 1) != 0>(Q == 4 ? _mm256_sub_pd(s[Q][r], term)
-                                                               : _mm256_add_pd(s[Q][r], term));
+// The split of a sum in the span kernel is written out in instructions: left to itself the
+// compiler keeps the split's factor and the sines of y in registers and moves three of the
+// fourteen sums of a block to the stack, whose store and reload then lie on their chains. Here
+// the factor and every table value are memory operands, so that the fourteen sums, the front and
+// one term fill the sixteen registers. The operations and their order are those of RoundToFloat.
+alignas(32) constexpr double kSplitFactors[kAvx2Lanes] = {536870913.0, 536870913.0, 536870913.0,
+                                                          536870913.0};  // 2^29 + 1
+
+// s += front * y (mxy: s -= front * y), rounded to a float by splitting.
+template <bool Subtract>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddSplitTermAvx2(__m256d& s, __m256d front,
+                                                                         const double* y) {
+    using Row = double __attribute__((vector_size(32), aligned(8), may_alias));
+    const Row& row = *reinterpret_cast<const Row*>(y);
+    const Row& factors = *reinterpret_cast<const Row*>(kSplitFactors);
+    __m256d c;
+    // AT&T order, the destination last: vsubpd b, a, d is d = a - b. The term is formed in c,
+    // which then takes the split's product.
+    if constexpr (Subtract) {
+        asm("vmulpd %[row], %[front], %[c]\n\t"
+            "vsubpd %[c], %[s], %[s]\n\t"
+            "vmulpd %[factors], %[s], %[c]\n\t"
+            "vsubpd %[s], %[c], %[s]\n\t"
+            "vsubpd %[s], %[c], %[s]"
+            : [s] "+x"(s), [c] "=x"(c)
+            : [front] "x"(front), [row] "m"(row), [factors] "m"(factors));
+    } else {
+        asm("vmulpd %[row], %[front], %[c]\n\t"
+            "vaddpd %[c], %[s], %[s]\n\t"
+            "vmulpd %[factors], %[s], %[c]\n\t"
+            "vsubpd %[s], %[c], %[s]\n\t"
+            "vsubpd %[s], %[c], %[s]"
+            : [s] "+x"(s), [c] "=x"(c)
+            : [front] "x"(front), [row] "m"(row), [factors] "m"(factors));
     }
 }
 
+// One quantity's term for register R of a block.
+template <int Q, unsigned Split, int R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermToRegisterAvx2(__m256d& s,
+                                                                              __m256d front,
+                                                                              const double* y) {
+    // mxy subtracts its terms.
+    if constexpr (((Split >> Q) & 1) != 0) {
+        AddSplitTermAvx2<Q == 4>(s, front, y + kAvx2Lanes * R);
+    } else {
+        const __m256d term = _mm256_mul_pd(front, _mm256_loadu_pd(y + kAvx2Lanes * R));
+        s = RoundToFloat<false>(Q == 4 ? _mm256_sub_pd(s, term) : _mm256_add_pd(s, term));
+    }
+}
+
+// One quantity's term for the registers of a block: the front broadcast once, so that only the
+// sums need stay in registers.
+template <int Q, unsigned Split, int Registers, int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void AddTermAvx2(
+    __m256d (&s)[kSums][Registers], const double* f, const double* sinY, const double* cosY,
+    std::integer_sequence<int, R...>) {
+    const __m256d front = _mm256_broadcast_sd(f + Q);
+    const double* y = kYTrig[Q] == kSin ? sinY : cosY;
+    (AddTermToRegisterAvx2<Q, Split, R>(s[Q][R], front, y), ...);
+}
+
+template <int Registers, int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadBlockSumsAvx2(
+    __m256d (&s)[Registers], const double* sums, std::integer_sequence<int, R...>) {
+    ((s[R] = _mm256_loadu_pd(sums + kAvx2Lanes * R)), ...);
+}
+
+template <int Registers, int... R>
+[[gnu::target("avx2"), gnu::always_inline]] inline void StoreBlockSumsAvx2(
+    const __m256d (&s)[Registers], double* sums, std::integer_sequence<int, R...>) {
+    (_mm256_storeu_pd(sums + kAvx2Lanes * R, s[R]), ...);
+}
+
+// One pass of a block over the l-terms of one k, the sums loaded into registers and stored back.
+// Every index into them is a constant (folds, not loops), so that the compiler keeps them in
+// registers (with a loop, a half block's went to the stack and back for every term).
 template <unsigned Split, int Registers, int... Q>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
-    __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
-    std::integer_sequence<int, Q...>) {
+    const KernelArgs& a, int b, std::integer_sequence<int, Q...>) {
+    constexpr auto registers = std::make_integer_sequence<int, Registers>();
+    __m256d s[kSums][Registers];
+    (LoadBlockSumsAvx2(s[Q], a.sums + static_cast<std::ptrdiff_t>(Q) * a.sumStride + b, registers),
+     ...);
     const double* f = a.fronts;
     const double* sinY = a.sinY + b;
     const double* cosY = a.cosY + b;
     for (int l = 0; l < a.ny; ++l, f += 8, sinY += a.yStride, cosY += a.yStride) {
-        (AddTermAvx2<Q, Split, Registers>(s, f, sinY, cosY), ...);
+        (AddTermAvx2<Q, Split, Registers>(s, f, sinY, cosY, registers), ...);
     }
+    (StoreBlockSumsAvx2(s[Q], a.sums + static_cast<std::ptrdiff_t>(Q) * a.sumStride + b, registers),
+     ...);
 }
 
 template <int Registers, std::size_t... Set>
 [[gnu::target("avx2"), gnu::always_inline]] inline void AddTermsToBlockAvx2(
-    int set, __m256d (&s)[kSums][kAvx2Registers], const KernelArgs& a, int b,
-    std::index_sequence<Set...>) {
+    int set, const KernelArgs& a, int b, std::index_sequence<Set...>) {
     ((set == static_cast<int>(Set) ? AddTermsToBlockAvx2<kSplitSet[Set], Registers>(
-                                         s, a, b, std::make_integer_sequence<int, kSums>())
+                                         a, b, std::make_integer_sequence<int, kSums>())
                                    : void()),
      ...);
 }
@@ -577,39 +643,28 @@ template <int Registers>
     const __m256d signless = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m256d floor = _mm256_set1_pd(kSplitFloor);
     const __m256d zero = _mm256_setzero_pd();
-    __m256d s[kSums][kAvx2Registers];
-    for (int q = 0; q < kSums; ++q) {
-        for (int r = 0; r < Registers; ++r) {
-            s[q][r] = _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b +
-                                      kAvx2Lanes * r);
-        }
-    }
     unsigned allowed = a.split[b / kBlock];
     for (int q = 0; q < kSums && a.reach; ++q) {
         if ((allowed >> q) & 1) continue;
         const __m256d scale = _mm256_set1_pd(a.scale[q]);
         constexpr int kAllLanes = (1 << (4 * Registers)) - 1;
-        int far = kAllLanes;
+        int far = 0;  // a bit per lane that may be split
         for (int r = 0; r < Registers; ++r) {
-            const __m256d reach = _mm256_loadu_pd(
-                a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + b + kAvx2Lanes * r);
+            const std::ptrdiff_t at = b + kAvx2Lanes * r;
+            const __m256d reach =
+                _mm256_loadu_pd(a.reach + static_cast<std::ptrdiff_t>(q) * a.yStride + at);
             const __m256d least = _mm256_add_pd(_mm256_mul_pd(scale, reach), floor);
-            const __m256d size = _mm256_and_pd(s[q][r], signless);
-            far &= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
+            const __m256d size = _mm256_and_pd(
+                _mm256_loadu_pd(a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + at),
+                signless);
+            far |= _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(reach, zero, _CMP_EQ_OQ),
                                                    _mm256_cmp_pd(size, least, _CMP_GE_OQ)))
                    << (4 * r);
         }
         if (far == kAllLanes) allowed |= 1u << q;
     }
-    AddTermsToBlockAvx2<Registers>(SplitSetWithin(allowed), s, a, b,
+    AddTermsToBlockAvx2<Registers>(SplitSetWithin(allowed), a, b,
                                    std::make_index_sequence<kSplitSets>());
-    for (int q = 0; q < kSums; ++q) {
-        for (int r = 0; r < Registers; ++r) {
-            _mm256_storeu_pd(
-                a.sums + static_cast<std::ptrdiff_t>(q) * a.sumStride + b + kAvx2Lanes * r,
-                s[q][r]);
-        }
-    }
 }
 
 [[gnu::target("avx2")]] void AddTermsAvx2(const KernelArgs& a) {
@@ -1000,13 +1055,14 @@ void EvaluateSpan(const Evaluation& e, int i, int first, int count, PlateResults
     for (int k = 1; k <= res.nx; ++k) {
         const std::size_t at = static_cast<std::size_t>(i - 1) * res.nx + (k - 1);
         const double trigX[2] = {e.x.sinX[at], e.x.cosX[at]};
+        // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy). A product is the
+        // same either way round, so all eight slots take one multiplication each (the last is 0).
+        double x[kSlots];
+        for (int q = 0; q < kSlots; ++q) x[q] = trigX[q < kSums ? kXTrig[q] : kSin];
         for (int l = 1; l <= res.ny; ++l) {
             const double* c = e.factors.at(k, l);
-            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * 8;
-            // pT and w: sx * p * sy; the rest: factor * sx (or cx) * sy (or cy).
-            front[0] = trigX[kSin] * c[0];
-            front[1] = trigX[kSin] * c[1];
-            for (int q = 2; q < kSums; ++q) front[q] = c[q] * trigX[kXTrig[q]];
+            double* front = scratch.fronts.data() + static_cast<std::size_t>(l - 1) * kSlots;
+            for (int q = 0; q < kSlots; ++q) front[q] = c[q] * x[q];
         }
         if (e.splits) {
             const double* floors = e.floors.at(k) + static_cast<std::size_t>(firstBlock) * kSlots;
