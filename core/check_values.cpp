@@ -252,10 +252,28 @@ class Table {
     double operator[](std::size_t at) const { return values_.data()[at]; }
     double* data() { return values_.data(); }
     const double* data() const { return values_.data(); }
+    LargeBuffer& room() { return values_; }
 
   private:
     LargeBuffer values_;
 };
+
+// A task for each page of `tables`: a page is cleared by the thread that writes to it first, and
+// the threads filling a table row by row would all wait for the one that is clearing the page
+// their rows lie in. `touches` keeps the pages while the tasks run.
+void AddTouches(Tasks& tasks, std::vector<std::pair<LargeBuffer*, std::size_t>>& touches,
+                const std::vector<Table*>& tables) {
+    touches.clear();
+    for (Table* table : tables) {
+        for (std::size_t page = 0; page < table->room().pages(); ++page) {
+            touches.emplace_back(&table->room(), page);
+        }
+    }
+    tasks.Add(static_cast<int>(touches.size()), [&touches](int task) {
+        const auto& [room, page] = touches[static_cast<std::size_t>(task)];
+        room->touch(page);
+    });
+}
 
 // The factors of a product of `rows` result rows over `terms` terms, kRows rows at a time:
 // [block][u][r].
@@ -564,7 +582,8 @@ void SumOverY(const ReferenceSeries& s, QuantityProducts& p, int first, int rows
     std::vector<double> factors(
         static_cast<std::size_t>((rows + kRows - 1) / kRows) * kRows * terms, 0.0);
     for (int r = 0; r < rows; ++r) {
-        const int k = s.usedRows[static_cast<std::size_t>(first + r)];
+        const int row = first + r;
+        const int k = s.usedRows[static_cast<std::size_t>(row)];
         const double k2 = s.k2[static_cast<std::size_t>(k - 1)];
         const double* W = s.W.data() + s.at(k, 1);
         double* to =
@@ -611,7 +630,8 @@ void RowMaxima(const ReferenceSeries& s, const PackedFactors& xFactors, bool fin
             static_cast<std::size_t>(columns));
         double largest = -1;  // none yet
         for (const double v : row) largest = std::max(largest, std::fabs(v));
-        const auto i = static_cast<std::size_t>((fine ? s.coarseX : 0) + group * kGroupRows + r);
+        const int point = (fine ? s.coarseX : 0) + group * kGroupRows + r;
+        const auto i = static_cast<std::size_t>(point);
         p.panelLargest[i * panels + panel] = largest;
         if (panel == 0) p.first[i] = std::fabs(row.front());
     }
@@ -995,6 +1015,12 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     // and the reference's sums of them; the products over x with the reactions. Each step's
     // tasks are handed out together, so that no step waits on a short one's last task.
     ReferenceSeries s = PrepareReference(res, out);
+    std::vector<std::pair<LargeBuffer*, std::size_t>> touches;
+    Tasks touch;
+    AddTouches(touch, touches,
+               {&s.load, &s.W, &s.a, &s.b, &s.twist, &s.x.values[kSin], &s.x.values[kCos],
+                &s.y.values[kSin], &s.y.values[kCos]});
+    touch.Run(workers);
     Tasks tables;
     tables.Add(s.termsX + kSupportExtraTerms, [&](int row) { FillLoadRow(s, row); });
     tables.Add(s.x.terms, [&](int row) { s.x.fill(row, s.lx); });
@@ -1034,6 +1060,14 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     overY.Add(1, [&](int) { solved = ComputeSupportForces(res); });
     overY.Add(static_cast<int>(SupportSums::kCounts),
               [&](int count) { SumTotals(s, sums, count); });
+    std::vector<Table*> written;
+    for (QuantityProducts& p : products) written.push_back(&p.T);
+    for (auto& byGrid : xFactors) {
+        for (auto& factors : byGrid) {
+            if (factors) written.push_back(&factors->values);
+        }
+    }
+    AddTouches(overY, touches, written);
     // By group first, so that the last groups, the smaller ones, come last.
     const int groups = GroupsOf(usedRows);
     const auto quantities = static_cast<int>(products.size());

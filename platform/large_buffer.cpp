@@ -20,15 +20,13 @@ void* MapAligned(std::size_t bytes) {
     void* mapping =
         ::mmap(nullptr, bytes + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapping);
-    const std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
-    if (aligned > start) ::munmap(mapping, aligned - start);
-    const std::uintptr_t end = start + bytes + kPage;
-    if (end > aligned + bytes)
-        ::munmap(reinterpret_cast<void*>(aligned + bytes), end - aligned - bytes);
+    const std::size_t before = (kPage - reinterpret_cast<std::uintptr_t>(mapping) % kPage) % kPage;
+    char* const aligned = static_cast<char*>(mapping) + before;
+    if (before > 0) ::munmap(mapping, before);
+    if (kPage > before) ::munmap(aligned + bytes, kPage - before);
     // Only a wish: without huge pages the room is mapped all the same.
-    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    ::madvise(aligned, bytes, MADV_HUGEPAGE);
+    return aligned;
 }
 #endif
 

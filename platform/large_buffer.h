@@ -28,6 +28,12 @@ class LargeBuffer {
     const double* data() const { return values_; }
     /// Whether the room is mapped on its own rather than from the heap.
     bool mapped() const { return mapped_ != 0; }
+    /// The pages of kLargeBufferPage of mapped room (0 for room from the heap), and a write of
+    /// nought to the first value of one of them: the system maps a page at its first write, on the
+    /// writing thread, so the threads that touch the pages first share that work out. The room is
+    /// unset all the same; its fillers write over the nought.
+    std::size_t pages() const { return mapped_ / kLargeBufferPage; }
+    void touch(std::size_t page) { values_[page * (kLargeBufferPage / sizeof(double))] = 0; }
 
   private:
     void release() noexcept;
