@@ -1011,9 +1011,10 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     out.FineNzy = FinePoints(res.nzy);
     const PlateProblem& pr = res.SolvedInput;
 
-    // Three steps: the tables by rows; the products over y with the solution's support forces
-    // and the reference's sums of them; the products over x with the reactions. Each step's
-    // tasks are handed out together, so that no step waits on a short one's last task.
+    // Three steps of work: the tables by rows; the products over y with the solution's support
+    // forces and the reference's sums of them; the products over x with the reactions. Each
+    // step's tasks are handed out together, so that no step waits on a short one's last task.
+    // Before them the pages of the first tables are touched, after them the rest given back.
     ReferenceSeries s = PrepareReference(res, out);
     std::vector<std::pair<LargeBuffer*, std::size_t>> touches;
     Tasks touch;
