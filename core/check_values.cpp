@@ -1062,6 +1062,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     overY.Add(static_cast<int>(SupportSums::kCounts),
               [&](int count) { SumTotals(s, sums, count); });
     std::vector<Table*> written;
+    written.reserve(products.size() + 4);
     for (QuantityProducts& p : products) written.push_back(&p.T);
     for (auto& byGrid : xFactors) {
         for (auto& factors : byGrid) {
