@@ -132,6 +132,7 @@ class Workers {
     }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
+    int threads() const { return threads_; }
 
     template <typename Body>
     void Run(int count, const Body& body) {
@@ -260,10 +261,13 @@ class Table {
 
 // A task for each page of `tables`: a page is cleared by the thread that writes to it first, and
 // the threads filling a table row by row would all wait for the one that is clearing the page
-// their rows lie in. `touches` keeps the pages while the tasks run.
-void AddTouches(Tasks& tasks, std::vector<std::pair<LargeBuffer*, std::size_t>>& touches,
+// their rows lie in. `touches` keeps the pages while the tasks run. One thread alone fills the
+// pages as it comes to them, while they are in its cache.
+void AddTouches(const Workers& workers, Tasks& tasks,
+                std::vector<std::pair<LargeBuffer*, std::size_t>>& touches,
                 const std::vector<Table*>& tables) {
     touches.clear();
+    if (workers.threads() == 1) return;
     for (Table* table : tables) {
         for (std::size_t page = 0; page < table->room().pages(); ++page) {
             touches.emplace_back(&table->room(), page);
@@ -1018,7 +1022,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     ReferenceSeries s = PrepareReference(res, out);
     std::vector<std::pair<LargeBuffer*, std::size_t>> touches;
     Tasks touch;
-    AddTouches(touch, touches,
+    AddTouches(workers, touch, touches,
                {&s.load, &s.W, &s.a, &s.b, &s.twist, &s.x.values[kSin], &s.x.values[kCos],
                 &s.y.values[kSin], &s.y.values[kCos]});
     touch.Run(workers);
@@ -1069,7 +1073,7 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
             if (factors) written.push_back(&factors->values);
         }
     }
-    AddTouches(overY, touches, written);
+    AddTouches(workers, overY, touches, written);
     // By group first, so that the last groups, the smaller ones, come last.
     const int groups = GroupsOf(usedRows);
     const auto quantities = static_cast<int>(products.size());
