@@ -62,15 +62,22 @@ using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
 
 // out[r][j] = Σ_u a[u][r]·source_u[j] for r < rows (≤ kRows) and j < n, the terms u added in
 // order from nought, each product rounded before it is added (no fused multiply-add), as a plain
-// loop over u of y[j] += a·x[j] would. `a` holds kRows factors per term, those of rows beyond
-// `rows` nought. A block of kRows by kWidth sums stays in registers while every term's source
-// is read once.
+// loop over u of y[j] += a·x[j] would; with `resume` the sums go on from the values in `out`, so
+// that the terms may come in consecutive parts. `a` holds kRows factors per term, those of rows
+// beyond `rows` nought. A block of kRows by kWidth sums stays in registers while every term's
+// source is read once.
 TAVIK_CHECK_CLONES
 void SumScaledRows(int rows, int n, int terms, const double* __restrict a,
-                   const double* const* sources, double* __restrict out, std::size_t outStride) {
+                   const double* const* sources, double* __restrict out, std::size_t outStride,
+                   bool resume) {
     int j = 0;
     for (; j + kWidth <= n; j += kWidth) {
         Lanes sum[kRows][2] = {};
+        for (int r = 0; resume && r < rows; ++r) {
+            const double* from = out + static_cast<std::size_t>(r) * outStride + j;
+            std::memcpy(&sum[r][0], from, sizeof sum[r][0]);
+            std::memcpy(&sum[r][1], from + kLanes, sizeof sum[r][1]);
+        }
         for (int u = 0; u < terms; ++u) {
             Lanes x0, x1;
             std::memcpy(&x0, sources[u] + j, sizeof x0);
@@ -91,6 +98,10 @@ void SumScaledRows(int rows, int n, int terms, const double* __restrict a,
     if (j == n) return;
     const int width = n - j;
     double sum[kRows][kWidth] = {};
+    for (int r = 0; resume && r < rows; ++r) {
+        std::memcpy(sum[r], out + static_cast<std::size_t>(r) * outStride + j,
+                    static_cast<std::size_t>(width) * sizeof(double));
+    }
     for (int u = 0; u < terms; ++u) {
         const double* x = sources[u] + j;
         for (int r = 0; r < kRows; ++r) {
@@ -301,21 +312,36 @@ struct PackedFactors {
 constexpr int kGroupRows = 8 * kRows;
 constexpr int kPanelColumns = 8 * kWidth;
 
+// Terms of a product summed in one pass over the columns: a strip of kWidth columns of so many
+// source rows stays in the first-level cache while every block of rows reads it.
+constexpr int kPassTerms = 256;
+
 // out[r·outStride + j − first] = Σ_u factors(r, u)·sources[u][j] for the rows r < rows, packed
-// kRows to a block of `terms` factors each, and the columns first ≤ j < last. Each value is summed
-// alone, in the order of the terms, so neither the tasks nor the threads change a bit.
+// kRows to a block of `terms` factors each, and the columns first ≤ j < last, kPassTerms terms at a
+// time. Each value is summed alone, in the order of the terms, so neither the tasks nor the
+// threads nor the passes change a bit.
 void MultiplyPanel(const double* factors, int rows, int terms,
                    const std::vector<const double*>& sources, int first, int last, double* out,
                    std::size_t outStride) {
-    std::vector<const double*> strip(sources.size());
-    for (int column = first; column < last; column += kWidth) {
-        const int width = std::min(last - column, kWidth);
-        for (std::size_t u = 0; u < sources.size(); ++u) strip[u] = sources[u] + column;
-        for (int row = 0; row < rows; row += kRows) {
-            SumScaledRows(std::min(rows - row, kRows), width, terms,
-                          factors + static_cast<std::size_t>(row) * terms, strip.data(),
-                          out + static_cast<std::size_t>(row) * outStride + (column - first),
-                          outStride);
+    std::vector<const double*> strip(static_cast<std::size_t>(std::min(terms, kPassTerms)));
+    // One pass at least: without terms every value is nought.
+    for (int from = 0; from == 0 || from < terms; from += kPassTerms) {
+        const int count = std::min(terms - from, kPassTerms);
+        for (int column = first; column < last; column += kWidth) {
+            const int width = std::min(last - column, kWidth);
+            for (int u = 0; u < count; ++u) {
+                const int term = from + u;
+                strip[static_cast<std::size_t>(u)] =
+                    sources[static_cast<std::size_t>(term)] + column;
+            }
+            for (int row = 0; row < rows; row += kRows) {
+                SumScaledRows(std::min(rows - row, kRows), width, count,
+                              factors + static_cast<std::size_t>(row) * terms +
+                                  static_cast<std::size_t>(from) * kRows,
+                              strip.data(),
+                              out + static_cast<std::size_t>(row) * outStride + (column - first),
+                              outStride, from > 0);
+            }
         }
     }
 }
