@@ -11,14 +11,18 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <barrier>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,6 +34,7 @@
 #include "core/single_series_reactions.h"
 #include "core/supports.h"
 #include "platform/cpu_count.h"
+#include "platform/large_buffer.h"
 #include "platform/translate.h"
 
 namespace tavik {
@@ -57,15 +62,22 @@ using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
 
 // out[r][j] = Σ_u a[u][r]·source_u[j] for r < rows (≤ kRows) and j < n, the terms u added in
 // order from nought, each product rounded before it is added (no fused multiply-add), as a plain
-// loop over u of y[j] += a·x[j] would. `a` holds kRows factors per term, those of rows beyond
-// `rows` nought. A block of kRows by kWidth sums stays in registers while every term's source
-// is read once.
+// loop over u of y[j] += a·x[j] would; with `resume` the sums go on from the values in `out`, so
+// that the terms may come in consecutive parts. `a` holds kRows factors per term, those of rows
+// beyond `rows` nought. A block of kRows by kWidth sums stays in registers while every term's
+// source is read once.
 TAVIK_CHECK_CLONES
 void SumScaledRows(int rows, int n, int terms, const double* __restrict a,
-                   const double* const* sources, double* __restrict out, std::size_t outStride) {
+                   const double* const* sources, double* __restrict out, std::size_t outStride,
+                   bool resume) {
     int j = 0;
     for (; j + kWidth <= n; j += kWidth) {
         Lanes sum[kRows][2] = {};
+        for (int r = 0; resume && r < rows; ++r) {
+            const double* from = out + static_cast<std::size_t>(r) * outStride + j;
+            std::memcpy(&sum[r][0], from, sizeof sum[r][0]);
+            std::memcpy(&sum[r][1], from + kLanes, sizeof sum[r][1]);
+        }
         for (int u = 0; u < terms; ++u) {
             Lanes x0, x1;
             std::memcpy(&x0, sources[u] + j, sizeof x0);
@@ -86,6 +98,10 @@ void SumScaledRows(int rows, int n, int terms, const double* __restrict a,
     if (j == n) return;
     const int width = n - j;
     double sum[kRows][kWidth] = {};
+    for (int r = 0; resume && r < rows; ++r) {
+        std::memcpy(sum[r], out + static_cast<std::size_t>(r) * outStride + j,
+                    static_cast<std::size_t>(width) * sizeof(double));
+    }
     for (int u = 0; u < terms; ++u) {
         const double* x = sources[u] + j;
         for (int r = 0; r < kRows; ++r) {
@@ -104,81 +120,175 @@ enum Trig { kSin, kCos };
 Trig TrigOf(SeriesTrig trig) { return trig == SeriesTrig::Cosine ? kCos : kSin; }
 
 // Threads started once for all the steps of one computation, the calling thread among them:
-// Run hands out the rows 0..rows−1 of a step one at a time and returns when all are done.
-// Starting threads for every step would cost more than a small step.
+// Run hands out the tasks 0..count−1 of a step one at a time and returns when all are done.
+// Starting threads for every step would cost more than a small step. A thread joins a step when
+// it is ready and the step ends with its last task, so no step waits for a thread still starting
+// or for one that found nothing left to take.
 class Workers {
   public:
-    explicit Workers(int threads)
-        : threads_(std::max(threads, 1)), start_(threads_), end_(threads_) {
-        for (int t = 1; t < threads_; ++t) pool_.emplace_back([this] { Serve(); });
+    explicit Workers(int threads) : threads_(std::max(threads, 1)) {
+        try {
+            if (threads_ > 1) first_ = std::thread([this] { StartOthers(); });
+        } catch (const std::system_error&) {
+            // The caller takes every task.
+        }
     }
     ~Workers() {
-        stop_ = true;
-        if (threads_ > 1) start_.arrive_and_wait();
-        for (auto& thread : pool_) thread.join();
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (first_.joinable()) first_.join();
     }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
+    int threads() const { return threads_; }
 
     template <typename Body>
-    void Run(int rows, const Body& body) {
-        if (threads_ == 1 || rows <= 1) {
-            for (int r = 0; r < rows; ++r) body(r);
+    void Run(int count, const Body& body) {
+        if (threads_ == 1 || count <= 1) {
+            for (int task = 0; task < count; ++task) body(task);
             return;
         }
-        step_ = [&body](int row) { body(row); };
-        rows_ = rows;
-        next_ = 0;
-        start_.arrive_and_wait();
-        // The others must be met at the end of the step even when this thread's part fails.
-        std::exception_ptr failure;
-        try {
-            Work();
-        } catch (...) {
-            failure = std::current_exception();
-            next_ = rows_;
+        Step step;
+        step.body = [&body](int task) { body(task); };
+        step.count = count;
+        {
+            const std::lock_guard lock(mutex_);
+            current_ = &step;
+            ++generation_;
         }
-        end_.arrive_and_wait();
-        step_ = nullptr;
-        if (failure) std::rethrow_exception(failure);
+        wake_.notify_all();
+        Work(step);
+        std::unique_lock lock(mutex_);
+        // Every task is taken; those taken by others are done when they have left.
+        done_.wait(lock, [&step] { return step.inside == 0; });
+        current_ = nullptr;
+        if (step.failure) std::rethrow_exception(step.failure);
     }
 
   private:
-    void Work() {
-        for (int r = next_++; r < rows_; r = next_++) step_(r);
+    struct Step {
+        std::function<void(int)> body;
+        int count = 0;
+        std::atomic<int> next{0};
+        int inside = 0;              // threads of the pool in the step, under the mutex
+        std::exception_ptr failure;  // the first failure, under the mutex
+    };
+
+    // Takes tasks until none is left; after a failure the others take no more.
+    void Work(Step& step) {
+        try {
+            for (int task = step.next++; task < step.count; task = step.next++) step.body(task);
+        } catch (...) {
+            step.next = step.count;
+            const std::lock_guard lock(mutex_);
+            if (!step.failure) step.failure = std::current_exception();
+        }
     }
     void Serve() {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            start_.arrive_and_wait();
+            wake_.wait(lock, [&] { return stop_ || (current_ != nullptr && generation_ != seen); });
             if (stop_) return;
-            Work();
-            end_.arrive_and_wait();
+            seen = generation_;
+            Step& step = *current_;
+            ++step.inside;
+            lock.unlock();
+            Work(step);
+            lock.lock();
+            if (--step.inside == 0) done_.notify_one();
         }
     }
 
+    // The first thread of the pool starts the others, so that the caller goes on at once; where
+    // the system starts fewer, the tasks go to those there are.
+    void StartOthers() {
+        std::vector<std::thread> others;
+        try {
+            for (int t = 2; t < threads_; ++t) others.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+            // Fewer threads take the tasks.
+        }
+        Serve();
+        for (auto& thread : others) thread.join();
+    }
+
     int threads_;
-    std::barrier<> start_, end_;
-    std::vector<std::thread> pool_;
-    std::function<void(int)> step_;
-    int rows_ = 0;
-    std::atomic<int> next_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Step* current_ = nullptr;  // the step under way, under the mutex
+    std::uint64_t generation_ = 0;
     bool stop_ = false;
+    std::thread first_;  // last, so that everything it reads is there before it starts
+};
+
+// Tasks of different kinds handed out as one step, in the order they were added: the long ones
+// first, the small ones last to fill the others' ends.
+class Tasks {
+  public:
+    template <typename Body>
+    void Add(int count, Body body) {
+        if (count > 0) parts_.push_back({count, std::function<void(int)>(std::move(body))});
+    }
+    void Run(Workers& workers) const {
+        std::vector<int> firsts;
+        int total = 0;
+        for (const Part& part : parts_) {
+            firsts.push_back(total);
+            total += part.count;
+        }
+        workers.Run(total, [&](int task) {
+            const auto at = std::upper_bound(firsts.begin(), firsts.end(), task) - 1;
+            const auto part = static_cast<std::size_t>(at - firsts.begin());
+            parts_[part].body(task - *at);
+        });
+    }
+
+  private:
+    struct Part {
+        int count;
+        std::function<void(int)> body;
+    };
+    std::vector<Part> parts_;
 };
 
 // Room for `size` doubles, left unset: the tables here are filled whole by rows on many
 // threads, and zeroing them first would touch every page on one.
 class Table {
   public:
-    explicit Table(std::size_t size = 0)
-        : values_(size > 0 ? std::make_unique_for_overwrite<double[]>(size) : nullptr) {}
-    double& operator[](std::size_t at) { return values_[at]; }
-    double operator[](std::size_t at) const { return values_[at]; }
-    double* data() { return values_.get(); }
-    const double* data() const { return values_.get(); }
+    explicit Table(std::size_t size = 0) : values_(size) {}
+    double& operator[](std::size_t at) { return values_.data()[at]; }
+    double operator[](std::size_t at) const { return values_.data()[at]; }
+    double* data() { return values_.data(); }
+    const double* data() const { return values_.data(); }
+    LargeBuffer& room() { return values_; }
 
   private:
-    std::unique_ptr<double[]> values_;
+    LargeBuffer values_;
 };
+
+// A task for each page of `tables`: a page is cleared by the thread that writes to it first, and
+// the threads filling a table row by row would all wait for the one that is clearing the page
+// their rows lie in. `touches` keeps the pages while the tasks run. One thread alone fills the
+// pages as it comes to them, while they are in its cache.
+void AddTouches(const Workers& workers, Tasks& tasks,
+                std::vector<std::pair<LargeBuffer*, std::size_t>>& touches,
+                const std::vector<Table*>& tables) {
+    touches.clear();
+    if (workers.threads() == 1) return;
+    for (Table* table : tables) {
+        for (std::size_t page = 0; page < table->room().pages(); ++page) {
+            touches.emplace_back(&table->room(), page);
+        }
+    }
+    tasks.Add(static_cast<int>(touches.size()), [&touches](int task) {
+        const auto& [room, page] = touches[static_cast<std::size_t>(task)];
+        room->touch(page);
+    });
+}
 
 // The factors of a product of `rows` result rows over `terms` terms, kRows rows at a time:
 // [block][u][r].
@@ -197,63 +307,70 @@ struct PackedFactors {
     }
 };
 
-// Result rows and columns of one task of a product: the sources of a panel of columns are read
-// from the cache by every block of rows of the group.
+// Result rows of one task of a product, and columns of one task where a product is cut into
+// panels: the sources of a strip of columns are read from the cache by every block of rows.
 constexpr int kGroupRows = 8 * kRows;
 constexpr int kPanelColumns = 8 * kWidth;
 
-// out[r][j] = Σ_u factors(r, u)·sources[u][j] for every result row r and column j < n, on
-// the workers in tasks of a group of rows by a panel of columns. Each value is summed
-// alone, in the order of the terms, so neither the tasks nor the threads change a bit.
-void MultiplyRows(const PackedFactors& factors, int n, const std::vector<const double*>& sources,
-                  double* out, std::size_t outStride, Workers& workers) {
-    const int groups = (factors.rows + kGroupRows - 1) / kGroupRows;
-    const int panels = (n + kPanelColumns - 1) / kPanelColumns;
-    workers.Run(groups * panels, [&](int task) {
-        const int group = task / panels, panel = task % panels;
-        const int firstColumn = panel * kPanelColumns;
-        const int columns = std::min(n - firstColumn, kPanelColumns);
-        std::vector<const double*> strip(sources.size());
-        const int lastRow = std::min(factors.rows, (group + 1) * kGroupRows);
-        for (int column = firstColumn; column < firstColumn + columns; column += kWidth) {
-            const int width = std::min(firstColumn + columns - column, kWidth);
-            for (std::size_t u = 0; u < sources.size(); ++u) strip[u] = sources[u] + column;
-            for (int first = group * kGroupRows; first < lastRow; first += kRows) {
-                SumScaledRows(std::min(lastRow - first, kRows), width, factors.terms,
-                              factors.block(first / kRows), strip.data(),
-                              out + static_cast<std::size_t>(first) * outStride + column,
-                              outStride);
+// Terms of a product summed in one pass over the columns: a strip of kWidth columns of so many
+// source rows stays in the first-level cache while every block of rows reads it.
+constexpr int kPassTerms = 256;
+
+// out[r·outStride + j − first] = Σ_u factors(r, u)·sources[u][j] for the rows r < rows, packed
+// kRows to a block of `terms` factors each, and the columns first ≤ j < last, kPassTerms terms at a
+// time. Each value is summed alone, in the order of the terms, so neither the tasks nor the
+// threads nor the passes change a bit.
+void MultiplyPanel(const double* factors, int rows, int terms,
+                   const std::vector<const double*>& sources, int first, int last, double* out,
+                   std::size_t outStride) {
+    std::vector<const double*> strip(static_cast<std::size_t>(std::min(terms, kPassTerms)));
+    // One pass at least: without terms every value is nought.
+    for (int from = 0; from == 0 || from < terms; from += kPassTerms) {
+        const int count = std::min(terms - from, kPassTerms);
+        for (int column = first; column < last; column += kWidth) {
+            const int width = std::min(last - column, kWidth);
+            for (int u = 0; u < count; ++u) {
+                const int term = from + u;
+                strip[static_cast<std::size_t>(u)] =
+                    sources[static_cast<std::size_t>(term)] + column;
+            }
+            for (int row = 0; row < rows; row += kRows) {
+                SumScaledRows(std::min(rows - row, kRows), width, count,
+                              factors + static_cast<std::size_t>(row) * terms +
+                                  static_cast<std::size_t>(from) * kRows,
+                              strip.data(),
+                              out + static_cast<std::size_t>(row) * outStride + (column - first),
+                              outStride, from > 0);
             }
         }
-    });
+    }
 }
 
-// A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns).
+// A table of sin and cos of n·π·s/side for n = 1..terms (rows) at the given points (columns),
+// filled a row at a time.
 struct TrigTable {
     int terms = 0, points = 0;
     std::array<Table, 2> values;  // by Trig, [(n − 1)·points + p]
+    std::vector<float> at;        // the points
+
+    TrigTable() = default;
+    TrigTable(int termCount, std::vector<float> pointsAt)
+        : terms(termCount), points(static_cast<int>(pointsAt.size())), at(std::move(pointsAt)) {
+        for (auto& v : values) v = Table(static_cast<std::size_t>(terms) * at.size());
+    }
+    void fill(int row, double side) {
+        const int n = row + 1;
+        for (std::size_t p = 0; p < at.size(); ++p) {
+            const double arg = n * kSeriesPi * at[p] / side;
+            const std::size_t to = static_cast<std::size_t>(n - 1) * at.size() + p;
+            values[kSin][to] = std::sin(arg);
+            values[kCos][to] = std::cos(arg);
+        }
+    }
     const double* row(Trig t, int n) const {
         return values[t].data() + static_cast<std::size_t>(n - 1) * points;
     }
 };
-
-TrigTable MakeTrigTable(int terms, const std::vector<float>& points, double side,
-                        Workers& workers) {
-    TrigTable table;
-    table.terms = terms;
-    table.points = static_cast<int>(points.size());
-    for (auto& v : table.values) v = Table(static_cast<std::size_t>(terms) * points.size());
-    workers.Run(terms, [&](int row) {
-        const int n = row + 1;
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const double arg = n * kSeriesPi * points[p] / side;
-            const std::size_t at = static_cast<std::size_t>(n - 1) * points.size() + p;
-            table.values[kSin][at] = std::sin(arg);
-            table.values[kCos][at] = std::cos(arg);
-        }
-    });
-    return table;
-}
 
 std::vector<float> GridPoints(float side, int count) {
     const float step = static_cast<float>(side / static_cast<float>(count - 1));
@@ -334,15 +451,33 @@ struct ReferenceSeries {
     int coarseX = 0;             // the solution's points along x; the finer grid's follow
     int coarseY = 0, fineY = 0;  // the points of each grid along y
     TrigTable x, y;  // columns: the solution's grid, then the finer one; rows to K or L + 2
-    // The load coefficients of every load (K by L), and which rows and columns of them hold one
-    // that is not zero: the others add nothing.
+    // The load coefficients of every load, K + 2 by L + 2 (`stride` a row): the reference's K by L
+    // and the terms more each way that the support forces are summed with. The load coefficient of
+    // a term is the same whatever the count.
+    int stride = 0;
+    std::vector<SeparableLoad> loads;
     Table load;
-    std::vector<char> rowUsed, columnUsed;
-    std::vector<int> usedRows, usedColumns;  // the k and the l of them, ascending
+    Table W;  // the deflection coefficient of each term of the reference, K rows of `stride`
+    // Of every term (k, l) with a load: the parts of the reactions along x and along y and D·W·α·β
+    // of the corner forces (unset where there is no load).
+    Table a, b, twist;
+    // By k from 1: k²/lx², α = kπ/lx and the span factor (1 − (−1)^k)/α of the edge totals;
+    // likewise by l in y.
+    std::vector<double> k2, alpha, spanX, l2, beta, spanY;
+    // Which rows and columns of the reference's load coefficients hold one that is not zero (the
+    // others add nothing), and the k and the l of them, ascending.
+    std::vector<char> rowUsed;
+    std::unique_ptr<std::atomic<char>[]> columnUsed;
+    std::vector<int> usedRows, usedColumns;
     double D = 0, mue = 0, lx = 0, ly = 0;
 
     bool rowIsUsed(int k) const { return rowUsed[static_cast<std::size_t>(k - 1)] != 0; }
-    bool columnIsUsed(int l) const { return columnUsed[static_cast<std::size_t>(l - 1)] != 0; }
+    bool columnIsUsed(int l) const {
+        return columnUsed[static_cast<std::size_t>(l - 1)].load(std::memory_order_relaxed) != 0;
+    }
+    std::size_t at(int k, int l) const {
+        return static_cast<std::size_t>(k - 1) * stride + static_cast<std::size_t>(l - 1);
+    }
 };
 
 // The points of the solution's grid along one side followed by those of the finer grid.
@@ -354,8 +489,11 @@ std::vector<float> BothGrids(float step, int points, float side, int finePoints)
     return all;
 }
 
-ReferenceSeries MakeReferenceSeries(const PlateResults& res, const CheckValues& sizes,
-                                    Workers& workers) {
+double Alternating(int n) { return n % 2 == 0 ? 1.0 : -1.0; }
+
+// The sizes, the room for the tables and what goes by k or by l alone; the tables are filled by
+// rows on the workers (FillLoadRow, TrigTable::fill).
+ReferenceSeries PrepareReference(const PlateResults& res, const CheckValues& sizes) {
     const PlateProblem& pr = res.SolvedInput;
     ReferenceSeries s;
     s.termsX = sizes.ReferenceTermsX;
@@ -363,73 +501,79 @@ ReferenceSeries MakeReferenceSeries(const PlateResults& res, const CheckValues& 
     s.coarseX = res.nzx;
     s.coarseY = res.nzy;
     s.fineY = sizes.FineNzy;
-    s.x = MakeTrigTable(s.termsX + kSupportExtraTerms,
-                        BothGrids(res.dx, res.nzx, pr.lx, sizes.FineNzx), pr.lx, workers);
-    s.y = MakeTrigTable(s.termsY + kSupportExtraTerms,
-                        BothGrids(res.dy, res.nzy, pr.ly, sizes.FineNzy), pr.ly, workers);
+    const int rows = s.termsX + kSupportExtraTerms;
+    s.stride = s.termsY + kSupportExtraTerms;
+    s.x = TrigTable(rows, BothGrids(res.dx, res.nzx, pr.lx, sizes.FineNzx));
+    s.y = TrigTable(s.stride, BothGrids(res.dy, res.nzy, pr.ly, sizes.FineNzy));
     s.D = res.D;
     s.mue = pr.mue;
     s.lx = pr.lx;
     s.ly = pr.ly;
-
-    const int K = s.termsX, L = s.termsY;
-    const std::vector<SeparableLoad> loads = SeparateLoads(pr, K, L, true);
-    s.load = Table(static_cast<std::size_t>(K) * L);
-    s.rowUsed.assign(static_cast<std::size_t>(K), 0);
-    s.columnUsed.assign(static_cast<std::size_t>(L), 0);
-    workers.Run(K, [&](int row) {
-        double* coefficients = s.load.data() + static_cast<std::size_t>(row) * L;
-        for (int l = 1; l <= L; ++l) {
-            coefficients[l - 1] = LoadCoefficient(loads, row + 1, l);
-            if (coefficients[l - 1] != 0) s.rowUsed[static_cast<std::size_t>(row)] = 1;
+    s.loads = SeparateLoads(pr, rows, s.stride, true);
+    const std::size_t size = static_cast<std::size_t>(rows) * s.stride;
+    s.load = Table(size);
+    s.W = Table(static_cast<std::size_t>(s.termsX) * s.stride);
+    s.a = Table(size);
+    s.b = Table(size);
+    s.twist = Table(size);
+    const auto byTerm = [](int terms, double side, std::vector<double>& squares,
+                           std::vector<double>& factors, std::vector<double>& spans) {
+        for (int n = 1; n <= terms; ++n) {
+            const double factor = n * kSeriesPi / side;
+            squares.push_back(static_cast<double>(n) * n / (side * side));
+            factors.push_back(factor);
+            spans.push_back((1.0 - Alternating(n)) / factor);
         }
-    });
-    for (int k = 1; k <= K; ++k) {
-        if (!s.rowIsUsed(k)) continue;
-        s.usedRows.push_back(k);
-        const double* coefficients = s.load.data() + static_cast<std::size_t>(k - 1) * L;
-        for (int l = 1; l <= L; ++l) {
-            if (coefficients[l - 1] != 0) s.columnUsed[static_cast<std::size_t>(l - 1)] = 1;
-        }
-    }
-    for (int l = 1; l <= L; ++l) {
-        if (s.columnIsUsed(l)) s.usedColumns.push_back(l);
-    }
+    };
+    byTerm(rows, s.lx, s.k2, s.alpha, s.spanX);
+    byTerm(s.stride, s.ly, s.l2, s.beta, s.spanY);
+    s.rowUsed.assign(static_cast<std::size_t>(s.termsX), 0);
+    s.columnUsed = std::make_unique<std::atomic<char>[]>(static_cast<std::size_t>(s.termsY));
     return s;
 }
 
-// The coefficient of term (k, l) of quantity q: everything but its sine or cosine in x and y.
-double Front(const ReferenceSeries& s, Quantity q, int k, int l) {
-    const double k2 = static_cast<double>(k) * k / (s.lx * s.lx);
-    const double l2 = static_cast<double>(l) * l / (s.ly * s.ly);
-    const double p = s.load[static_cast<std::size_t>(k - 1) * s.termsY + (l - 1)];
-    const double W = p / s.D / kPi4 / ((k2 + l2) * (k2 + l2));
-    return SeriesTermFactor(q, k, l, s.lx, s.ly, s.D, s.mue, W);
-}
-
-// T = C·Y for quantity q (K rows of all y points): row k sums the y rows weighted by the
-// coefficients of k; a row of no load stays nought. The coefficients are computed first, a block
-// of rows at a time.
-void SumOverY(const ReferenceSeries& s, Quantity q, Workers& workers, Table& T) {
-    const Trig trig = TrigOf(Describe(q).seriesY);
-    const int K = s.termsX, ny = s.y.points;
-    const int terms = static_cast<int>(s.usedColumns.size());
-    PackedFactors factors(K, terms);
-    workers.Run(factors.blocks(), [&](int block) {
-        double* f = factors.block(block);
-        std::fill(f, f + static_cast<std::ptrdiff_t>(terms) * kRows, 0.0);
-        for (int r = 0; r < kRows; ++r) {
-            const int k = block * kRows + r + 1;
-            if (k > K || !s.rowIsUsed(k)) continue;
-            for (int u = 0; u < terms; ++u) {
-                f[static_cast<std::size_t>(u) * kRows + r] =
-                    Front(s, q, k, s.usedColumns[static_cast<std::size_t>(u)]);
+// Row k − 1 of the load coefficients, of the reference's deflection coefficients and of the
+// support forces' parts; whether row k and the columns of the reference have a load.
+void FillLoadRow(ReferenceSeries& s, int row) {
+    const int k = row + 1;
+    const bool inReference = k <= s.termsX;
+    const double k2 = s.k2[static_cast<std::size_t>(row)];
+    const double alpha = s.alpha[static_cast<std::size_t>(row)], mue = s.mue;
+    bool used = false;
+    for (int l = 1; l <= s.stride; ++l) {
+        const std::size_t at = s.at(k, l);
+        const double p = LoadCoefficient(s.loads, k, l);
+        s.load[at] = p;
+        const double l2 = s.l2[static_cast<std::size_t>(l - 1)];
+        if (inReference && l <= s.termsY) {
+            s.W[at] = p / s.D / kPi4 / ((k2 + l2) * (k2 + l2));
+            if (p != 0) {
+                used = true;
+                // Read first: once set, a column's flag is only read by the other rows.
+                std::atomic<char>& column = s.columnUsed[static_cast<std::size_t>(l - 1)];
+                if (column.load(std::memory_order_relaxed) == 0) {
+                    column.store(1, std::memory_order_relaxed);
+                }
             }
         }
-    });
-    std::vector<const double*> sources;
-    for (const int l : s.usedColumns) sources.push_back(s.y.row(trig, l));
-    MultiplyRows(factors, ny, sources, T.data(), static_cast<std::size_t>(ny), workers);
+        if (p == 0) continue;
+        const double beta = s.beta[static_cast<std::size_t>(l - 1)];
+        const double DW = p / kPi4 / ((k2 + l2) * (k2 + l2));  // D·W
+        s.a[at] = DW * alpha * (alpha * alpha + (2.0 - mue) * beta * beta);
+        s.b[at] = DW * beta * (beta * beta + (2.0 - mue) * alpha * alpha);
+        s.twist[at] = DW * alpha * beta;
+    }
+    if (inReference) s.rowUsed[static_cast<std::size_t>(row)] = used ? 1 : 0;
+}
+
+// The k and the l with a load, once every row is filled.
+void ListUsed(ReferenceSeries& s) {
+    for (int k = 1; k <= s.termsX; ++k) {
+        if (s.rowIsUsed(k)) s.usedRows.push_back(k);
+    }
+    for (int l = 1; l <= s.termsY; ++l) {
+        if (s.columnIsUsed(l)) s.usedColumns.push_back(l);
+    }
 }
 
 // The largest magnitude of `values`.
@@ -438,42 +582,88 @@ double LargestMagnitude(std::span<const double> values) {
     return magnitude(*std::ranges::max_element(values, {}, magnitude));
 }
 
-// F = Xᵀ·T for quantity q, keeping for each x point the largest magnitude over the y points of
-// its own grid: the solution's x points over its y points, the finer grid's over the finer y
-// points. `F` is room for the x points by all y points.
-void RowMaxima(const ReferenceSeries& s, Quantity q, const Table& T, Workers& workers, Table& F,
-               std::vector<double>& rowMax) {
-    const Trig trig = TrigOf(Describe(q).seriesX);
-    const int ny = s.y.points, xCount = s.x.points;
-    const int terms = static_cast<int>(s.usedRows.size());
-    for (const bool fine : {false, true}) {
-        const int firstX = fine ? s.coarseX : 0, xPoints = fine ? xCount - s.coarseX : s.coarseX;
-        const int firstY = fine ? s.coarseY : 0;
-        PackedFactors factors(xPoints, terms);
-        workers.Run(factors.blocks(), [&](int block) {
-            double* f = factors.block(block);
-            const int rows = std::min(xPoints - block * kRows, kRows);
-            const int firstRow = firstX + block * kRows;
-            for (int u = 0; u < terms; ++u) {
-                const double* x = s.x.row(trig, s.usedRows[static_cast<std::size_t>(u)]) + firstRow;
-                for (int r = 0; r < kRows; ++r) {
-                    f[static_cast<std::size_t>(u) * kRows + r] = r < rows ? x[r] : 0.0;
-                }
-            }
-        });
-        std::vector<const double*> sources;
-        for (const int k : s.usedRows) {
-            sources.push_back(T.data() + static_cast<std::size_t>(k - 1) * ny + firstY);
+// The two products of one quantity: T = C·Y (the used rows of the coefficients C by all y points)
+// and F = Xᵀ·T on each grid, of which only the largest magnitude of each x point's row over the
+// y points of its grid is kept. F is summed in tasks of a group of x points by a panel of y
+// points, each keeping its rows' largest magnitudes that are numbers and, in the first panel, the
+// magnitude of the row's first value: together they give what LargestMagnitude of the whole row
+// gives, which keeps a NaN it starts with and passes over any other.
+struct QuantityProducts {
+    Quantity q{};
+    Table T;                                  // the used rows by all y points
+    std::vector<const double*> ySources;      // the y rows of the used columns
+    std::vector<const double*> tSources;      // the rows of T
+    std::vector<double> panelLargest, first;  // by x point: [panel], and the first's magnitude
+};
+
+// The y points of a grid: the solution's or the finer one.
+int FirstY(const ReferenceSeries& s, bool fine) { return fine ? s.coarseY : 0; }
+int PointsY(const ReferenceSeries& s, bool fine) { return fine ? s.fineY : s.coarseY; }
+int PanelsOf(int points) { return (points + kPanelColumns - 1) / kPanelColumns; }
+int GroupsOf(int rows) { return (rows + kGroupRows - 1) / kGroupRows; }
+int MostPanels(const ReferenceSeries& s) {
+    return std::max(PanelsOf(PointsY(s, false)), PanelsOf(PointsY(s, true)));
+}
+
+// Rows [first, first + rows) of T for quantity q: the coefficients of the used columns (their
+// factor of the series term), packed, times the y rows.
+void SumOverY(const ReferenceSeries& s, QuantityProducts& p, int first, int rows) {
+    const int terms = static_cast<int>(s.usedColumns.size());
+    std::vector<double> factors(
+        static_cast<std::size_t>((rows + kRows - 1) / kRows) * kRows * terms, 0.0);
+    for (int r = 0; r < rows; ++r) {
+        const int row = first + r;
+        const int k = s.usedRows[static_cast<std::size_t>(row)];
+        const double k2 = s.k2[static_cast<std::size_t>(k - 1)];
+        const double* W = s.W.data() + s.at(k, 1);
+        double* to =
+            factors.data() + static_cast<std::size_t>(r / kRows) * terms * kRows + r % kRows;
+        for (int u = 0; u < terms; ++u) {
+            const int l = s.usedColumns[static_cast<std::size_t>(u)];
+            to[static_cast<std::size_t>(u) * kRows] =
+                SeriesTermFactor(p.q, k, l, k2, s.l2[static_cast<std::size_t>(l - 1)], s.lx, s.ly,
+                                 s.D, s.mue, W[l - 1]);
         }
-        MultiplyRows(factors, fine ? s.fineY : s.coarseY, sources,
-                     F.data() + static_cast<std::size_t>(firstX) * ny + firstY,
-                     static_cast<std::size_t>(ny), workers);
     }
-    for (int i = 0; i < xCount; ++i) {
-        const bool fine = i >= s.coarseX;
-        const std::size_t from = static_cast<std::size_t>(i) * ny + (fine ? s.coarseY : 0);
-        rowMax[static_cast<std::size_t>(i)] = LargestMagnitude(
-            {F.data() + from, static_cast<std::size_t>(fine ? s.fineY : s.coarseY)});
+    const int ny = s.y.points;
+    MultiplyPanel(factors.data(), rows, terms, p.ySources, 0, ny,
+                  p.T.data() + static_cast<std::size_t>(first) * ny, static_cast<std::size_t>(ny));
+}
+
+// Block `block` of the x rows of one grid for Xᵀ·T: the sines or cosines of the used k at kRows
+// x points, nought beyond the last.
+void PackX(const ReferenceSeries& s, Trig trig, bool fine, PackedFactors& factors, int block) {
+    double* f = factors.block(block);
+    const int rows = std::min(factors.rows - block * kRows, kRows);
+    const int firstRow = (fine ? s.coarseX : 0) + block * kRows;
+    for (int u = 0; u < factors.terms; ++u) {
+        const double* x = s.x.row(trig, s.usedRows[static_cast<std::size_t>(u)]) + firstRow;
+        for (int r = 0; r < kRows; ++r) {
+            f[static_cast<std::size_t>(u) * kRows + r] = r < rows ? x[r] : 0.0;
+        }
+    }
+}
+
+// One task of F = Xᵀ·T on a grid: a group of its x points by a panel of its y points.
+void RowMaxima(const ReferenceSeries& s, const PackedFactors& xFactors, bool fine,
+               QuantityProducts& p, int group, int panel) {
+    const int rows = std::min(xFactors.rows - group * kGroupRows, kGroupRows);
+    const int firstColumn = FirstY(s, fine) + panel * kPanelColumns;
+    const int columns = std::min(PointsY(s, fine) - panel * kPanelColumns, kPanelColumns);
+    std::array<double, static_cast<std::size_t>(kGroupRows) * kPanelColumns> values;
+    MultiplyPanel(xFactors.block(group * kGroupRows / kRows), rows, xFactors.terms, p.tSources,
+                  firstColumn, firstColumn + columns, values.data(), kPanelColumns);
+    const int panels = MostPanels(s);
+    for (int r = 0; r < rows; ++r) {
+        const std::span<const double> row(
+            values.data() + static_cast<std::size_t>(r) * kPanelColumns,
+            static_cast<std::size_t>(columns));
+        double largest = -1;  // none yet
+        for (const double v : row) largest = std::max(largest, std::fabs(v));
+        const int point = (fine ? s.coarseX : 0) + group * kGroupRows + r;
+        const auto i = static_cast<std::size_t>(point);
+        p.panelLargest[i * panels + panel] = largest;
+        if (panel == 0) p.first[i] = std::fabs(row.front());
     }
 }
 
@@ -487,7 +677,7 @@ void Judge(CheckValue& v, const char* noConvergence) {
     v.NoConvergence = v.Flag ? noConvergence : "";
 }
 
-// The support forces of the reference series summed with `terms` terms each way: the reactions
+// The support forces of the reference series summed with K + c by L + c terms: the reactions
 // along every edge at the points of both grids, the edge totals and the corner forces, in the
 // formulas of ComputeSupportForces.
 struct SupportReference {
@@ -496,79 +686,93 @@ struct SupportReference {
     std::array<double, 4> corners{};
 };
 
-// The load coefficients of up to `termsX` × `termsY` terms, and the sines of both grids, for the
-// reference of the support forces at several counts.
-struct SupportSeries {
-    int termsX = 0, termsY = 0;
-    Table load;  // termsX by termsY
-    // Of every term (k, l) with a load, termsX by termsY: the parts of the reactions along x and
-    // along y and D·W·α·β of the corner forces (unset where there is no load).
-    Table a, b, twist;
-    const TrigTable* x = nullptr;  // the reference's tables, which hold the terms beyond its own
-    const TrigTable* y = nullptr;
-    double mue = 0, lx = 0, ly = 0;
+// The reference's support forces at the counts K + c by L + c for c = 0 .. kSupportExtraTerms.
+// Along x = 0 and x = lx the reaction is Σ_l sin(βy)·(Σ_k a_kl), along y = 0 and y = ly
+// Σ_k sin(αx)·(Σ_l b_kl); the far edges with (−1)^(k+1) and (−1)^(l+1). The inner sums of a
+// count are the running sums of the largest count where it reaches its own last term, so one
+// pass sums all counts, cut by l for the sums over k and by k for the sums over l.
+struct SupportSums {
+    static constexpr std::size_t kCounts = kSupportExtraTerms + 1;
+    std::array<std::array<std::vector<double>, 4>, kCounts> weights;  // [count][Edge], from 1
+    std::array<SupportReference, kCounts> refs;
 };
 
-SupportSeries MakeSupportSeries(const PlateResults& res, const ReferenceSeries& reference,
-                                Workers& workers) {
-    const PlateProblem& pr = res.SolvedInput;
-    SupportSeries s;
-    s.termsX = reference.termsX + kSupportExtraTerms;
-    s.termsY = reference.termsY + kSupportExtraTerms;
-    s.x = &reference.x;
-    s.y = &reference.y;
-    s.mue = pr.mue;
-    s.lx = pr.lx;
-    s.ly = pr.ly;
-    const std::vector<SeparableLoad> loads = SeparateLoads(pr, s.termsX, s.termsY, true);
-    const std::size_t size = static_cast<std::size_t>(s.termsX) * s.termsY;
-    s.load = Table(size);
-    s.a = Table(size);
-    s.b = Table(size);
-    s.twist = Table(size);
-    const double mue = s.mue, lx = s.lx, ly = s.ly;
-    workers.Run(s.termsX, [&](int row) {
-        const int k = row + 1;
-        const double k2 = static_cast<double>(k) * k / (lx * lx);
-        const double alpha = k * kSeriesPi / lx;
-        for (int l = 1; l <= s.termsY; ++l) {
-            const std::size_t at = static_cast<std::size_t>(row) * s.termsY + (l - 1);
-            const double p = LoadCoefficient(loads, k, l);
-            s.load[at] = p;
-            if (p == 0) continue;
-            const double l2 = static_cast<double>(l) * l / (ly * ly);
-            const double beta = l * kSeriesPi / ly;
-            const double DW = p / kPi4 / ((k2 + l2) * (k2 + l2));  // D·W
-            s.a[at] = DW * alpha * (alpha * alpha + (2.0 - mue) * beta * beta);
-            s.b[at] = DW * beta * (beta * beta + (2.0 - mue) * alpha * alpha);
-            s.twist[at] = DW * alpha * beta;
-        }
-    });
-    return s;
+constexpr int kSupportChunk = 64;  // the l or the k of one task of the inner sums
+
+void PrepareSupportSums(const ReferenceSeries& s, SupportSums& sums) {
+    for (std::size_t c = 0; c < SupportSums::kCounts; ++c) {
+        const auto termsX = static_cast<std::size_t>(s.termsX) + c;
+        const auto termsY = static_cast<std::size_t>(s.termsY) + c;
+        sums.weights[c][static_cast<std::size_t>(Edge::x0)].resize(termsY);
+        sums.weights[c][static_cast<std::size_t>(Edge::x1)].resize(termsY);
+        sums.weights[c][static_cast<std::size_t>(Edge::y0)].resize(termsX);
+        sums.weights[c][static_cast<std::size_t>(Edge::y1)].resize(termsX);
+    }
 }
 
-double Alternating(int n) { return n % 2 == 0 ? 1.0 : -1.0; }
+// Σ_k a_kl and Σ_k −(−1)^k·a_kl, in the order of k, for the l of chunk `chunk`.
+void SumOverK(const ReferenceSeries& s, SupportSums& sums, int chunk) {
+    const int firstL = 1 + chunk * kSupportChunk;
+    const int lastL = std::min(firstL + kSupportChunk, s.stride + 1);
+    std::array<double, kSupportChunk> nearY{}, farY{};
+    for (int k = 1; k <= s.termsX + kSupportExtraTerms; ++k) {
+        const double signK = Alternating(k);
+        for (int l = firstL; l < lastL; ++l) {
+            const std::size_t at = s.at(k, l);
+            if (s.load[at] == 0) continue;
+            const double a = s.a[at];
+            nearY[static_cast<std::size_t>(l - firstL)] += a;
+            farY[static_cast<std::size_t>(l - firstL)] -= signK * a;
+        }
+        const int count = k - s.termsX;  // the count whose sums over k end at this k
+        if (count < 0) continue;
+        auto& weights = sums.weights[static_cast<std::size_t>(count)];
+        for (int l = firstL; l < lastL && l <= s.termsY + count; ++l) {
+            weights[static_cast<std::size_t>(Edge::x0)][static_cast<std::size_t>(l - 1)] =
+                nearY[static_cast<std::size_t>(l - firstL)];
+            weights[static_cast<std::size_t>(Edge::x1)][static_cast<std::size_t>(l - 1)] =
+                farY[static_cast<std::size_t>(l - firstL)];
+        }
+    }
+}
 
-SupportReference SumSupports(const SupportSeries& s, int termsX, int termsY) {
-    const double mue = s.mue, lx = s.lx, ly = s.ly;
-    // Along x = 0 and x = lx the reaction is Σ_l sin(βy)·(Σ_k a_kl), along y = 0 and y = ly
-    // Σ_k sin(αx)·(Σ_l b_kl); the far edges with (−1)^(k+1) and (−1)^(l+1).
-    std::vector<double> nearY(static_cast<std::size_t>(termsY), 0.0), farY = nearY;
-    std::vector<double> nearX(static_cast<std::size_t>(termsX), 0.0), farX = nearX;
-    SupportReference out;
+// Σ_l b_kl and Σ_l −(−1)^l·b_kl, in the order of l, for the k of chunk `chunk`.
+void SumOverL(const ReferenceSeries& s, SupportSums& sums, int chunk) {
+    const int firstK = 1 + chunk * kSupportChunk;
+    const int lastK = std::min(firstK + kSupportChunk, s.termsX + kSupportExtraTerms + 1);
+    for (int k = firstK; k < lastK; ++k) {
+        double nearX = 0, farX = 0;
+        for (int l = 1; l <= s.stride; ++l) {
+            const std::size_t at = s.at(k, l);
+            if (s.load[at] != 0) {
+                const double b = s.b[at];
+                nearX += b;
+                farX -= Alternating(l) * b;
+            }
+            const int count = l - s.termsY;  // the count whose sums over l end at this l
+            if (count < 0 || k > s.termsX + count) continue;
+            auto& weights = sums.weights[static_cast<std::size_t>(count)];
+            weights[static_cast<std::size_t>(Edge::y0)][static_cast<std::size_t>(k - 1)] = nearX;
+            weights[static_cast<std::size_t>(Edge::y1)][static_cast<std::size_t>(k - 1)] = farX;
+        }
+    }
+}
+
+// The edge totals and the corner forces of count c: running totals over every term in the order
+// of k, then l, each a chain of its own (cheap beside the products, so one task a count).
+void SumTotals(const ReferenceSeries& s, SupportSums& sums, int count) {
+    const int termsX = s.termsX + count, termsY = s.termsY + count;
+    SupportReference& out = sums.refs[static_cast<std::size_t>(count)];
     double twist[4] = {0, 0, 0, 0};
     for (int k = 1; k <= termsX; ++k) {
-        const double alpha = k * kSeriesPi / lx, signK = Alternating(k);
+        const double signK = Alternating(k);
+        const double spanX = s.spanX[static_cast<std::size_t>(k - 1)];
         for (int l = 1; l <= termsY; ++l) {
-            const std::size_t at = static_cast<std::size_t>(k - 1) * s.termsY + (l - 1);
+            const std::size_t at = s.at(k, l);
             if (s.load[at] == 0) continue;
-            const double beta = l * kSeriesPi / ly, signL = Alternating(l);
+            const double signL = Alternating(l);
+            const double spanY = s.spanY[static_cast<std::size_t>(l - 1)];
             const double a = s.a[at], b = s.b[at];
-            nearY[static_cast<std::size_t>(l - 1)] += a;
-            farY[static_cast<std::size_t>(l - 1)] -= signK * a;
-            nearX[static_cast<std::size_t>(k - 1)] += b;
-            farX[static_cast<std::size_t>(k - 1)] -= signL * b;
-            const double spanY = (1.0 - signL) / beta, spanX = (1.0 - signK) / alpha;
             out.totals[static_cast<std::size_t>(Edge::x0)] += a * spanY;
             out.totals[static_cast<std::size_t>(Edge::x1)] -= signK * a * spanY;
             out.totals[static_cast<std::size_t>(Edge::y0)] += b * spanX;
@@ -582,21 +786,24 @@ SupportReference SumSupports(const SupportSeries& s, int termsX, int termsY) {
     }
     for (Corner c : kCorners) {
         out.corners[static_cast<std::size_t>(c)] =
-            2.0 * (1.0 - mue) * twist[static_cast<std::size_t>(c)];
+            2.0 * (1.0 - s.mue) * twist[static_cast<std::size_t>(c)];
     }
-    const auto along = [](const TrigTable& table, int terms, const std::vector<double>& weights) {
-        std::vector<double> values(static_cast<std::size_t>(table.points), 0.0);
-        for (int n = 1; n <= terms; ++n) {
-            AddScaled(table.points, weights[static_cast<std::size_t>(n - 1)], table.row(kSin, n),
-                      values.data());
-        }
-        return values;
-    };
-    out.reactions[static_cast<std::size_t>(Edge::x0)] = along(*s.y, termsY, nearY);
-    out.reactions[static_cast<std::size_t>(Edge::x1)] = along(*s.y, termsY, farY);
-    out.reactions[static_cast<std::size_t>(Edge::y0)] = along(*s.x, termsX, nearX);
-    out.reactions[static_cast<std::size_t>(Edge::y1)] = along(*s.x, termsX, farX);
-    return out;
+}
+
+// The reaction along `edge` at count c: its weights times the sines at the points of both grids.
+void SumReaction(const ReferenceSeries& s, SupportSums& sums, int count, Edge edge) {
+    const bool alongY = edge == Edge::x0 || edge == Edge::x1;
+    const TrigTable& table = alongY ? s.y : s.x;
+    const int terms = (alongY ? s.termsY : s.termsX) + count;
+    const std::vector<double>& weights =
+        sums.weights[static_cast<std::size_t>(count)][static_cast<std::size_t>(edge)];
+    std::vector<double> values(static_cast<std::size_t>(table.points), 0.0);
+    for (int n = 1; n <= terms; ++n) {
+        AddScaled(table.points, weights[static_cast<std::size_t>(n - 1)], table.row(kSin, n),
+                  values.data());
+    }
+    sums.refs[static_cast<std::size_t>(count)].reactions[static_cast<std::size_t>(edge)] =
+        std::move(values);
 }
 
 // One support check's values in a reference: on the solution's grid and on the finer one, and
@@ -666,43 +873,12 @@ double Relative(double change, double value, double scale) {
 }
 
 // The support forces against the reference summed with its own count and with one and two terms
-// more: where the reference itself moves with a term, the series has no limit there.
-void CheckSupports(const PlateResults& res, const ReferenceSeries& reference, CheckValues& out,
-                   Workers& workers) {
-    const SupportSeries series = MakeSupportSeries(res, reference, workers);
-    // The three sums of the reference and the solution's own forces side by side.
-    std::array<SupportReference, kSupportExtraTerms + 1> refs;
-    SupportForces solved;
-    workers.Run(static_cast<int>(refs.size()) + 1, [&](int task) {
-        const auto which = static_cast<std::size_t>(task);
-        if (which < refs.size()) {
-            refs[which] =
-                SumSupports(series, out.ReferenceTermsX + task, out.ReferenceTermsY + task);
-        } else {
-            solved = ComputeSupportForces(res);
-        }
-    });
-    // Under point and line loads the solved support forces are the single series': its own
-    // reference has twice its terms, on both grids, and the double series' stands beside it.
-    const bool single = SupportsFromSingleSeries(res);
-    SupportReference singleReference;
-    if (single) {
-        const PlateProblem& pr = res.SolvedInput;
-        SupportForces coarse = solved, fine = solved;
-        const float fineDx = static_cast<float>(pr.lx / static_cast<float>(out.FineNzx - 1));
-        const float fineDy = static_cast<float>(pr.ly / static_cast<float>(out.FineNzy - 1));
-        SingleSeriesSupports(pr, res.dx, res.dy, res.nzx, res.nzy, coarse, 2);
-        SingleSeriesSupports(pr, fineDx, fineDy, out.FineNzx, out.FineNzy, fine, 2);
-        for (Edge e : kEdges) {
-            std::vector<double>& r = singleReference.reactions[static_cast<std::size_t>(e)];
-            r = coarse.reaction(e);
-            r.insert(r.end(), fine.reaction(e).begin(), fine.reaction(e).end());
-            singleReference.totals[static_cast<std::size_t>(e)] = coarse.total(e);
-        }
-        for (Corner c : kCorners) {
-            singleReference.corners[static_cast<std::size_t>(c)] = coarse.corner(c);
-        }
-    }
+// more: where the reference itself moves with a term, the series has no limit there. Under point
+// and line loads the solved support forces are the single series': its own reference
+// (`singleReference`) has twice its terms, on both grids, and the double series' stands beside it.
+void JudgeSupports(const PlateResults& res, const SupportSums& sums, const SupportForces& solved,
+                   const SupportReference* singleReference, CheckValues& out) {
+    const auto& refs = sums.refs;
     for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
         const SupportCheck& check = kSupportChecks[k];
         const int coarsePoints = RunsAlongY(check.OnEdge) ? res.nzy : res.nzx;
@@ -722,8 +898,8 @@ void CheckSupports(const PlateResults& res, const ReferenceSeries& reference, Ch
         v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
                  v.ReferenceSpread > kCheckTolerance;
         v.NoConvergence = v.Flag ? SupportNoConvergence(res.SolvedInput, check) : "";
-        if (single) {
-            const SupportFigures own = FiguresOf(singleReference, check, coarsePoints);
+        if (singleReference != nullptr) {
+            const SupportFigures own = FiguresOf(*singleReference, check, coarsePoints);
             v.SingleSeries = true;
             v.DoubleSeries = ref.coarse;
             v.MoreTerms = own.coarse;
@@ -739,6 +915,20 @@ void CheckSupports(const PlateResults& res, const ReferenceSeries& reference, Ch
             v.NoConvergence = v.Flag ? SupportNoConvergence(res.SolvedInput, check, true) : "";
         }
     }
+}
+
+// The single series' own reference of the support forces: its reactions on the solution's grid
+// (`coarse`) and on the finer one, its totals and corner forces on the solution's.
+SupportReference SingleSeriesReference(const SupportForces& coarse, const SupportForces& fine) {
+    SupportReference reference;
+    for (Edge e : kEdges) {
+        std::vector<double>& r = reference.reactions[static_cast<std::size_t>(e)];
+        r = coarse.reaction(e);
+        r.insert(r.end(), fine.reaction(e).begin(), fine.reaction(e).end());
+        reference.totals[static_cast<std::size_t>(e)] = coarse.total(e);
+    }
+    for (Corner c : kCorners) reference.corners[static_cast<std::size_t>(c)] = coarse.corner(c);
+    return reference;
 }
 
 }  // namespace
@@ -849,33 +1039,185 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     out.ReferenceTermsY = ReferenceTerms(res.ny);
     out.FineNzx = FinePoints(res.nzx);
     out.FineNzy = FinePoints(res.nzy);
-    const ReferenceSeries series = MakeReferenceSeries(res, out, workers);
+    const PlateProblem& pr = res.SolvedInput;
 
-    Table T(static_cast<std::size_t>(series.termsX) * series.y.points);
-    Table F(static_cast<std::size_t>(series.x.points) * series.y.points);
-    std::vector<double> rowMax(static_cast<std::size_t>(series.x.points));
-    const auto fineRows = rowMax.begin() + series.coarseX;
+    // Three steps of work: the tables by rows; the products over y with the solution's support
+    // forces and the reference's sums of them; the products over x with the reactions. Each
+    // step's tasks are handed out together, so that no step waits on a short one's last task.
+    // Before them the pages of the first tables are touched, after them the rest given back.
+    ReferenceSeries s = PrepareReference(res, out);
+    std::vector<std::pair<LargeBuffer*, std::size_t>> touches;
+    Tasks touch;
+    AddTouches(workers, touch, touches,
+               {&s.load, &s.W, &s.a, &s.b, &s.twist, &s.x.values[kSin], &s.x.values[kCos],
+                &s.y.values[kSin], &s.y.values[kCos]});
+    touch.Run(workers);
+    Tasks tables;
+    tables.Add(s.termsX + kSupportExtraTerms, [&](int row) { FillLoadRow(s, row); });
+    tables.Add(s.x.terms, [&](int row) { s.x.fill(row, s.lx); });
+    tables.Add(s.y.terms, [&](int row) { s.y.fill(row, s.ly); });
+    tables.Run(workers);
+    ListUsed(s);
+
+    const int usedRows = static_cast<int>(s.usedRows.size());
+    const int ny = s.y.points, xCount = s.x.points;
+    std::array<QuantityProducts, kCheckedQuantities.size()> products;
+    for (std::size_t which = 0; which < products.size(); ++which) {
+        QuantityProducts& p = products[which];
+        p.q = kCheckedQuantities[which];
+        p.T = Table(static_cast<std::size_t>(usedRows) * ny);
+        const Trig trig = TrigOf(Describe(p.q).seriesY);
+        for (const int l : s.usedColumns) p.ySources.push_back(s.y.row(trig, l));
+        for (int u = 0; u < usedRows; ++u) {
+            p.tSources.push_back(p.T.data() + static_cast<std::size_t>(u) * ny);
+        }
+        p.panelLargest.resize(static_cast<std::size_t>(xCount) * MostPanels(s));
+        p.first.resize(static_cast<std::size_t>(xCount));
+    }
+    // The x rows of both grids, packed once for every quantity that takes their sine or cosine:
+    // [trig][grid].
+    std::array<std::array<std::optional<PackedFactors>, 2>, 2> xFactors;
+    for (const Quantity q : kCheckedQuantities) {
+        for (const bool fine : {false, true}) {
+            auto& factors = xFactors[TrigOf(Describe(q).seriesX)][fine ? 1 : 0];
+            if (!factors) factors.emplace(fine ? xCount - s.coarseX : s.coarseX, usedRows);
+        }
+    }
+
+    SupportForces solved;
+    SupportSums sums;
+    PrepareSupportSums(s, sums);
+    Tasks overY;
+    overY.Add(1, [&](int) { solved = ComputeSupportForces(res); });
+    overY.Add(static_cast<int>(SupportSums::kCounts),
+              [&](int count) { SumTotals(s, sums, count); });
+    std::vector<Table*> written;
+    written.reserve(products.size() + 4);
+    for (QuantityProducts& p : products) written.push_back(&p.T);
+    for (auto& byGrid : xFactors) {
+        for (auto& factors : byGrid) {
+            if (factors) written.push_back(&factors->values);
+        }
+    }
+    AddTouches(workers, overY, touches, written);
+    // By group first, so that the last groups, the smaller ones, come last.
+    const int groups = GroupsOf(usedRows);
+    const auto quantities = static_cast<int>(products.size());
+    overY.Add(groups * quantities, [&](int task) {
+        const int group = task / quantities, first = group * kGroupRows;
+        SumOverY(s, products[static_cast<std::size_t>(task % quantities)], first,
+                 std::min(kGroupRows, usedRows - first));
+    });
+    for (const Trig trig : {kSin, kCos}) {
+        for (const bool fine : {false, true}) {
+            if (auto& factors = xFactors[trig][fine ? 1 : 0]) {
+                overY.Add(factors->blocks(),
+                          [&, trig, fine](int block) { PackX(s, trig, fine, *factors, block); });
+            }
+        }
+    }
+    const int chunksY = (s.stride + kSupportChunk - 1) / kSupportChunk;
+    const int chunksX = (s.termsX + kSupportExtraTerms + kSupportChunk - 1) / kSupportChunk;
+    overY.Add(chunksY, [&](int chunk) { SumOverK(s, sums, chunk); });
+    overY.Add(chunksX, [&](int chunk) { SumOverL(s, sums, chunk); });
+    overY.Run(workers);
+
+    Tasks overX;
+    // The tables of the steps before are given back beside the work of this one.
+    for (Table* table : {&s.load, &s.W, &s.a, &s.b, &s.twist}) {
+        overX.Add(1, [table](int) { *table = Table(); });
+    }
+    // Under point and line loads the solved support forces are the single series', and so are
+    // the shear forces' values beside those the double series cannot sum; they are summed here
+    // for every such quantity and kept where its check value is flagged.
+    const bool single = SupportsFromSingleSeries(res);
+    SupportForces singleCoarse = solved, singleFine = solved;
+    if (single) {
+        overX.Add(1, [&](int) {
+            SingleSeriesSupports(pr, res.dx, res.dy, res.nzx, res.nzy, singleCoarse, 2);
+        });
+        overX.Add(1, [&](int) {
+            const float fineDx = static_cast<float>(pr.lx / static_cast<float>(out.FineNzx - 1));
+            const float fineDy = static_cast<float>(pr.ly / static_cast<float>(out.FineNzy - 1));
+            SingleSeriesSupports(pr, fineDx, fineDy, out.FineNzx, out.FineNzy, singleFine, 2);
+        });
+    }
+    std::array<double, kCheckedQuantities.size()> singleShear{};
+    for (std::size_t which = 0; which < products.size(); ++which) {
+        const Quantity q = kCheckedQuantities[which];
+        const bool shear = q == quantity::qx || q == quantity::qy;
+        if (!single || !shear || *NoConvergence(pr, q) == '\0') continue;
+        overX.Add(1, [&, q, which](int) {
+            const QuantityMaximum& m = res.maximum(q);
+            singleShear[which] = std::fabs(SingleSeriesShear(
+                pr, q, OutputCoordinate(res.dx, m.XIndex), OutputCoordinate(res.dy, m.YIndex)));
+        });
+    }
+    struct Panel {
+        std::size_t which;
+        bool fine;
+        int group, panel;
+    };
+    std::vector<Panel> panels;
+    for (std::size_t which = 0; which < products.size(); ++which) {
+        for (const bool fine : {false, true}) {
+            const int xPoints = fine ? xCount - s.coarseX : s.coarseX;
+            for (int group = 0; group < GroupsOf(xPoints); ++group) {
+                for (int panel = 0; panel < PanelsOf(PointsY(s, fine)); ++panel) {
+                    panels.push_back({which, fine, group, panel});
+                }
+            }
+        }
+    }
+    overX.Add(static_cast<int>(panels.size()), [&](int task) {
+        const Panel& at = panels[static_cast<std::size_t>(task)];
+        QuantityProducts& p = products[at.which];
+        const PackedFactors& factors = *xFactors[TrigOf(Describe(p.q).seriesX)][at.fine ? 1 : 0];
+        RowMaxima(s, factors, at.fine, p, at.group, at.panel);
+    });
+    overX.Add(static_cast<int>(SupportSums::kCounts * kEdges.size()), [&](int task) {
+        SumReaction(s, sums, task / static_cast<int>(kEdges.size()),
+                    kEdges[static_cast<std::size_t>(task) % kEdges.size()]);
+    });
+    overX.Run(workers);
+    // And the rest of them likewise, rather than one after another on the way out.
+    Tasks release;
+    for (QuantityProducts& p : products) release.Add(1, [&p](int) { p.T = Table(); });
+    for (auto& byGrid : xFactors) {
+        for (auto& factors : byGrid) release.Add(1, [&factors](int) { factors.reset(); });
+    }
+    for (TrigTable* table : {&s.x, &s.y}) {
+        for (Table& values : table->values) release.Add(1, [&values](int) { values = Table(); });
+    }
+    release.Run(workers);
+
+    const int mostPanels = MostPanels(s);
+    std::vector<double> rowMax(static_cast<std::size_t>(xCount));
+    const auto fineRows = rowMax.begin() + s.coarseX;
     for (std::size_t which = 0; which < kCheckedQuantities.size(); ++which) {
         const Quantity q = kCheckedQuantities[which];
-        SumOverY(series, q, workers, T);
-        RowMaxima(series, q, T, workers, F, rowMax);
+        const QuantityProducts& p = products[which];
+        for (int i = 0; i < xCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const double* largest = p.panelLargest.data() + at * mostPanels;
+            const int count = PanelsOf(PointsY(s, i >= s.coarseX));
+            rowMax[at] =
+                std::isnan(p.first[at]) ? p.first[at] : *std::max_element(largest, largest + count);
+        }
         CheckValue& v = out.Values[which];
         v.Solved = std::fabs(res.maximum(q).Value);
         v.MoreTerms = *std::max_element(rowMax.begin(), fineRows);
         v.FinerGrid = *std::max_element(fineRows, rowMax.end());
-        Judge(v, NoConvergence(res.SolvedInput, q));
-        // The shear forces the double series cannot sum under a point or line load: the single
-        // series' value at the same place beside it.
+        Judge(v, NoConvergence(pr, q));
         const bool shear = q == quantity::qx || q == quantity::qy;
-        if (shear && *v.NoConvergence != '\0' && SupportsFromSingleSeries(res)) {
-            const QuantityMaximum& m = res.maximum(q);
+        if (shear && *v.NoConvergence != '\0' && single) {
             v.HasSingleSeriesValue = true;
-            v.SingleSeriesValue =
-                std::fabs(SingleSeriesShear(res.SolvedInput, q, OutputCoordinate(res.dx, m.XIndex),
-                                            OutputCoordinate(res.dy, m.YIndex)));
+            v.SingleSeriesValue = singleShear[which];
         }
     }
-    CheckSupports(res, series, out, workers);
+    const SupportReference singleReference =
+        single ? SingleSeriesReference(singleCoarse, singleFine) : SupportReference{};
+    JudgeSupports(res, sums, solved, single ? &singleReference : nullptr, out);
     return out;
 }
 

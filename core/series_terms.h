@@ -9,12 +9,12 @@
 namespace tavik {
 
 /// The factor of term (k, l) of series quantity q (w .. qy) with deflection coefficient W: all but
-/// its sine or cosine in x and y, with the sign the solution sums it with (mxy subtracts).
-inline double SeriesTermFactor(Quantity q, int k, int l, double lx, double ly, double D, double mue,
-                               double W) {
+/// its sine or cosine in x and y, with the sign the solution sums it with (mxy subtracts). `k2` and
+/// `l2` are k²/lx² and l²/ly² as the other overload forms them, for a caller that keeps them by k
+/// and by l.
+inline double SeriesTermFactor(Quantity q, int k, int l, double k2, double l2, double lx, double ly,
+                               double D, double mue, double W) {
     constexpr double kPi2 = kSeriesPi * kSeriesPi, kPi3 = kPi2 * kSeriesPi;
-    const double k2 = static_cast<double>(k) * k / (lx * lx);
-    const double l2 = static_cast<double>(l) * l / (ly * ly);
     switch (q) {
         case quantity::w:
             return W;
@@ -29,6 +29,13 @@ inline double SeriesTermFactor(Quantity q, int k, int l, double lx, double ly, d
         default:
             return kPi3 * D * W * (k2 + l2) * l / ly;
     }
+}
+
+inline double SeriesTermFactor(Quantity q, int k, int l, double lx, double ly, double D, double mue,
+                               double W) {
+    const double k2 = static_cast<double>(k) * k / (lx * lx);
+    const double l2 = static_cast<double>(l) * l / (ly * ly);
+    return SeriesTermFactor(q, k, l, k2, l2, lx, ly, D, mue, W);
 }
 
 }  // namespace tavik

@@ -3,9 +3,12 @@
 // problem, and results that do not depend on the thread count.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/check_values.h"
@@ -117,7 +120,8 @@ TEST(CheckValues, DoNotDependOnTheThreadCount) {
 
 // Every figure alike, bit for bit, whatever the threads and however the rows and columns of the
 // products fall into blocks: counts that leave remainders everywhere, a centred patch whose even
-// terms vanish (rows and columns of the products left out) and a point load.
+// terms vanish (rows and columns of the products left out), a point load, and loads of every kind
+// together, whose support forces and shear forces come from the single series beside the double.
 TEST(CheckValues, EveryFigureIsTheSameOnAnyNumberOfThreads) {
     struct Case {
         const char* name;
@@ -131,11 +135,28 @@ TEST(CheckValues, EveryFigureIsTheSameOnAnyNumberOfThreads) {
              p.FurtherLoads.push_back(testing::PointLoad(20, 7, 3));
              p.nzx = 7, p.nzy = 5;
          }},
+        {"several loads",
+         [](PlateProblem& p) {
+             p.nx = 37, p.ny = 23, p.nzx = 19, p.nzy = 27;
+             p.FurtherLoads.push_back(testing::PointLoad(20, 2, 3));
+             p.FurtherLoads.push_back(testing::LineLoad(LineDirection::Y, 5, 4, 2, 6.5F));
+             p.FurtherLoads.push_back(testing::PatchLoad(3, 1, 0.5F, 7.5F, 2));
+         }},
     };
-    const auto same = [](const CheckValue& a, const CheckValue& b) {
-        return a.Solved == b.Solved && a.MoreTerms == b.MoreTerms && a.FinerGrid == b.FinerGrid &&
-               a.TermsChange == b.TermsChange && a.GridChange == b.GridChange &&
-               a.ReferenceSpread == b.ReferenceSpread && a.Flag == b.Flag;
+    // Bit for bit: a NaN (the single series' shear at a point load) is alike too.
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const auto same = [&](const CheckValue& a, const CheckValue& b) {
+        return bits(a.Solved) == bits(b.Solved) && bits(a.MoreTerms) == bits(b.MoreTerms) &&
+               bits(a.FinerGrid) == bits(b.FinerGrid) &&
+               bits(a.TermsChange) == bits(b.TermsChange) &&
+               bits(a.GridChange) == bits(b.GridChange) &&
+               bits(a.ReferenceSpread) == bits(b.ReferenceSpread) && a.Flag == b.Flag &&
+               std::string_view(a.NoConvergence) == b.NoConvergence &&
+               a.SingleSeries == b.SingleSeries && bits(a.DoubleSeries) == bits(b.DoubleSeries) &&
+               bits(a.SeriesChange) == bits(b.SeriesChange) &&
+               std::string_view(a.DoubleSeriesNoConvergence) == b.DoubleSeriesNoConvergence &&
+               a.HasSingleSeriesValue == b.HasSingleSeriesValue &&
+               bits(a.SingleSeriesValue) == bits(b.SingleSeriesValue);
     };
     for (const Case& c : cases) {
         const SolvedDefaults s(c.change);
