@@ -32,6 +32,7 @@
 #include "core/navier.h"
 #include "core/series_terms.h"
 #include "core/single_series_reactions.h"
+#include "core/solve.h"
 #include "core/supports.h"
 #include "platform/cpu_count.h"
 #include "platform/large_buffer.h"
@@ -381,8 +382,9 @@ std::vector<float> GridPoints(float side, int count) {
 }
 
 // Under a point load the moments and shear forces are infinite at the load, under a line load
-// the shear forces jump across it: there the series converges to no maximum.
-const char* NoConvergence(const PlateProblem& p, Quantity q) {
+// the shear forces jump across it: there the series converges to no maximum, nor does the
+// general method's basis as it is refined (`series` false).
+const char* NoConvergence(const PlateProblem& p, Quantity q, bool series = true) {
     // A load on a supported edge goes straight into the support and has no series.
     const bool point = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
         return load.Kind == LoadKind::Point && load.P != 0 && !SupportedEdgeOf(load, p);
@@ -391,11 +393,17 @@ const char* NoConvergence(const PlateProblem& p, Quantity q) {
         return load.Kind == LoadKind::Line && load.q != 0 && load.HalfLength > 0 &&
                !SupportedEdgeOf(load, p);
     });
-    if (point && q != quantity::w)
-        return Translate("core", "unter einer Einzellast konvergiert die Reihe nicht");
+    if (point && q != quantity::w) {
+        return series ? Translate("core", "unter einer Einzellast konvergiert die Reihe nicht")
+                      : Translate("core", "unter einer Einzellast konvergiert das Verfahren nicht");
+    }
     if (line && (q == quantity::qx || q == quantity::qy)) {
-        return Translate("core",
-                         "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht");
+        return series
+                   ? Translate("core",
+                               "unter einer Linienlast konvergiert die Reihe der Querkräfte nicht")
+                   : Translate("core",
+                               "unter einer Linienlast konvergiert das Verfahren für die "
+                               "Querkräfte nicht");
     }
     return "";
 }
@@ -406,15 +414,20 @@ const char* NoConvergence(const PlateProblem& p, Quantity q) {
 // bound, as the logarithm of the count.
 // The single series converges opposite a point load (`singleSeries`), not at such an end.
 const char* SupportNoConvergence(const PlateProblem& p, const SupportCheck& check,
-                                 bool singleSeries = false) {
+                                 bool singleSeries = false, bool series = true) {
     if (!AtOutputPoints(check)) return "";
     const auto carried = [&](const FurtherLoad& load) { return !SupportedEdgeOf(load, p); };
     const bool point = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
         return load.Kind == LoadKind::Point && load.P != 0 && carried(load);
     });
-    if (point && !singleSeries)
-        return Translate(
-            "core", "gegenüber einer Einzellast konvergiert die Reihe der Auflagerkraft nicht");
+    if (point && !singleSeries) {
+        return series ? Translate("core",
+                                  "gegenüber einer Einzellast konvergiert die Reihe der "
+                                  "Auflagerkraft nicht")
+                      : Translate("core",
+                                  "gegenüber einer Einzellast konvergiert das Verfahren für die "
+                                  "Auflagerkraft nicht");
+    }
     const bool lineEndsHere = std::ranges::any_of(p.FurtherLoads, [&](const FurtherLoad& load) {
         if (load.Kind != LoadKind::Line || load.q == 0 || !(load.HalfLength > 0) ||
             !carried(load)) {
@@ -430,10 +443,12 @@ const char* SupportNoConvergence(const PlateProblem& p, const SupportCheck& chec
         return std::fabs(end - (far ? side : 0.0)) <= kEdgeSlack * side;
     });
     if (lineEndsHere) {
-        return Translate(
-            "core",
-            "am Ende einer Linienlast auf dem Rand konvergiert die Reihe der Auflagerkraft "
-            "nicht");
+        return series ? Translate("core",
+                                  "am Ende einer Linienlast auf dem Rand konvergiert die Reihe "
+                                  "der Auflagerkraft nicht")
+                      : Translate("core",
+                                  "am Ende einer Linienlast auf dem Rand konvergiert das "
+                                  "Verfahren für die Auflagerkraft nicht");
     }
     return "";
 }
@@ -1019,16 +1034,19 @@ CheckValues ComputeCheckValues(const PlateResults& res, int threads) {
     if (res.EdgeSolution) {
         // The edge path judges by the same rule; the loads' reasons are added here.
         CheckValues out = EdgeCaseCheckValues(res, threads);
+        // The single series' reasons name the series; the general method has none.
+        const bool series = MethodFor(res.SolvedInput.Edges) != PlateMethod::General;
         for (std::size_t k = 0; k < kCheckedQuantities.size(); ++k) {
             CheckValue& v = out.Values[k];
             if (v.Flag && *v.NoConvergence == '\0') {
-                v.NoConvergence = NoConvergence(res.SolvedInput, kCheckedQuantities[k]);
+                v.NoConvergence = NoConvergence(res.SolvedInput, kCheckedQuantities[k], series);
             }
         }
         for (std::size_t k = 0; k < kSupportChecks.size(); ++k) {
             CheckValue& v = out.Supports[k];
             if (v.Flag && *v.NoConvergence == '\0') {
-                v.NoConvergence = SupportNoConvergence(res.SolvedInput, kSupportChecks[k]);
+                v.NoConvergence =
+                    SupportNoConvergence(res.SolvedInput, kSupportChecks[k], false, series);
             }
         }
         return out;

@@ -1058,6 +1058,22 @@ Output:
         <source> Felder</source>
         <translation> spans</translation>
     </message>
+    <message>
+        <source>unter einer Einzellast konvergiert das Verfahren nicht</source>
+        <translation>under a point load the method does not converge</translation>
+    </message>
+    <message>
+        <source>unter einer Linienlast konvergiert das Verfahren für die Querkräfte nicht</source>
+        <translation>under a line load the method does not converge for the shear forces</translation>
+    </message>
+    <message>
+        <source>gegenüber einer Einzellast konvergiert das Verfahren für die Auflagerkraft nicht</source>
+        <translation>opposite a point load the method does not converge for the support force</translation>
+    </message>
+    <message>
+        <source>am Ende einer Linienlast auf dem Rand konvergiert das Verfahren für die Auflagerkraft nicht</source>
+        <translation>at the end of a line load on the edge the method does not converge for the support force</translation>
+    </message>
 </context>
 <context>
     <name>edges</name>

@@ -8,9 +8,11 @@
 #include <ostream>
 
 #include "core/check_values.h"
+#include "core/edges.h"
 #include "core/load_picture.h"
 #include "core/loads.h"
 #include "core/navier.h"
+#include "core/solve.h"
 #include "core/supports.h"
 #include "defaults.h"
 #include "tests/common/further_loads.h"
@@ -119,6 +121,36 @@ TEST(FurtherLoads, BalanceClosesWithMixedLoads) {
     EXPECT_LT(std::fabs(f.Balance), 1e-3);
     p.nx = p.ny = 60;
     EXPECT_LT(std::fabs(ComputeSupportForces(Solve(p)).Balance), 1e-3);
+}
+
+// On other edges the reason names what cannot converge: the Lévy single series, or the general
+// method, which has no series.
+TEST(FurtherLoads, TheReasonNamesTheMethodThatCannotConverge) {
+    struct Case {
+        const char* edges;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"SSCC", "unter einer Einzellast konvergiert die Reihe nicht"},
+        {"CCCC", "unter einer Einzellast konvergiert das Verfahren nicht"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edges);
+        PlateProblem p = DefaultProblem();
+        p.Edges = *EdgesFromLetters(c.edges);
+        p.FurtherLoads.push_back(PointLoad(10.0f, 5.0f, 4.5f));
+        PlateResults r;
+        QuantityNames names;
+        ASSERT_FALSE(SolvePlate(p, r, names));
+        const CheckValues checks = ComputeCheckValues(r);
+        int flagged = 0;
+        for (Quantity q : {quantity::mx, quantity::my, quantity::qx, quantity::qy}) {
+            if (!checks.of(q).Flag) continue;
+            ++flagged;
+            EXPECT_STREQ(checks.of(q).NoConvergence, c.reason) << q;
+        }
+        EXPECT_GT(flagged, 0);
+    }
 }
 
 TEST(FurtherLoads, PointAndLineLoadsFlagTheQuantitiesWhoseSeriesCannotConverge) {
