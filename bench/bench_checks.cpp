@@ -35,7 +35,8 @@ const tavik::PlateResults& LargestSolution() {
 
 constexpr double kOneThreadGoalMilliseconds = 450;
 constexpr double kEfficiencyGoal = 0.8;
-// The one-thread time of this run, which the efficiency of the others is taken against.
+// The least one-thread time of this run's repetitions, which the efficiency of the others is taken
+// against: a slow one-thread run, on a host with other work, would flatter them.
 double oneThreadMilliseconds = 0;
 
 void CheckValuesLargest(benchmark::State& state) {
@@ -48,7 +49,9 @@ void CheckValuesLargest(benchmark::State& state) {
             .count() /
         static_cast<double>(state.iterations());
     if (threads == 1) {
-        oneThreadMilliseconds = milliseconds;
+        if (oneThreadMilliseconds == 0 || milliseconds < oneThreadMilliseconds) {
+            oneThreadMilliseconds = milliseconds;
+        }
         state.counters["goal_ms"] = kOneThreadGoalMilliseconds;
         state.SetLabel(milliseconds <= kOneThreadGoalMilliseconds ? "goal met" : "goal missed");
         return;
@@ -125,6 +128,7 @@ BENCHMARK(CheckValuesLargest)
     ->Apply(OneTwoAndAllCores)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseRealTime();
 BENCHMARK(ParallelCeiling)
     ->Apply(OneTwoAndAllCores)
