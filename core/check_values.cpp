@@ -864,29 +864,6 @@ SupportFigures FiguresOf(const SupportReference& ref, const SupportCheck& check,
     return f;
 }
 
-double SolvedSupport(const SupportForces& forces, const SupportCheck& check) {
-    switch (check.Kind) {
-        case SupportCheckKind::Largest:
-            return forces.extremes(check.OnEdge).Largest.Value;
-        case SupportCheckKind::Smallest:
-            return forces.extremes(check.OnEdge).Smallest.Value;
-        case SupportCheckKind::Total:
-            return forces.total(check.OnEdge);
-        case SupportCheckKind::Corner:
-            return forces.corner(check.AtCorner);
-    }
-    return 0;
-}
-
-// A support force's change relative to its own magnitude, but to no less than a tenth of the
-// largest of its kind: a force near nought (the reaction at a corner) is judged by the forces
-// beside it, not by its own rounding.
-constexpr double kSmallestShare = 0.1;
-double Relative(double change, double value, double scale) {
-    const double base = std::max(std::fabs(value), kSmallestShare * scale);
-    return base != 0 ? std::fabs(change) / base : 0;
-}
-
 // The support forces against the reference summed with its own count and with one and two terms
 // more: where the reference itself moves with a term, the series has no limit there. Under point
 // and line loads the solved support forces are the single series': its own reference
@@ -902,13 +879,14 @@ void JudgeSupports(const PlateResults& res, const SupportSums& sums, const Suppo
         v.Solved = SolvedSupport(solved, check);
         v.MoreTerms = ref.coarse;
         v.FinerGrid = ref.fine;
-        v.TermsChange = Relative(v.MoreTerms - v.Solved, v.MoreTerms, ref.coarseScale);
-        v.GridChange = Relative(v.FinerGrid - v.MoreTerms, v.FinerGrid, ref.fineScale);
+        v.TermsChange = RelativeSupportChange(v.MoreTerms - v.Solved, v.MoreTerms, ref.coarseScale);
+        v.GridChange = RelativeSupportChange(v.FinerGrid - v.MoreTerms, v.FinerGrid, ref.fineScale);
         for (std::size_t extra = 1; extra < refs.size(); ++extra) {
             const SupportFigures more = FiguresOf(refs[extra], check, coarsePoints);
             v.ReferenceSpread = std::max(
-                {v.ReferenceSpread, Relative(more.coarse - ref.coarse, ref.coarse, ref.coarseScale),
-                 Relative(more.fine - ref.fine, ref.fine, ref.fineScale)});
+                {v.ReferenceSpread,
+                 RelativeSupportChange(more.coarse - ref.coarse, ref.coarse, ref.coarseScale),
+                 RelativeSupportChange(more.fine - ref.fine, ref.fine, ref.fineScale)});
         }
         v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
                  v.ReferenceSpread > kCheckTolerance;
@@ -919,9 +897,12 @@ void JudgeSupports(const PlateResults& res, const SupportSums& sums, const Suppo
             v.DoubleSeries = ref.coarse;
             v.MoreTerms = own.coarse;
             v.FinerGrid = own.fine;
-            v.TermsChange = Relative(v.MoreTerms - v.Solved, v.MoreTerms, own.coarseScale);
-            v.GridChange = Relative(v.FinerGrid - v.MoreTerms, v.FinerGrid, own.fineScale);
-            v.SeriesChange = Relative(v.DoubleSeries - v.MoreTerms, v.MoreTerms, own.coarseScale);
+            v.TermsChange =
+                RelativeSupportChange(v.MoreTerms - v.Solved, v.MoreTerms, own.coarseScale);
+            v.GridChange =
+                RelativeSupportChange(v.FinerGrid - v.MoreTerms, v.FinerGrid, own.fineScale);
+            v.SeriesChange =
+                RelativeSupportChange(v.DoubleSeries - v.MoreTerms, v.MoreTerms, own.coarseScale);
             v.DoubleSeriesNoConvergence = v.SeriesChange > kCheckTolerance || v.Flag
                                               ? SupportNoConvergence(res.SolvedInput, check)
                                               : "";
@@ -947,6 +928,26 @@ SupportReference SingleSeriesReference(const SupportForces& coarse, const Suppor
 }
 
 }  // namespace
+
+double SolvedSupport(const SupportForces& forces, const SupportCheck& check) {
+    switch (check.Kind) {
+        case SupportCheckKind::Largest:
+            return forces.extremes(check.OnEdge).Largest.Value;
+        case SupportCheckKind::Smallest:
+            return forces.extremes(check.OnEdge).Smallest.Value;
+        case SupportCheckKind::Total:
+            return forces.total(check.OnEdge);
+        case SupportCheckKind::Corner:
+            return forces.corner(check.AtCorner);
+    }
+    return 0;
+}
+
+double RelativeSupportChange(double change, double value, double scale) {
+    constexpr double kSmallestShare = 0.1;
+    const double base = std::max(std::fabs(value), kSmallestShare * scale);
+    return base != 0 ? std::fabs(change) / base : 0;
+}
 
 std::string SupportCheckKey(const SupportCheck& check) {
     switch (check.Kind) {

@@ -46,6 +46,14 @@ constexpr bool AtOutputPoints(const SupportCheck& check) {
     return check.Kind == SupportCheckKind::Largest || check.Kind == SupportCheckKind::Smallest;
 }
 
+/// The solved support force a check compares.
+double SolvedSupport(const SupportForces& forces, const SupportCheck& check);
+
+/// A support force's change relative to its own magnitude, but to no less than a tenth of the
+/// largest of its kind (`scale`): a force near nought (the reaction at a corner) is judged by the
+/// forces beside it, not by its own rounding.
+double RelativeSupportChange(double change, double value, double scale);
+
 /// The key of a support check in machine-readable output ("r_max_x0", "r_min_x0", "total_x0",
 /// "corner_x0y0") and its German name ("max r x = 0", "min r x = 0", "Summe x = 0",
 /// "Ecke x = 0, y = 0").

@@ -120,27 +120,6 @@ Figures FiguresOf(const BothGrids& ref, const SupportCheck& check) {
     return {};
 }
 
-double SolvedSupport(const SupportForces& forces, const SupportCheck& check) {
-    switch (check.Kind) {
-        case SupportCheckKind::Largest:
-            return forces.extremes(check.OnEdge).Largest.Value;
-        case SupportCheckKind::Smallest:
-            return forces.extremes(check.OnEdge).Smallest.Value;
-        case SupportCheckKind::Total:
-            return forces.total(check.OnEdge);
-        case SupportCheckKind::Corner:
-            return forces.corner(check.AtCorner);
-    }
-    return 0;
-}
-
-// As the double series' check values: relative to the value, but to no less than a tenth of the
-// largest of its kind.
-double Relative(double change, double value, double scale) {
-    const double base = std::max(std::fabs(value), 0.1 * scale);
-    return base != 0 ? std::fabs(change) / base : 0;
-}
-
 }  // namespace
 
 CheckValues EdgeCaseCheckValues(const PlateResults& res, int threads) {
@@ -206,13 +185,14 @@ CheckValues EdgeCaseCheckValues(const PlateResults& res, int threads) {
         v.Solved = SolvedSupport(solved, check);
         v.MoreTerms = f.coarse;
         v.FinerGrid = f.fine;
-        v.TermsChange = Relative(v.MoreTerms - v.Solved, v.MoreTerms, f.coarseScale);
-        v.GridChange = Relative(v.FinerGrid - v.MoreTerms, v.FinerGrid, f.fineScale);
+        v.TermsChange = RelativeSupportChange(v.MoreTerms - v.Solved, v.MoreTerms, f.coarseScale);
+        v.GridChange = RelativeSupportChange(v.FinerGrid - v.MoreTerms, v.FinerGrid, f.fineScale);
         for (std::size_t extra = 1; extra < supports.size(); ++extra) {
             const Figures more = FiguresOf(supports[extra], check);
-            v.ReferenceSpread = std::max({v.ReferenceSpread,
-                                          Relative(more.coarse - f.coarse, f.coarse, f.coarseScale),
-                                          Relative(more.fine - f.fine, f.fine, f.fineScale)});
+            v.ReferenceSpread =
+                std::max({v.ReferenceSpread,
+                          RelativeSupportChange(more.coarse - f.coarse, f.coarse, f.coarseScale),
+                          RelativeSupportChange(more.fine - f.fine, f.fine, f.fineScale)});
         }
         v.Flag = v.TermsChange > kCheckTolerance || v.GridChange > kCheckTolerance ||
                  v.ReferenceSpread > kCheckTolerance;
